@@ -1,0 +1,43 @@
+# The two everyday commands are `make play` and `make test`; both set everything up first.
+JOBS ?= $(shell nproc)
+GENERATOR := $(shell command -v ninja >/dev/null 2>&1 && echo "-G Ninja")
+LAUNCHER := $(shell command -v ccache >/dev/null 2>&1 && echo "-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache")
+export CCACHE_BASEDIR := $(CURDIR)
+CTEST := ctest --output-on-failure -j $(JOBS) --timeout 600
+
+.PHONY: setup build play test build-asan test-asan build-tsan test-tsan bench format
+
+setup:
+	@scripts/setup
+
+build/build.ninja build/Makefile:
+	cmake -S . -B build $(GENERATOR) $(LAUNCHER)
+
+build: setup build/build.ninja
+	cmake --build build -j $(JOBS)
+
+play: build
+	build/bin/tycoon $(ARGS)
+
+test: build
+	cd build && $(CTEST)
+
+build-asan: setup
+	cmake -S . -B build-asan $(GENERATOR) $(LAUNCHER) -DTYCOON_SANITIZE=address -DCMAKE_BUILD_TYPE=Debug
+	cmake --build build-asan -j $(JOBS)
+
+test-asan: build-asan
+	cd build-asan && ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 $(CTEST)
+
+build-tsan: setup
+	cmake -S . -B build-tsan $(GENERATOR) $(LAUNCHER) -DTYCOON_SANITIZE=thread
+	cmake --build build-tsan -j $(JOBS) --target tsan_tests
+
+test-tsan: build-tsan
+	cd build-tsan && TSAN_OPTIONS=halt_on_error=1 $(CTEST) -L tsan
+
+bench: build
+	@for b in build/bench/*; do [ -x "$$b" ] && "$$b"; done
+
+format:
+	git ls-files '*.cpp' '*.hpp' | xargs clang-format -i

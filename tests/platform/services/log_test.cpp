@@ -1,0 +1,52 @@
+#include "platform/services/log.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+using Engine::Log;
+using Engine::LogLevel;
+
+// Hello: a sink sees the lines at or above the threshold; console lines always pass.
+TEST(Log, HelloSinkSeesLinesAtOrAboveThreshold) {
+    Log::SetEcho(false);
+    Log::SetLevel(LogLevel::Info);
+    std::vector<std::string> seen;
+    {
+        Engine::ScopedLogSink sink([&](LogLevel, std::string_view line) { seen.emplace_back(line); });
+        Log::Debug("hidden");
+        Log::Info("shown");
+        Log::SetLevel(LogLevel::Error);
+        Log::Console("ProtocolCreate");
+        Log::Warning("hidden too");
+    }
+    Log::Info("after the sink ended");
+    Log::SetLevel(LogLevel::Info);
+    EXPECT_EQ(seen, (std::vector<std::string>{"shown", "ProtocolCreate"}));
+}
+
+TEST(Log, LinesFromManyThreadsAllArrive) {
+    Log::SetEcho(false);
+    Log::SetLevel(LogLevel::Debug);
+    int count = 0;
+    Engine::ScopedLogSink sink([&](LogLevel, std::string_view) { ++count; });
+    std::vector<std::thread> threads;
+    for (int t = 0; t < 4; ++t) {
+        threads.emplace_back([] {
+            for (int i = 0; i < 250; ++i) {
+                Log::Debug("line");
+            }
+        });
+    }
+    for (auto& t : threads) {
+        t.join();
+    }
+    Log::SetLevel(LogLevel::Info);
+    EXPECT_EQ(count, 1000);
+}
+
+}  // namespace
