@@ -17,7 +17,8 @@ TEST(Log, HelloSinkSeesLinesAtOrAboveThreshold) {
     Log::SetLevel(LogLevel::Info);
     std::vector<std::string> seen;
     {
-        Engine::ScopedLogSink sink([&](LogLevel, std::string_view line) { seen.emplace_back(line); });
+        Engine::ScopedLogSink sink(
+            [&](LogLevel, std::string_view line) { seen.emplace_back(line); });
         Log::Debug("hidden");
         Log::Info("shown");
         Log::SetLevel(LogLevel::Error);
