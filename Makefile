@@ -40,4 +40,4 @@ bench: build
 	@for b in build/bench/*; do [ -x "$$b" ] && "$$b"; done
 
 format:
-	git ls-files '*.cpp' '*.hpp' | xargs clang-format -i
+	git ls-files '*.cpp' '*.hpp' | xargs -r clang-format -i
