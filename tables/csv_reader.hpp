@@ -1,0 +1,20 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "tables/workbook.hpp"
+
+namespace TBL {
+
+// Parses CSV text (comma separated, double-quoted fields with "" for a quote,
+// line breaks inside quotes, CRLF or LF line ends, an optional UTF-8 BOM).
+// `source` names the text in error messages. Throws WorkbookError.
+SheetGrid ParseCsv(std::string_view text, const std::string& source);
+
+// A folder of CSV files is a workbook: each file NAME.csv is the sheet NAME,
+// sheets in name order. Throws WorkbookError.
+Workbook ReadCsvFolder(const std::filesystem::path& folder);
+
+}  // namespace TBL
