@@ -1,0 +1,43 @@
+#pragma once
+
+#include <atomic>
+#include <filesystem>
+#include <mutex>
+#include <optional>
+#include <string_view>
+
+namespace Engine {
+
+enum class RuntimePlatform { Linux, Windows, MacOS, IOS, Android };
+
+std::string_view PlatformName(RuntimePlatform platform);
+
+// What the program knows about itself: its product name, the platform it runs on,
+// whether a quit was requested, and the folder for its persistent files.
+class Application {
+public:
+    static constexpr std::string_view kProductName = "Roadside Tycoon";
+
+    std::string_view ProductName() const { return kProductName; }
+
+    RuntimePlatform Platform() const;
+    // Makes Platform() report another platform (tests of platform-specific behaviour).
+    void OverridePlatform(RuntimePlatform platform);
+
+    // Asks the frame loop to stop after the current frame; callable from any thread.
+    void Quit() { quitRequested_ = true; }
+    bool QuitRequested() const { return quitRequested_; }
+
+    // The data folder; resolved from the environment on first use unless set before.
+    std::filesystem::path PersistentDataPath();
+    // Uses `folder` (created when missing) as the data folder; throws DataFolderError.
+    void SetPersistentDataPath(const std::filesystem::path& folder);
+
+private:
+    std::atomic<bool> quitRequested_ = false;
+    std::optional<RuntimePlatform> platform_;
+    std::optional<std::filesystem::path> dataPath_;
+    mutable std::mutex mutex_;
+};
+
+}  // namespace Engine

@@ -1,0 +1,135 @@
+#include "platform/services/preference_store.hpp"
+
+#include <sqlite3.h>
+
+namespace Engine {
+
+// A prepared statement that is finalized when it goes out of scope.
+class PreferenceStore::Statement {
+public:
+    Statement(const PreferenceStore& store, const char* sql) : store_(store) {
+        if (sqlite3_prepare_v2(store.db_, sql, -1, &stmt_, nullptr) != SQLITE_OK) {
+            store.Fail("prepare a query on");
+        }
+    }
+    ~Statement() { sqlite3_finalize(stmt_); }
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+
+    void Bind(int index, std::string_view text) {
+        if (sqlite3_bind_text(stmt_, index, text.data(), static_cast<int>(text.size()),
+                              SQLITE_TRANSIENT) != SQLITE_OK) {
+            store_.Fail("bind a value for");
+        }
+    }
+
+    // True while a row is available.
+    bool Step(std::string_view action) {
+        int rc = sqlite3_step(stmt_);
+        if (rc == SQLITE_ROW) {
+            return true;
+        }
+        if (rc != SQLITE_DONE) {
+            store_.Fail(action);
+        }
+        return false;
+    }
+
+    std::string Text(int column) const {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, column));
+        return text == nullptr
+                   ? std::string()
+                   : std::string(text, static_cast<size_t>(sqlite3_column_bytes(stmt_, column)));
+    }
+
+private:
+    const PreferenceStore& store_;
+    sqlite3_stmt* stmt_ = nullptr;
+};
+
+PreferenceStore::PreferenceStore(const std::filesystem::path& file) : file_(file) {
+    int rc = sqlite3_open_v2(file.c_str(), &db_,
+                             SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX,
+                             nullptr);
+    try {
+        if (rc != SQLITE_OK) {
+            Fail("open");
+        }
+        sqlite3_busy_timeout(db_, 5000);
+        Execute("PRAGMA journal_mode=WAL", "set up");
+        Execute("PRAGMA synchronous=NORMAL", "set up");
+        Execute(
+            "CREATE TABLE IF NOT EXISTS preferences("
+            "key TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL) WITHOUT ROWID",
+            "set up");
+    } catch (...) {
+        sqlite3_close(db_);
+        throw;
+    }
+}
+
+PreferenceStore::~PreferenceStore() {
+    sqlite3_close(db_);
+}
+
+void PreferenceStore::Fail(std::string_view action) const {
+    std::string reason = db_ != nullptr ? sqlite3_errmsg(db_) : "out of memory";
+    throw PreferenceStoreError("cannot " + std::string(action) + " the preference store " +
+                               file_.string() + ": " + reason +
+                               "; check that the data folder is writable, or move the file "
+                               "aside to start with empty preferences");
+}
+
+void PreferenceStore::Execute(const char* sql, std::string_view action) {
+    Statement statement(*this, sql);
+    while (statement.Step(action)) {
+    }
+}
+
+std::optional<std::string> PreferenceStore::Find(std::string_view key) const {
+    std::lock_guard lock(mutex_);
+    Statement query(*this, "SELECT value FROM preferences WHERE key = ?1");
+    query.Bind(1, key);
+    if (query.Step("read")) {
+        return query.Text(0);
+    }
+    return std::nullopt;
+}
+
+std::string PreferenceStore::GetString(std::string_view key, std::string_view defaultValue) const {
+    auto value = Find(key);
+    return value ? *value : std::string(defaultValue);
+}
+
+bool PreferenceStore::HasKey(std::string_view key) const {
+    return Find(key).has_value();
+}
+
+void PreferenceStore::SetString(std::string_view key, std::string_view value) {
+    std::lock_guard lock(mutex_);
+    Statement write(*this,
+                    "INSERT INTO preferences(key, value) VALUES(?1, ?2) "
+                    "ON CONFLICT(key) DO UPDATE SET value = excluded.value");
+    write.Bind(1, key);
+    write.Bind(2, value);
+    write.Step("write to");
+}
+
+void PreferenceStore::DeleteKey(std::string_view key) {
+    std::lock_guard lock(mutex_);
+    Statement erase(*this, "DELETE FROM preferences WHERE key = ?1");
+    erase.Bind(1, key);
+    erase.Step("delete from");
+}
+
+void PreferenceStore::DeleteAll() {
+    std::lock_guard lock(mutex_);
+    Execute("DELETE FROM preferences", "empty");
+}
+
+void PreferenceStore::Flush() {
+    std::lock_guard lock(mutex_);
+    Execute("PRAGMA wal_checkpoint(TRUNCATE)", "flush");
+}
+
+}  // namespace Engine

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <filesystem>
+#include <mutex>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace Engine {
+
+class PreferenceStoreError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// A persistent string-to-string map in one SQLite file (WAL journal). Every write is
+// its own committed transaction, so it survives the process being killed right after
+// the call returns. Safe to share between threads. Errors throw PreferenceStoreError.
+class PreferenceStore {
+public:
+    static constexpr const char* kFileName = "preferences.db";
+
+    // Opens (or creates) the store file at `file`.
+    explicit PreferenceStore(const std::filesystem::path& file);
+    ~PreferenceStore();
+    PreferenceStore(const PreferenceStore&) = delete;
+    PreferenceStore& operator=(const PreferenceStore&) = delete;
+
+    std::string GetString(std::string_view key, std::string_view defaultValue) const;
+    std::optional<std::string> Find(std::string_view key) const;
+    void SetString(std::string_view key, std::string_view value);
+    bool HasKey(std::string_view key) const;
+    void DeleteKey(std::string_view key);
+    void DeleteAll();
+    // Moves the journal into the main file and syncs it to disk.
+    void Flush();
+
+    const std::filesystem::path& File() const { return file_; }
+
+private:
+    class Statement;
+
+    void Execute(const char* sql, std::string_view action);
+    [[noreturn]] void Fail(std::string_view action) const;
+
+    std::filesystem::path file_;
+    sqlite3* db_ = nullptr;
+    mutable std::mutex mutex_;
+};
+
+}  // namespace Engine

@@ -1,0 +1,119 @@
+#include "platform/services/services.hpp"
+
+#include <mutex>
+
+#include "platform/services/headless_analytics.hpp"
+#include "platform/services/headless_haptics.hpp"
+#include "platform/services/headless_sound_player.hpp"
+
+namespace Engine {
+namespace {
+
+struct ServiceState {
+    std::recursive_mutex mutex;
+    std::unique_ptr<Application> app;
+    std::unique_ptr<PreferenceStore> preferences;
+    std::unique_ptr<ResourceLoader> resources;
+    std::unique_ptr<Settings> settings;
+    std::unique_ptr<SoundPlayer> sound;
+    std::unique_ptr<HapticsService> haptics;
+    std::unique_ptr<AnalyticsService> analytics;
+};
+
+ServiceState& State() {
+    static ServiceState state;
+    return state;
+}
+
+template <typename T, typename Make>
+T& Lazy(std::unique_ptr<T>& slot, Make make) {
+    std::lock_guard lock(State().mutex);
+    if (!slot) {
+        slot = make();
+    }
+    return *slot;
+}
+
+// Closes what lives in the data folder. The sound player keeps a pointer to the
+// preference store, so it goes first.
+void CloseDataFolder(ServiceState& s) {
+    s.sound.reset();
+    s.preferences.reset();
+    s.settings.reset();
+}
+
+}  // namespace
+
+Application& Services::App() {
+    return Lazy(State().app, [] { return std::make_unique<Application>(); });
+}
+
+PreferenceStore& Services::Preferences() {
+    return Lazy(State().preferences, [] {
+        return std::make_unique<PreferenceStore>(App().PersistentDataPath() /
+                                                 PreferenceStore::kFileName);
+    });
+}
+
+ResourceLoader& Services::Resources() {
+    return Lazy(State().resources,
+                [] { return std::make_unique<ResourceLoader>(ResourceLoader::DefaultRoot()); });
+}
+
+const Settings& Services::Config() {
+    return Lazy(State().settings, [] {
+        return std::make_unique<Settings>(App().PersistentDataPath() / Settings::kFileName);
+    });
+}
+
+SoundPlayer& Services::Sound() {
+    return Lazy(State().sound,
+                [] { return std::make_unique<HeadlessSoundPlayer>(&Preferences()); });
+}
+
+HapticsService& Services::Haptics() {
+    return Lazy(State().haptics, [] { return std::make_unique<HeadlessHaptics>(); });
+}
+
+AnalyticsService& Services::Analytics() {
+    return Lazy(State().analytics, [] { return std::make_unique<HeadlessAnalytics>(); });
+}
+
+void Services::UseDataFolder(const std::filesystem::path& folder) {
+    auto& s = State();
+    std::lock_guard lock(s.mutex);
+    App().SetPersistentDataPath(folder);
+    CloseDataFolder(s);
+}
+
+void Services::UseAssetsFolder(const std::filesystem::path& folder) {
+    std::lock_guard lock(State().mutex);
+    State().resources = std::make_unique<ResourceLoader>(folder);
+}
+
+void Services::Install(std::unique_ptr<SoundPlayer> sound) {
+    std::lock_guard lock(State().mutex);
+    State().sound = std::move(sound);
+}
+
+void Services::Install(std::unique_ptr<HapticsService> haptics) {
+    std::lock_guard lock(State().mutex);
+    State().haptics = std::move(haptics);
+}
+
+void Services::Install(std::unique_ptr<AnalyticsService> analytics) {
+    std::lock_guard lock(State().mutex);
+    State().analytics = std::move(analytics);
+}
+
+void Services::Reset() {
+    auto& s = State();
+    std::lock_guard lock(s.mutex);
+    CloseDataFolder(s);
+    s.resources.reset();
+    s.haptics.reset();
+    s.analytics.reset();
+    s.app.reset();
+}
+
+}  // namespace Engine

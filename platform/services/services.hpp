@@ -1,0 +1,43 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+
+#include "platform/services/analytics_service.hpp"
+#include "platform/services/application.hpp"
+#include "platform/services/haptics_service.hpp"
+#include "platform/services/preference_store.hpp"
+#include "platform/services/resource_loader.hpp"
+#include "platform/services/settings.hpp"
+#include "platform/services/sound_player.hpp"
+
+namespace Engine {
+
+// The process's services. Each is created on first use: the preference store in the
+// application's data folder, resources from the default assets folder, and headless
+// sound, haptics and analytics until a backend installs its own.
+class Services {
+public:
+    static Application& App();
+    static PreferenceStore& Preferences();
+    static ResourceLoader& Resources();
+    // The settings of the config file in the data folder (read once) and the environment.
+    static const Settings& Config();
+    static SoundPlayer& Sound();
+    static HapticsService& Haptics();
+    static AnalyticsService& Analytics();
+
+    // Moves the data folder (created when missing); the preference store, the settings
+    // and the sound player are reopened there on next use.
+    static void UseDataFolder(const std::filesystem::path& folder);
+    static void UseAssetsFolder(const std::filesystem::path& folder);
+
+    static void Install(std::unique_ptr<SoundPlayer> sound);
+    static void Install(std::unique_ptr<HapticsService> haptics);
+    static void Install(std::unique_ptr<AnalyticsService> analytics);
+
+    // Closes every service; the next use starts from the defaults (tests).
+    static void Reset();
+};
+
+}  // namespace Engine
