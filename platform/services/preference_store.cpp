@@ -127,6 +127,16 @@ void PreferenceStore::DeleteAll() {
     Execute("DELETE FROM preferences", "empty");
 }
 
+std::vector<std::string> PreferenceStore::Keys() const {
+    std::lock_guard lock(mutex_);
+    Statement query(*this, "SELECT key FROM preferences ORDER BY key");
+    std::vector<std::string> keys;
+    while (query.Step("read")) {
+        keys.push_back(query.Text(0));
+    }
+    return keys;
+}
+
 void PreferenceStore::Flush() {
     std::lock_guard lock(mutex_);
     Execute("PRAGMA wal_checkpoint(TRUNCATE)", "flush");

@@ -39,7 +39,10 @@ TEST(PreferenceStore, DeleteAllEmptiesTheStore) {
     PreferenceStore prefs(dir / PreferenceStore::kFileName);
     prefs.SetString("Roadside TycoonSound", "Off");
     prefs.SetString("Roadside TycoonHaptic", "On");
+    EXPECT_EQ(prefs.Keys(),
+              (std::vector<std::string>{"Roadside TycoonHaptic", "Roadside TycoonSound"}));
     prefs.DeleteAll();
+    EXPECT_TRUE(prefs.Keys().empty());
     EXPECT_FALSE(prefs.HasKey("Roadside TycoonSound"));
     EXPECT_FALSE(prefs.HasKey("Roadside TycoonHaptic"));
 }
