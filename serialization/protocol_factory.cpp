@@ -1,0 +1,28 @@
+#include "serialization/protocol_factory.hpp"
+
+#include "platform/services/log.hpp"
+
+namespace Vorel {
+
+std::shared_ptr<Protocol> ProtocolFactory::getProtocol() const {
+    auto object = Create();
+    if (object) {
+        object->Init();
+    }
+    return object;
+}
+
+std::shared_ptr<Protocol> ProtocolFactory::ReadPacket(Packet& packet) const {
+    auto object = getProtocol();
+    if (!object) {
+        return nullptr;
+    }
+    object->ReadPacket(packet);
+    if (packet.getReadRemindSize() > 0) {
+        Engine::Log::Info("Packet RemainSize is => " + std::to_string(packet.getReadRemindSize()));
+        return nullptr;
+    }
+    return object;
+}
+
+}  // namespace Vorel

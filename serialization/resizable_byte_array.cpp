@@ -1,0 +1,60 @@
+#include "serialization/resizable_byte_array.hpp"
+
+#include <algorithm>
+#include <cstring>
+#include <limits>
+#include <stdexcept>
+#include <string>
+
+namespace Vorel {
+
+ResizableByteArray::ResizableByteArray() : _ByteList(kInitialSize, 0) {}
+
+uint8_t ResizableByteArray::operator[](int32_t index) const {
+    if (index < 0 || index >= Count()) {
+        throw std::out_of_range("byte index " + std::to_string(index) +
+                                " is outside the array of " + std::to_string(Count()) + " bytes");
+    }
+    return _ByteList[static_cast<std::size_t>(index)];
+}
+
+void ResizableByteArray::Set(int32_t index, uint8_t value) {
+    if (index < 0) {
+        throw std::out_of_range("byte index " + std::to_string(index) + " is negative");
+    }
+    GrowTo(static_cast<int64_t>(index) + 1);
+    _ByteList[static_cast<std::size_t>(index)] = value;
+    dirtyEnd_ = std::max(dirtyEnd_, static_cast<std::size_t>(index) + 1);
+}
+
+bool ResizableByteArray::Relpace(int32_t index, std::span<const uint8_t> data, int32_t size) {
+    if (index < 0 || size < 0 || static_cast<std::size_t>(size) > data.size()) {
+        throw std::out_of_range("cannot copy " + std::to_string(size) + " of " +
+                                std::to_string(data.size()) + " bytes to index " +
+                                std::to_string(index));
+    }
+    const int64_t end = static_cast<int64_t>(index) + size;
+    GrowTo(end);
+    if (size > 0) {
+        std::memcpy(_ByteList.data() + index, data.data(), static_cast<std::size_t>(size));
+    }
+    dirtyEnd_ = std::max(dirtyEnd_, static_cast<std::size_t>(end));
+    return true;
+}
+
+void ResizableByteArray::Init() {
+    std::fill_n(_ByteList.begin(), std::min(dirtyEnd_, _ByteList.size()), uint8_t{0});
+    dirtyEnd_ = 0;
+}
+
+void ResizableByteArray::GrowTo(int64_t length) {
+    if (length > std::numeric_limits<int32_t>::max()) {
+        throw std::length_error("a byte array cannot grow past 2 GiB (" + std::to_string(length) +
+                                " bytes requested)");
+    }
+    if (length > Count()) {
+        _ByteList.resize(static_cast<std::size_t>(length), 0);
+    }
+}
+
+}  // namespace Vorel

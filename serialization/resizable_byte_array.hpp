@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <vector>
+
+namespace Vorel {
+
+// A byte array that grows to exactly the length a write needs and never shrinks.
+// Starts with 1024 zero bytes. Bytes that were never written read as 0.
+class ResizableByteArray {
+public:
+    static constexpr int32_t kInitialSize = 1024;
+
+    ResizableByteArray();
+
+    // The array's length (its capacity), not the number of meaningful bytes.
+    int32_t Count() const { return static_cast<int32_t>(_ByteList.size()); }
+
+    // The byte at an index inside the array; throws std::out_of_range outside it.
+    uint8_t operator[](int32_t index) const;
+    // Stores a byte, growing the array to index + 1 first when needed.
+    void Set(int32_t index, uint8_t value);
+    // Copies the first `size` bytes of `data` to index ... index + size - 1, growing as needed.
+    bool Relpace(int32_t index, std::span<const uint8_t> data, int32_t size);
+    // Sets every byte to 0; the capacity stays.
+    void Init();
+    // The internal array itself.
+    const std::vector<uint8_t>& ToArray() const { return _ByteList; }
+
+private:
+    void GrowTo(int64_t length);
+
+    std::vector<uint8_t> _ByteList;
+    // Bytes at and past this position have not been written since the last Init, so
+    // Init only zeroes what was touched.
+    std::size_t dirtyEnd_ = 0;
+};
+
+}  // namespace Vorel
