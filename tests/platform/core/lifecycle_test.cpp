@@ -1,0 +1,231 @@
+#include <gtest/gtest.h>
+
+#include "platform/core/scene.hpp"
+#include "tests/platform/core/recorder.hpp"
+
+using Engine::Ref;
+using Engine::Scene;
+using Engine::SceneObject;
+using Journal = std::vector<std::string>;
+
+namespace {
+
+// Hooks of the initial scene: create and enable while building, first runs only at Start.
+TEST(Lifecycle, InitialSceneRunsFirstRunsAfterEverythingIsCreated) {
+    Journal journal;
+    Scene scene;
+    scene.CreateObject("a").AddComponent<Recorder>(journal, "a");
+    scene.CreateObject("b").AddComponent<Recorder>(journal, "b");
+    EXPECT_EQ(journal, (Journal{"a.create", "a.enable", "b.create", "b.enable"}));
+
+    journal.clear();
+    scene.Start();
+    EXPECT_EQ(journal, (Journal{"a.first", "b.first"}));
+
+    journal.clear();
+    scene.RunFrame();
+    EXPECT_EQ(journal, (Journal{"a.frame", "b.frame", "a.after", "b.after"}));
+}
+
+TEST(Lifecycle, ComponentAddedLaterRunsFirstBeforeItsFirstFrame) {
+    Journal journal;
+    Scene scene;
+    scene.CreateObject("a").AddComponent<Recorder>(journal, "a");
+    scene.RunFrame();
+    journal.clear();
+    scene.CreateObject("late").AddComponent<Recorder>(journal, "late");
+    scene.RunFrame();
+    EXPECT_EQ(journal, (Journal{"late.create", "late.enable", "late.first", "a.frame", "late.frame",
+                                "a.after", "late.after"}));
+}
+
+TEST(Lifecycle, InactiveObjectCreatesItsComponentsAtFirstActivation) {
+    Journal journal;
+    Scene scene;
+    SceneObject& parent = scene.CreateObject("parent");
+    SceneObject& child = scene.CreateObject("child", &parent);
+    parent.SetActive(false);
+    child.AddComponent<Recorder>(journal, "c");
+    scene.RunFrame();
+    EXPECT_TRUE(journal.empty());
+    EXPECT_TRUE(child.ActiveSelf());
+    EXPECT_FALSE(child.ActiveInHierarchy());
+
+    parent.SetActive(true);
+    EXPECT_EQ(journal, (Journal{"c.create", "c.enable"}));
+    scene.RunFrame();
+    parent.SetActive(false);
+    parent.SetActive(true);
+    EXPECT_EQ(journal, (Journal{"c.create", "c.enable", "c.first", "c.frame", "c.after",
+                                "c.disable", "c.enable"}));
+}
+
+TEST(Lifecycle, DisabledComponentSkipsFramesAndResumesWithoutASecondFirstRun) {
+    Journal journal;
+    Scene scene;
+    auto& recorder = scene.CreateObject("a").AddComponent<Recorder>(journal, "a");
+    scene.RunFrame();
+    recorder.SetEnabled(false);
+    scene.RunFrame();
+    recorder.SetEnabled(true);
+    scene.RunFrame();
+    EXPECT_EQ(journal, (Journal{"a.create", "a.enable", "a.first", "a.frame", "a.after",
+                                "a.disable", "a.enable", "a.frame", "a.after"}));
+    EXPECT_TRUE(recorder.IsActiveAndEnabled());
+}
+
+TEST(Lifecycle, ComponentDisabledBeforeStartGetsCreatedButNotEnabledNorRun) {
+    Journal journal;
+    Scene scene;
+    SceneObject& object = scene.CreateObject("a");
+    object.SetActive(false);
+    auto& recorder = object.AddComponent<Recorder>(journal, "a");
+    recorder.SetEnabled(false);
+    object.SetActive(true);
+    scene.RunFrames(2);
+    EXPECT_EQ(journal, (Journal{"a.create"}));
+}
+
+// A component that destroys its own object while the frame runs.
+class SelfDestroyer : public Engine::Component {
+public:
+    int frames = 0;
+
+protected:
+    void OnFrame() override {
+        ++frames;
+        GetSceneObject().Destroy();
+    }
+};
+
+TEST(Lifecycle, DestroyTakesEffectAtTheEndOfTheFrameWithChildren) {
+    Journal journal;
+    Scene scene;
+    SceneObject& parent = scene.CreateObject("parent");
+    parent.AddComponent<SelfDestroyer>();
+    parent.AddComponent<Recorder>(journal, "p");
+    SceneObject& child = scene.CreateObject("child", &parent);
+    child.AddComponent<Recorder>(journal, "c");
+    Ref<SceneObject> parentRef(parent);
+    Ref<SceneObject> childRef(child);
+    Ref<Recorder> childRecorder(child.GetComponent<Recorder>());
+    scene.Start();
+    journal.clear();
+
+    scene.RunFrame();
+    EXPECT_EQ(journal, (Journal{"p.frame", "c.frame", "p.after", "c.after", "p.disable",
+                                "p.destroy", "c.disable", "c.destroy"}));
+    EXPECT_FALSE(parentRef);
+    EXPECT_FALSE(childRef);
+    EXPECT_FALSE(childRecorder);
+    EXPECT_EQ(scene.ObjectCount(), 0u);
+    EXPECT_EQ(scene.Find("child"), nullptr);
+}
+
+TEST(Lifecycle, DestroyedObjectReadsAsDestroyedUntilRemoved) {
+    Scene scene;
+    SceneObject& parent = scene.CreateObject("parent");
+    SceneObject& child = scene.CreateObject("child", &parent);
+    Ref<SceneObject> ref(child);
+    parent.Destroy();
+    EXPECT_TRUE(child.IsDestroyed());
+    EXPECT_TRUE(ref);
+    scene.RunFrame();
+    EXPECT_FALSE(ref);
+}
+
+TEST(Lifecycle, RemoveComponentKeepsTheObject) {
+    Journal journal;
+    Scene scene;
+    SceneObject& object = scene.CreateObject("a");
+    auto& recorder = object.AddComponent<Recorder>(journal, "a");
+    scene.RunFrame();
+    journal.clear();
+    object.RemoveComponent(recorder);
+    scene.RunFrame();
+    EXPECT_EQ(journal, (Journal{"a.frame", "a.after", "a.disable", "a.destroy"}));
+    EXPECT_EQ(object.GetComponent<Recorder>(), nullptr);
+    EXPECT_NE(scene.Find("a"), nullptr);
+}
+
+TEST(Lifecycle, ObjectNeverActivatedGetsNoDestroyHook) {
+    Journal journal;
+    Scene scene;
+    SceneObject& object = scene.CreateObject("a");
+    object.SetActive(false);
+    object.AddComponent<Recorder>(journal, "a");
+    object.Destroy();
+    scene.RunFrame();
+    EXPECT_TRUE(journal.empty());
+}
+
+TEST(Lifecycle, LoadSceneKeepsOnlyObjectsMarkedToSurvive) {
+    Journal journal;
+    Scene scene;
+    SceneObject& keeper = scene.CreateObject("keeper");
+    keeper.AddComponent<Recorder>(journal, "k");
+    SceneObject& child = scene.CreateObject("keeperChild", &keeper);
+    child.DontDestroyOnLoad();  // marks the whole hierarchy from its root
+    scene.CreateObject("level").AddComponent<Recorder>(journal, "l");
+    scene.RunFrame();
+    journal.clear();
+
+    scene.LoadScene([&](Scene& s) { s.CreateObject("next").AddComponent<Recorder>(journal, "n"); });
+    EXPECT_EQ(journal, (Journal{"l.disable", "l.destroy", "n.create", "n.enable"}));
+    EXPECT_NE(scene.Find("keeper"), nullptr);
+    EXPECT_NE(scene.Find("keeperChild"), nullptr);
+    EXPECT_EQ(scene.Find("level"), nullptr);
+    journal.clear();
+    scene.RunFrame();
+    EXPECT_EQ(journal.front(), "n.first");
+}
+
+TEST(Lifecycle, FindsComponentsByTypeNameAndTag) {
+    Journal journal;
+    Scene scene;
+    SceneObject& root = scene.CreateObject("root");
+    SceneObject& mid = scene.CreateObject("mid", &root);
+    SceneObject& leaf = scene.CreateObject("leaf", &mid);
+    leaf.SetTag("Drone");
+    auto& top = root.AddComponent<Recorder>(journal, "top");
+    auto& bottom = leaf.AddComponent<Recorder>(journal, "bottom");
+
+    EXPECT_EQ(leaf.GetComponentInParents<Recorder>(), &bottom);
+    EXPECT_EQ(mid.GetComponentInParents<Recorder>(), &top);
+    EXPECT_EQ(mid.GetComponentInChildren<Recorder>(), &bottom);
+    EXPECT_EQ(root.GetComponentsInChildren<Recorder>().size(), 2u);
+    EXPECT_EQ(scene.FindComponent<Recorder>(), &top);
+    EXPECT_EQ(scene.FindWithTag("Drone"), &leaf);
+    EXPECT_EQ(root.GetTransform().Find("mid/leaf"), &leaf.GetTransform());
+
+    mid.SetActive(false);
+    EXPECT_EQ(scene.FindComponents<Recorder>().size(), 1u);
+    EXPECT_EQ(scene.FindComponents<Recorder>(true).size(), 2u);
+    EXPECT_EQ(root.GetComponentInChildren<Recorder>(), &top);
+    EXPECT_EQ(mid.GetComponentInChildren<Recorder>(), nullptr);
+    EXPECT_EQ(mid.GetComponentInChildren<Recorder>(true), &bottom);
+}
+
+TEST(Lifecycle, ReparentingUnderAnInactiveObjectDisables) {
+    Journal journal;
+    Scene scene;
+    SceneObject& hidden = scene.CreateObject("hidden");
+    hidden.SetActive(false);
+    SceneObject& object = scene.CreateObject("a");
+    object.AddComponent<Recorder>(journal, "a");
+    journal.clear();
+    object.GetTransform().SetParent(&hidden.GetTransform());
+    EXPECT_EQ(journal, (Journal{"a.disable"}));
+    EXPECT_FALSE(object.ActiveInHierarchy());
+}
+
+TEST(Lifecycle, RefusesToParentAnObjectUnderItsOwnChild) {
+    Scene scene;
+    SceneObject& parent = scene.CreateObject("parent");
+    SceneObject& child = scene.CreateObject("child", &parent);
+    parent.GetTransform().SetParent(&child.GetTransform());
+    EXPECT_EQ(child.GetTransform().Parent(), &parent.GetTransform());
+    EXPECT_EQ(parent.GetTransform().Parent(), nullptr);
+}
+
+}  // namespace
