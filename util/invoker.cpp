@@ -1,0 +1,9 @@
+#include "util/invoker.hpp"
+
+namespace Utilities {
+
+void Invoker::OnFirstRun() {
+    Invoke(MethodName, Time);
+}
+
+}  // namespace Utilities
