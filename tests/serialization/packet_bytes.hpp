@@ -6,6 +6,20 @@
 #include "serialization/packet.hpp"
 #include "serialization/protocol.hpp"
 
+// The stream bytes of a packet after setValidPacket. Reading has no size limit, so a
+// packet over the writer's limit gets its tail here instead.
+inline std::vector<uint8_t> Finished(Vorel::Packet& packet) {
+    const bool withinLimit = packet.setValidPacket(true);
+    const auto& buffer = packet.getPacketBuffer();
+    std::vector<uint8_t> bytes(buffer.begin(), buffer.begin() + packet.getPacketSize());
+    if (!withinLimit) {
+        bytes[bytes.size() - 3] = Vorel::Packet::PACKET_TAIL;
+        bytes[bytes.size() - 2] = Vorel::Packet::PACKET_END1;
+        bytes[bytes.size() - 1] = Vorel::Packet::PACKET_END2;
+    }
+    return bytes;
+}
+
 // The stream bytes of a finished packet.
 inline std::vector<uint8_t> StreamBytes(const Vorel::Packet& packet) {
     const auto& buffer = packet.getPacketBuffer();
@@ -17,14 +31,12 @@ inline std::vector<uint8_t> PlainPacket(const std::vector<uint8_t>& payload) {
     Vorel::Packet packet;
     packet.setValidPacketHeader();
     packet.writeData(payload, static_cast<int32_t>(payload.size()));
-    packet.setValidPacket(true);
-    return StreamBytes(packet);
+    return Finished(packet);
 }
 
 // The stream bytes of one protocol object.
 inline std::vector<uint8_t> ObjectPacket(const Vorel::Protocol& object) {
     Vorel::Packet packet;
     object.WritePacket(packet);
-    packet.setValidPacket(true);
-    return StreamBytes(packet);
+    return Finished(packet);
 }

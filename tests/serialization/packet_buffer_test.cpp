@@ -1,0 +1,187 @@
+#include "serialization/packet_buffer.hpp"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <lzf.h>
+
+#include <thread>
+
+#include "serialization/errors.hpp"
+#include "serialization/idlbase.hpp"
+#include "serialization/protocol_broker.hpp"
+#include "tests/serialization/log_capture.hpp"
+#include "tests/serialization/packet_bytes.hpp"
+
+using ::testing::ElementsAre;
+using Vorel::Packet;
+using Vorel::PacketBuffer;
+
+namespace {
+
+void Add(PacketBuffer& stream, const std::vector<uint8_t>& bytes) {
+    stream.addBuffer(bytes, static_cast<int32_t>(bytes.size()));
+}
+
+std::vector<uint8_t> Concat(std::initializer_list<std::vector<uint8_t>> parts) {
+    std::vector<uint8_t> all;
+    for (const auto& part : parts) {
+        all.insert(all.end(), part.begin(), part.end());
+    }
+    return all;
+}
+
+std::vector<uint8_t> DateTimePacket(int16_t year) {
+    IDL::SystemDateTime time;
+    time.wYear = year;
+    return ObjectPacket(time);
+}
+
+int16_t YearOf(Packet& packet) {
+    const auto object = Vorel::ProtocolBroker::createProtocol(packet);
+    return object ? dynamic_cast<IDL::SystemDateTime&>(*object).wYear : int16_t{-1};
+}
+
+class PacketBufferTest : public ::testing::Test {
+protected:
+    void SetUp() override { idlbase_Init::Init(); }
+    PacketBuffer stream;
+    Packet packet;
+};
+
+}  // namespace
+
+TEST_F(PacketBufferTest, OneByteAtATimeYieldsEachPacketAfterItsLastByte) {
+    const auto first = DateTimePacket(2001);
+    const auto all = Concat({first, DateTimePacket(2002), DateTimePacket(2003)});
+    std::vector<std::pair<std::size_t, int16_t>> yielded;
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        Add(stream, {all[i]});
+        while (stream.readPacket(packet)) {
+            yielded.emplace_back(i, YearOf(packet));
+        }
+    }
+    const std::size_t n = first.size();
+    EXPECT_THAT(yielded,
+                ElementsAre(std::pair{n - 1, int16_t{2001}}, std::pair{2 * n - 1, int16_t{2002}},
+                            std::pair{3 * n - 1, int16_t{2003}}));
+    EXPECT_EQ(stream.BufferedSize(), 0u);
+}
+
+TEST_F(PacketBufferTest, GarbageInFrontIsRemovedWithThePacket) {
+    const auto body = DateTimePacket(1999);
+    Add(stream, {0x00, 0xFF});
+    Add(stream, std::vector<uint8_t>(body.begin(), body.end() - 1));
+    EXPECT_FALSE(stream.readPacket(packet));
+    EXPECT_EQ(stream.BufferedSize(), body.size() + 1) << "nothing removed while incomplete";
+    Add(stream, {body.back()});
+    ASSERT_TRUE(stream.readPacket(packet));
+    EXPECT_EQ(YearOf(packet), 1999);
+    EXPECT_EQ(stream.BufferedSize(), 0u);
+}
+
+TEST_F(PacketBufferTest, GarbageAloneStaysBuffered) {
+    Add(stream, {1, 2, 3, 0xFF, 0xFE});
+    EXPECT_FALSE(stream.readPacket(packet));
+    EXPECT_EQ(stream.BufferedSize(), 5u);
+    Add(stream, Concat({{0x01}, std::vector<uint8_t>(8, 0), {0x01, 0xFE, 0xFF}}));
+    EXPECT_TRUE(stream.readPacket(packet)) << "a header split across chunks is still found";
+    EXPECT_EQ(packet.getDataSize(), 0);
+}
+
+TEST_F(PacketBufferTest, WrongEndMarkerDropsThePacketAndItsGarbage) {
+    auto damaged = DateTimePacket(1);
+    damaged.back() = 0x00;
+    Add(stream, Concat({{7, 7}, damaged, DateTimePacket(2)}));
+    EXPECT_FALSE(stream.readPacket(packet));
+    EXPECT_EQ(stream.BufferedSize(), DateTimePacket(2).size());
+    ASSERT_TRUE(stream.readPacket(packet));
+    EXPECT_EQ(YearOf(packet), 2);
+}
+
+TEST_F(PacketBufferTest, ImplausibleSizesAreSkippedAsGarbage) {
+    struct Case {
+        const char* name;
+        std::size_t offset;
+        std::vector<uint8_t> size;
+    };
+    const std::vector<Case> cases = {
+        {"negative data size", 7, {0xFF, 0xFF, 0xFF, 0xFF}},
+        {"negative compressed size", 3, {0x00, 0x00, 0x00, 0x80}},
+        {"data size over the limit", 7, {0x01, 0x00, 0x00, 0x01}},
+        {"compressed size over the limit", 3, {0x01, 0x00, 0x00, 0x01}},
+    };
+    for (const auto& c : cases) {
+        PacketBuffer buffer;
+        std::vector<uint8_t> bad = {0xFF, 0xFE, 0x01, 0, 0, 0, 0, 0, 0, 0, 0};
+        std::copy(c.size.begin(), c.size.end(),
+                  bad.begin() + static_cast<std::ptrdiff_t>(c.offset));
+        Add(buffer, Concat({bad, DateTimePacket(5)}));
+        ASSERT_TRUE(buffer.readPacket(packet)) << c.name;
+        EXPECT_EQ(YearOf(packet), 5) << c.name;
+        EXPECT_EQ(buffer.BufferedSize(), 0u) << c.name;
+    }
+}
+
+TEST_F(PacketBufferTest, LimitIsASettingOfTheReader) {
+    EXPECT_EQ(stream.MaxDataSize(), 16 * 1024 * 1024);
+    stream.SetMaxDataSize(10);
+    Add(stream, Concat({PlainPacket(std::vector<uint8_t>(11, 1)), PlainPacket({1, 2})}));
+    ASSERT_TRUE(stream.readPacket(packet));
+    EXPECT_EQ(packet.getDataSize(), 2);
+}
+
+TEST_F(PacketBufferTest, MissingBytesOfAChunkAreAppendedAsZero) {
+    const std::vector<uint8_t> chunk = {0xFF, 0xFE, 0x01};
+    stream.addBuffer(chunk, 11);
+    EXPECT_EQ(stream.BufferedSize(), 11u);
+    Add(stream, {0x01, 0xFE, 0xFF});
+    ASSERT_TRUE(stream.readPacket(packet));
+    EXPECT_EQ(packet.getDataSize(), 0);
+}
+
+TEST_F(PacketBufferTest, DecompressionFailureLeavesTheBytesBuffered) {
+    const std::vector<uint8_t> payload(200, 'q');
+    std::vector<uint8_t> stored(300);
+    const unsigned int n = lzf_compress(payload.data(), 200, stored.data(), 300);
+    ASSERT_GT(n, 0u);
+    std::vector<uint8_t> bytes = {0xFF, 0xFE, 0x01, static_cast<uint8_t>(n), 0, 0, 0, 201, 0, 0, 0};
+    bytes.insert(bytes.end(), stored.begin(), stored.begin() + n);
+    bytes.insert(bytes.end(), {0x01, 0xFE, 0xFF});
+    Add(stream, bytes);
+    LogCapture log;
+    EXPECT_THROW(stream.readPacket(packet), Vorel::PacketError);
+    EXPECT_THAT(log.Lines(), ElementsAre("decompress Failure"));
+    EXPECT_EQ(stream.BufferedSize(), bytes.size());
+
+    bytes[7] = 200;
+    stream.Init();
+    Add(stream, bytes);
+    ASSERT_TRUE(stream.readPacket(packet));
+    EXPECT_EQ(packet.getReadRemindSize(), 200);
+}
+
+TEST_F(PacketBufferTest, OneThreadAppendsWhileAnotherReads) {
+    constexpr int kPackets = 300;
+    std::vector<uint8_t> all;
+    for (int i = 0; i < kPackets; ++i) {
+        const auto bytes = DateTimePacket(static_cast<int16_t>(i));
+        all.insert(all.end(), bytes.begin(), bytes.end());
+    }
+    std::thread writer([&] {
+        for (std::size_t at = 0; at < all.size(); at += 7) {
+            const std::size_t size = std::min<std::size_t>(7, all.size() - at);
+            stream.addBuffer(std::span(all.data() + at, size), static_cast<int32_t>(size));
+        }
+    });
+    std::vector<int16_t> years;
+    while (years.size() < kPackets) {
+        while (stream.readPacket(packet)) {
+            years.push_back(YearOf(packet));
+        }
+        std::this_thread::yield();
+    }
+    writer.join();
+    for (int i = 0; i < kPackets; ++i) {
+        ASSERT_EQ(years[static_cast<std::size_t>(i)], i);
+    }
+}
