@@ -5,7 +5,7 @@ LAUNCHER := $(shell command -v ccache >/dev/null 2>&1 && echo "-DCMAKE_CXX_COMPI
 export CCACHE_BASEDIR := $(CURDIR)
 CTEST := ctest --output-on-failure -j $(JOBS) --timeout 600
 
-.PHONY: setup build play test build-asan test-asan build-tsan test-tsan bench format
+.PHONY: setup build play test build-asan test-asan build-tsan test-tsan bench format build-fuzz fuzz
 
 setup:
 	@scripts/setup
@@ -35,6 +35,22 @@ build-tsan: setup
 
 test-tsan: build-tsan
 	cd build-tsan && TSAN_OPTIONS=halt_on_error=1 $(CTEST) -L tsan
+
+# libFuzzer targets (clang, address + undefined behaviour), each run for FUZZ_SECONDS
+# with a fixed seed; any crash fails.
+FUZZ_SECONDS ?= 60
+build-fuzz: setup
+	CC=clang CXX=clang++ cmake -S . -B build-fuzz $(GENERATOR) $(LAUNCHER) -DTYCOON_SANITIZE=address \
+		-DTYCOON_FUZZ=ON -DCMAKE_CXX_FLAGS=-fsanitize=fuzzer-no-link
+	cmake --build build-fuzz -j $(JOBS) --target fuzz_targets
+
+fuzz: build-fuzz
+	@for f in build-fuzz/fuzz/*_fuzz; do \
+		name=$$(basename $$f _fuzz); mkdir -p build-fuzz/corpus/$$name; seeds=fuzz/$${name%%_*}/corpus; \
+		echo "fuzz: $$f for $(FUZZ_SECONDS) s"; \
+		ASAN_OPTIONS=detect_leaks=1 $$f -seed=1 -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 \
+			build-fuzz/corpus/$$name $$([ -d $$seeds ] && echo $$seeds) || exit 1; \
+	done
 
 bench: build
 	@for b in build/bench/*; do [ -x "$$b" ] && "$$b"; done

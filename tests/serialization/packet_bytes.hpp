@@ -11,11 +11,11 @@
 inline std::vector<uint8_t> Finished(Vorel::Packet& packet) {
     const bool withinLimit = packet.setValidPacket(true);
     const auto& buffer = packet.getPacketBuffer();
-    std::vector<uint8_t> bytes(buffer.begin(), buffer.begin() + packet.getPacketSize());
+    const auto end = packet.getPacketSize() - (withinLimit ? 0 : 3);
+    std::vector<uint8_t> bytes(buffer.begin(), buffer.begin() + end);
     if (!withinLimit) {
-        bytes[bytes.size() - 3] = Vorel::Packet::PACKET_TAIL;
-        bytes[bytes.size() - 2] = Vorel::Packet::PACKET_END1;
-        bytes[bytes.size() - 1] = Vorel::Packet::PACKET_END2;
+        bytes.insert(bytes.end(), {Vorel::Packet::PACKET_TAIL, Vorel::Packet::PACKET_END1,
+                                   Vorel::Packet::PACKET_END2});
     }
     return bytes;
 }
