@@ -1,0 +1,117 @@
+// The tycoon executable: set up, run frames, shut down in reverse order.
+#include <exception>
+#include <iostream>
+#include <memory>
+#include <random>
+
+#include "app/frame_backend.hpp"
+#include "app/frame_loop.hpp"
+#include "app/run_options.hpp"
+#include "app/scene_registry.hpp"
+#include "platform/core/scene.hpp"
+#include "platform/services/services.hpp"
+
+namespace {
+
+using namespace Tycoon::App;
+
+// A headless run without a length stops after this much game time.
+constexpr double kDefaultHeadlessSeconds = 60.0;
+
+void ListScenes() {
+    for (const SceneEntry* entry : AllScenes()) {
+        std::cout << entry->name << "\t" << entry->description << "\n";
+    }
+}
+
+// The scene asked for, or the game, or (until the game exists) the first one there is.
+const SceneEntry* ChooseScene(const RunOptions& options) {
+    if (!options.scene.empty()) {
+        const SceneEntry* entry = FindScene(options.scene);
+        if (entry == nullptr) {
+            std::cerr << "tycoon: there is no scene '" << options.scene
+                      << "'; --list-scenes shows the scenes of this build\n";
+        }
+        return entry;
+    }
+    if (const SceneEntry* game = FindScene(kGameSceneName)) {
+        return game;
+    }
+    const auto all = AllScenes();
+    if (all.empty()) {
+        std::cerr << "tycoon: this build has no scene to start\n";
+        return nullptr;
+    }
+    std::cerr << "tycoon: the game scene is not built yet; starting scene '" << all.front()->name
+              << "' (" << all.front()->description << ")\n";
+    return all.front();
+}
+
+RunLength LengthOf(const RunOptions& options, bool windowed) {
+    RunLength length{options.seconds, options.frames};
+    if (!windowed && !length.seconds && !length.frames) {
+        std::cerr << "tycoon: headless run of " << kDefaultHeadlessSeconds
+                  << " game seconds (--seconds or --frames to change it)\n";
+        length.seconds = kDefaultHeadlessSeconds;
+    }
+    return length;
+}
+
+int Run(const RunOptions& options) {
+    if (options.listScenes) {
+        ListScenes();
+        return 0;
+    }
+    const SceneEntry* entry = ChooseScene(options);
+    if (entry == nullptr) {
+        return 2;
+    }
+    if (options.dataDir) {
+        Engine::Services::UseDataFolder(*options.dataDir);
+    }
+    const std::uint32_t seed = options.seed.value_or(std::random_device{}());
+
+    // Set up: the window (if any), then the scene, which ends first.
+    std::unique_ptr<FrameBackend> backend = options.headless ? nullptr : OpenWindowBackend(options);
+    Engine::Scene scene;
+    scene.Random().Seed(seed);
+    entry->build(scene, options);
+    if (backend) {
+        backend->Attach(scene);
+    }
+    scene.Start();
+    std::cerr << "tycoon: scene '" << entry->name << "', seed " << seed
+              << (backend ? ", windowed" : ", headless") << "\n";
+
+    // Run frames.
+    const RunResult result =
+        RunFrameLoop(scene, backend.get(), LengthOf(options, backend != nullptr), std::cerr);
+
+    // Shut down in reverse order.
+    std::cout << "ran " << result.frames << " frames, " << result.seconds << " game seconds"
+              << (result.quitRequested ? " (quit)" : "") << (result.windowClosed ? " (closed)" : "")
+              << "\n";
+    if (entry->summary) {
+        entry->summary(scene, std::cout);
+    }
+    if (backend) {
+        backend->Detach(scene);
+    }
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    int exitCode = 0;
+    const auto options = ParseRunOptions(argc, argv, exitCode);
+    if (!options) {
+        return exitCode;
+    }
+    try {
+        return Run(*options);
+    } catch (const std::exception& error) {
+        std::cerr << "tycoon: " << error.what() << "\n";
+        return 1;
+    }
+}

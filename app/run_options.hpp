@@ -1,0 +1,25 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace Tycoon::App {
+
+// What the command line asked for.
+struct RunOptions {
+    bool headless = false;
+    std::optional<double> seconds;  // length of the run in game seconds
+    std::optional<std::int64_t> frames;
+    std::optional<std::uint32_t> seed;
+    std::optional<std::filesystem::path> dataDir;
+    std::string scene;  // empty: the default scene
+    bool listScenes = false;
+};
+
+// Parses the command line. Returns nothing when the program should exit at once (help, or
+// a bad option, already reported), with the exit code in `exitCode`.
+std::optional<RunOptions> ParseRunOptions(int argc, char** argv, int& exitCode);
+
+}  // namespace Tycoon::App
