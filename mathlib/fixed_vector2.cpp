@@ -46,27 +46,27 @@ FixedFloat FixedVector2::Distance(FloatPair a, FloatPair b) {
 }
 
 FixedFloat FixedVector2::SqrDistance(const FixedVector2& a, const FixedVector2& b) {
-    return FixedFloat::Create((a.ToVector2() - b.ToVector2()).sqrMagnitude());
+    return FixedFloat::Create((a.ToVector2() - b.ToVector2()).SqrMagnitude());
 }
 
 FixedFloat FixedVector2::SqrDistance(const FixedVector2& a, FloatPair b) {
-    return FixedFloat::Create((a.ToVector2() - ToVector(b)).sqrMagnitude());
+    return FixedFloat::Create((a.ToVector2() - ToVector(b)).SqrMagnitude());
 }
 
 FixedFloat FixedVector2::SqrDistance(FloatPair a, const FixedVector2& b) {
-    return FixedFloat::Create((ToVector(a) - b.ToVector2()).sqrMagnitude());
+    return FixedFloat::Create((ToVector(a) - b.ToVector2()).SqrMagnitude());
 }
 
 FixedFloat FixedVector2::SqrDistance(FloatPair a, FloatPair b) {
-    return FixedFloat::Create((ToVector(a) - ToVector(b)).sqrMagnitude());
+    return FixedFloat::Create((ToVector(a) - ToVector(b)).SqrMagnitude());
 }
 
 FixedVector2 FixedVector2::Normalized(const FixedVector2& vector) {
-    return FromVector(vector.ToVector2().normalized());
+    return FromVector(vector.ToVector2().Normalized());
 }
 
 FixedVector2 FixedVector2::Normalized(float x, float y) {
-    return FromVector(Vector2{x, y}.normalized());
+    return FromVector(Vector2{x, y}.Normalized());
 }
 
 FixedVector2 FixedVector2::Lerp(const FixedVector2& from, const FixedVector2& to, FixedFloat t) {
@@ -74,7 +74,7 @@ FixedVector2 FixedVector2::Lerp(const FixedVector2& from, const FixedVector2& to
 }
 
 FixedFloat FixedVector2::Angle(const FixedVector2& from, const FixedVector2& to) {
-    return FixedFloat::Create(Vector2::Angle(from.ToVector2(), to.ToVector2()));
+    return FixedFloat::Create(GameCore::Angle(from.ToVector2(), to.ToVector2()));
 }
 
 std::int32_t FixedVector2::GetHashCode() const {

@@ -27,7 +27,7 @@ struct FixedVector2 {
     static FixedVector2 Right() { return Create(1.0f, 0.0f); }
 
     Vector2 ToVector2() const { return {x.ToFloat(), y.ToFloat()}; }
-    std::string ToString() const { return ToVector2().ToString(); }
+    std::string ToString() const { return VectorText(ToVector2()); }
     bool IsZero() const { return x.Value == 0 && y.Value == 0 && z.Value == 0; }
 
     static FixedFloat Distance(const FixedVector2& a, const FixedVector2& b);

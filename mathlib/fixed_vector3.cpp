@@ -54,27 +54,27 @@ FixedFloat FixedVector3::Distance(FloatTriple a, FloatTriple b) {
 }
 
 FixedFloat FixedVector3::SqrDistance(const FixedVector3& a, const FixedVector3& b) {
-    return FixedFloat::Create((a.ToVector3() - b.ToVector3()).sqrMagnitude());
+    return FixedFloat::Create((a.ToVector3() - b.ToVector3()).SqrMagnitude());
 }
 
 FixedFloat FixedVector3::SqrDistance(const FixedVector3& a, FloatTriple b) {
-    return FixedFloat::Create((a.ToVector3() - ToVector(b)).sqrMagnitude());
+    return FixedFloat::Create((a.ToVector3() - ToVector(b)).SqrMagnitude());
 }
 
 FixedFloat FixedVector3::SqrDistance(FloatTriple a, const FixedVector3& b) {
-    return FixedFloat::Create((ToVector(a) - b.ToVector3()).sqrMagnitude());
+    return FixedFloat::Create((ToVector(a) - b.ToVector3()).SqrMagnitude());
 }
 
 FixedFloat FixedVector3::SqrDistance(FloatTriple a, FloatTriple b) {
-    return FixedFloat::Create((ToVector(a) - ToVector(b)).sqrMagnitude());
+    return FixedFloat::Create((ToVector(a) - ToVector(b)).SqrMagnitude());
 }
 
 FixedVector3 FixedVector3::Normalized(const FixedVector3& vector) {
-    return FromVector(vector.ToVector3().normalized());
+    return FromVector(vector.ToVector3().Normalized());
 }
 
 FixedVector3 FixedVector3::Normalized(float x, float y, float z) {
-    return FromVector(Vector3{x, y, z}.normalized());
+    return FromVector(Vector3{x, y, z}.Normalized());
 }
 
 FixedVector3 FixedVector3::Lerp(const FixedVector3& from, const FixedVector3& to, FixedFloat t) {

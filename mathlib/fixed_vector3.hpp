@@ -26,7 +26,7 @@ struct FixedVector3 {
     static FixedVector3 Right() { return Create(1.0f, 0.0f, 0.0f); }
 
     Vector3 ToVector3() const { return {x.ToFloat(), y.ToFloat(), z.ToFloat()}; }
-    std::string ToString() const { return ToVector3().ToString(); }
+    std::string ToString() const { return VectorText(ToVector3()); }
     bool IsZero() const { return x.Value == 0 && y.Value == 0 && z.Value == 0; }
 
     static FixedFloat Distance(const FixedVector3& a, const FixedVector3& b);

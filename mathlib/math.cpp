@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <stdexcept>
 
+#include "platform/core/mathf.hpp"
+
 namespace GameCore {
 
 namespace {
@@ -38,12 +40,12 @@ std::int32_t Math::AngleDir(Vector3 fwd, Vector3 targetDir, Vector3 up) {
 bool Math::InSight(Vector3 pos, Vector3 dir, Vector3 targetPos, float sightRange) {
     const Vector3 forward{0.0f, 0.0f, 1.0f};
     const float a1 = ContAngle(forward, dir);
-    const float a2 = ContAngle(forward, (targetPos - pos).normalized());
+    const float a2 = ContAngle(forward, (targetPos - pos).Normalized());
     return std::fabs(a1 - a2) < sightRange * 0.5f;
 }
 
 bool Math::InDistance(Vector3 pos, Vector3 targetPos, float distance) {
-    return (pos - targetPos).magnitude() < distance;
+    return (pos - targetPos).Magnitude() < distance;
 }
 
 float Math::ManhattanDistance(const PointF& a, const PointF& b) {
@@ -77,7 +79,7 @@ Vector3 Math::Interpolate(std::span<const Vector3> points, float t) {
 float Math::ArrayDistance(std::span<const Vector3> points) {
     float total = 0.0f;
     for (std::size_t k = 0; k + 1 < points.size(); ++k) {
-        total += (points[k] - points[k + 1]).magnitude();
+        total += (points[k] - points[k + 1]).Magnitude();
     }
     return total;
 }
@@ -89,6 +91,7 @@ Vector3 Math::Rotate(Vector3 dirVec, float fAngle) {
 }
 
 bool Math::VectorApproximately(Vector3 a, Vector3 b) {
+    using Engine::Mathf::Approximately;
     return Approximately(a.x, b.x) && Approximately(a.y, b.y) && Approximately(a.z, b.z);
 }
 

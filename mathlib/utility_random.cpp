@@ -11,6 +11,11 @@ void Utility::SetRandomSeed(std::uint32_t seed) {
     Random().SetSeed(seed);
 }
 
+void Utility::SetRandomSeed(std::uint32_t seed, Engine::RandomSource& engineRandom) {
+    Random().SetSeed(seed);
+    engineRandom.Seed(seed);
+}
+
 float Utility::RandomRange(float min, float max) {
     return Random().Range(min, max);
 }
