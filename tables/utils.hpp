@@ -10,6 +10,10 @@
 
 struct sqlite3;
 
+namespace Vorel {
+class Protocol;
+}
+
 namespace TBL {
 
 // A language file or table script that cannot be used; the message names the
@@ -65,6 +69,17 @@ public:
     // None for an empty path. Throws LanguageFileError for a missing file or a
     // malformed entry line.
     static std::optional<LangDataList> getLangFile(const std::filesystem::path& path);
+    // A text field of a protocol object, by its declared name.
+    struct TextField {
+        std::string name;
+        std::string* value;
+    };
+
+    // Gives each field named m_COLUMN of `fields` the next unused text of the entry of
+    // `langData` for table + "_" + the object's repository id and COLUMN. Converting
+    // the rows of a table in order gives each row the next text of each column.
+    static void ConvertLanguage(const std::string& table, const Vorel::Protocol& protocol,
+                                const std::vector<TextField>& fields, LangDataList* langData);
     // The SQL script that creates and fills the language tables of one file; on any
     // error the error is written to the console and the result is "".
     static std::string getSQLFromLangFile(const std::filesystem::path& path);

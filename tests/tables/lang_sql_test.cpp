@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "tables/drive_unit_tables.hpp"
 #include "tables/utils.hpp"
 #include "tests/tables/log_capture.hpp"
 #include "tests/tables/temp_dir.hpp"
@@ -101,6 +102,39 @@ TEST(LanguageSql, AbandonsTheScriptOnAnyErrorAndSaysWhyOnTheConsole) {
     Testing::LogCapture log;
     EXPECT_EQ(Utils::getSQLFromLangFile(dir / "missing_LANG.en"), "");
     EXPECT_TRUE(log.Contains("cannot open the language file"));
+}
+
+}  // namespace
+}  // namespace TBL
+
+namespace TBL {
+namespace {
+
+TEST(ConvertLanguage, EachRowTakesTheNextTextOfEachOfItsLocalizedColumns) {
+    Utils::LangDataList texts;
+    const std::string key = "ITEM_LANG_TBL.DriveUnit.BestPrice";
+    texts.getTable(key, "Image").CtxList = {"first", "second"};
+    texts.getTable(key, "Index").CtxList = {"unused"};
+    texts.getTable("OTHER_TBL.DriveUnit.BestPrice", "Image").CtxList = {"other"};
+    DriveUnit::BestPrice::Values one;
+    DriveUnit::BestPrice::Values two;
+    DriveUnit::BestPrice::Values three;
+    three.Image = "kept";
+    std::string unprefixed = "kept";
+
+    for (auto* row : {&one, &two, &three}) {
+        Utils::ConvertLanguage("ITEM_LANG", *row,
+                               {{"m_Image", &row->Image}, {"Image", &unprefixed}}, &texts);
+    }
+
+    EXPECT_EQ(one.Image, "first");
+    EXPECT_EQ(two.Image, "second");
+    EXPECT_EQ(three.Image, "kept");
+    EXPECT_EQ(unprefixed, "kept");
+    EXPECT_EQ(texts.getTable(key, "Image").index, 2);
+    EXPECT_EQ(texts.getTable(key, "Index").index, 0);
+    Utils::ConvertLanguage("ITEM_LANG", one, {{"m_Image", &one.Image}}, nullptr);
+    EXPECT_EQ(one.Image, "first");
 }
 
 }  // namespace

@@ -1,0 +1,141 @@
+#pragma once
+
+#include <algorithm>
+#include <cctype>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <ostream>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "serialization/packet.hpp"
+#include "tables/excel_importer.hpp"
+#include "tables/sheet_cell.hpp"
+#include "tables/table_error.hpp"
+
+namespace TBL {
+
+// A sheet column of a table and how its cell fills a field of the row.
+template <typename Row>
+struct SheetColumn {
+    size_t column;
+    std::function<void(Row&, const std::string&)> convert;
+};
+
+template <typename Row, typename Field>
+SheetColumn<Row> Column(char letter, Field Row::*member) {
+    return {static_cast<size_t>(letter - 'A'), [member](Row& row, const std::string& cell) {
+                row.*member = ConvertCell<Field>(cell);
+            }};
+}
+
+// The storage and the file operations shared by the balance tables. `Table` gives
+// kName (its sheet's name) and Columns() (the sheet columns, in field order).
+template <typename Table, typename Row>
+class BalanceTable {
+public:
+    using Values = Row;
+
+    // Every row in the order added, duplicates included.
+    static inline std::vector<std::shared_ptr<Row>> list;
+    // Index -> row; a later row with the same Index replaces the earlier one.
+    static inline std::unordered_map<int32_t, std::shared_ptr<Row>> map;
+
+    static void Add(std::shared_ptr<Row> item) {
+        map[item->Index] = item;
+        list.push_back(std::move(item));
+    }
+
+    static void InitContainers() {
+        list.clear();
+        map.clear();
+    }
+
+    // Every row as one packet, in list order, without separators. A row too large for
+    // one packet throws TableError naming the table and the row.
+    static void WriteFile(std::ostream& stream) {
+        Vorel::Packet packet;
+        for (size_t i = 0; i < list.size(); ++i) {
+            packet.clear();
+            list[i]->WritePacket(packet);
+            if (!packet.setValidPacket(true)) {
+                throw TableError(std::string(Table::kName) + " row " + std::to_string(i + 1) +
+                                 " (Index " + std::to_string(list[i]->Index) +
+                                 ") does not fit in one packet: it needs " +
+                                 std::to_string(packet.GetDataSize() + 14) +
+                                 " bytes and a packet holds at most 8095; shorten its texts");
+            }
+            stream.write(reinterpret_cast<const char*>(packet.getPacketBuffer().data()),
+                         packet.getPacketSize());
+        }
+        if (!stream) {
+            throw TableError(std::string("writing the table ") + Table::kName + " failed");
+        }
+    }
+
+    // Localized texts do not reach these tables.
+    static void ReadString(const std::map<std::string, std::string>&) {}
+
+    // Fills the table from its sheet: rows from the fifth on, up to an empty or "EOF"
+    // first cell, skipping rows whose first cell begins with "#". Throws TableError with
+    // the row and column of the first cell that fails; rows added before it stay.
+    static void ExcelLoad(const std::string& path, const std::string& language,
+                          int32_t /*languageType*/) {
+        const std::string where =
+            std::string(" convert failure : excel(DriveUnit).sheet(") + Table::kName + ")";
+        ExcelImporter importer;
+        if (!importer.Open(path)) {
+            throw TableError(where + "\nthe workbook " + path + " cannot be read (see the log)");
+        }
+        std::optional<SheetGrid> grid = importer.GetSheet(Table::kName, language);
+        if (!grid) {
+            throw TableError(where + "\nthe workbook " + path + " has no sheet " + Table::kName);
+        }
+        list.clear();
+        for (size_t r = 4; r < grid->size(); ++r) {
+            const SheetRow& cells = (*grid)[r];
+            const std::string first = cells.empty() ? std::string() : cells[0];
+            if (first.empty() || IsEof(first)) {
+                break;
+            }
+            if (first[0] == '#') {
+                continue;
+            }
+            auto fail = [&](size_t column, const std::string& what) {
+                throw TableError(where + " row:" + std::to_string(r + 1) +
+                                 " col:" + ColumnLetter(column) + "\n" + what);
+            };
+            auto row = std::make_shared<Row>();
+            for (const SheetColumn<Row>& column : Table::Columns()) {
+                if (column.column >= cells.size()) {
+                    fail(column.column, "the row has no column " + ColumnLetter(column.column));
+                }
+                try {
+                    column.convert(*row, cells[column.column]);
+                } catch (const TableError& error) {
+                    fail(column.column, error.what());
+                }
+            }
+            if (std::any_of(list.begin(), list.end(),
+                            [&](const auto& other) { return other->Index == row->Index; })) {
+                fail(0, std::string(Table::kName) + ".Index:" + std::to_string(row->Index) +
+                            ") Duplicated!!");
+            }
+            Add(std::move(row));
+        }
+        importer.Dispose();
+    }
+
+private:
+    static bool IsEof(const std::string& cell) {
+        std::string upper = cell;
+        std::transform(upper.begin(), upper.end(), upper.begin(),
+                       [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+        return upper == "EOF";
+    }
+};
+
+}  // namespace TBL

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdint>
+
+#include "tables/iloader.hpp"
+
+namespace TBL::DriveUnit {
+
+// The loader of the table set "DriveUnit": the seven tables of drive_unit_tables.hpp.
+class Loader : public Vorel::ILoader {
+public:
+    // Empties all seven tables, then registers their factories in object index order.
+    void Init() override;
+    // Loads the rows of every packet of the stream, read in 1024-byte pieces. A packet
+    // that yields no row is skipped with a console line. A damaged packet writes its
+    // error to the console and throws; the rows before it stay loaded.
+    void ReadStream(std::istream& stream) override;
+    void ReadString(std::istream& stream) override;
+    // Does nothing: the set is loaded through the three-argument form.
+    void ExcelLoad(const std::string&, const std::string&) override {}
+    // Fills all seven tables from the workbook; throws TableError on the first bad row.
+    void ExcelLoad(const std::string& path, const std::string& language, int32_t languageType);
+    // Leaves an identical fileName untouched (with its timestamp); otherwise replaces it
+    // atomically. Throws TableError when a file cannot be read or written.
+    void CheckReplaceFile(const std::string& tempFileName, const std::string& fileName) override;
+    std::string GetFileName() override { return "DriveUnit"; }
+    // Writes every table, Base to BestPrice, to "DriveUnit.bytes" in the directory `path`.
+    void WriteFile(const std::string& path) override;
+};
+
+}  // namespace TBL::DriveUnit

@@ -1,0 +1,25 @@
+// tycoon-lang: the language-file tools of the table projects.
+#include <CLI/CLI.hpp>
+#include <iostream>
+
+#include "tables/utils.hpp"
+
+int main(int argc, char** argv) {
+    CLI::App app{"Language files of the table projects"};
+    app.require_subcommand(1);
+
+    std::string file;
+    CLI::App* sql = app.add_subcommand("sql", "Print the SQL script of one language file");
+    sql->add_option("FILE", file, "language file NAME_LANG.language")->required();
+
+    CLI11_PARSE(app, argc, argv);
+
+    std::string script = TBL::Utils::getSQLFromLangFile(file);
+    if (script.empty()) {
+        std::cerr << "tycoon-lang: " << file
+                  << " gives no SQL: it has no entries, or the line above says what is wrong\n";
+        return 1;
+    }
+    std::cout << script;
+    return 0;
+}
