@@ -28,6 +28,10 @@ public:
     void Quit() { quitRequested_ = true; }
     bool QuitRequested() const { return quitRequested_; }
 
+    // The frame rate the frame loop aims for; -1 (the default) lets the backend choose.
+    int TargetFrameRate() const { return targetFrameRate_; }
+    void SetTargetFrameRate(int framesPerSecond) { targetFrameRate_ = framesPerSecond; }
+
     // The data folder; resolved from the environment on first use unless set before.
     std::filesystem::path PersistentDataPath();
     // Uses `folder` (created when missing) as the data folder; throws DataFolderError.
@@ -35,6 +39,7 @@ public:
 
 private:
     std::atomic<bool> quitRequested_ = false;
+    std::atomic<int> targetFrameRate_ = -1;
     std::optional<RuntimePlatform> platform_;
     std::optional<std::filesystem::path> dataPath_;
     mutable std::mutex mutex_;
