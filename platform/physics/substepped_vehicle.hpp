@@ -12,6 +12,8 @@ public:
 
     void ConfigureSubsteps(float speedThreshold, int stepsBelowThreshold, int stepsAboveThreshold);
     int SubstepsAt(float speed) const;
+    // Braking force of a wheel in newtons; Bullet takes it as an impulse per sub-step.
+    void SetBrakeForce(int wheel, float force);
 
     void updateAction(btCollisionWorld* world, btScalar step) override;
 
@@ -19,6 +21,7 @@ private:
     float speedThreshold_ = 1;
     int stepsBelow_ = 1;
     int stepsAbove_ = 1;
+    btAlignedObjectArray<btScalar> brakeForces_;
 };
 
 }  // namespace Engine

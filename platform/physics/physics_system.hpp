@@ -1,0 +1,107 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "platform/core/subscription.hpp"
+#include "platform/core/vector3.hpp"
+#include "platform/physics/physics_world.hpp"
+
+namespace Engine {
+
+class Collider;
+class RigidBody;
+class Scene;
+class SceneObject;
+class WheelCollider;
+
+struct RaycastHit {
+    Collider* collider = nullptr;
+    SceneObject* object = nullptr;
+    float distance = 0.0f;
+    Vector3 point;
+    Vector3 normal;
+};
+
+// The physics of one scene (a scene service). In the physics phase of every frame it runs
+// fixed steps from an accumulator, at most `maxStepsPerFrame` (the rest of a slow frame is
+// dropped), and delivers trigger enter and leave to the objects' components.
+class PhysicsSystem : private PhysicsListener {
+public:
+    static constexpr float DefaultFixedStep = 1.0f / 50.0f;
+    static constexpr int DefaultMaxStepsPerFrame = 8;
+
+    // The scene's physics, created on first use.
+    static PhysicsSystem& Of(Scene& scene);
+
+    explicit PhysicsSystem(Scene& scene);
+    ~PhysicsSystem() override;
+    PhysicsSystem(const PhysicsSystem&) = delete;
+    PhysicsSystem& operator=(const PhysicsSystem&) = delete;
+
+    float FixedStep() const { return fixedStep_; }
+    // Steps of zero or less are refused.
+    void SetFixedStep(float seconds);
+    int maxStepsPerFrame = DefaultMaxStepsPerFrame;
+    std::uint64_t StepCount() const { return steps_; }
+
+    PhysicsWorld& World() { return world_; }
+    void SetLayersCollide(int layerA, int layerB, bool collide) {
+        world_.SetLayersCollide(layerA, layerB, collide);
+    }
+
+    // The frame hook: fixed steps for `seconds` of frame time.
+    void Advance(float seconds);
+    // Brings newly enabled colliders and bodies into the world now.
+    void Flush();
+
+    // The closest solid collider on the layers along the ray (triggers when asked).
+    bool Raycast(Vector3 origin, Vector3 direction, float length, std::uint32_t layerMask,
+                 RaycastHit& hit, bool hitTriggers = false);
+
+    // Called once whenever two moving bodies start touching.
+    Subscription OnBodiesTouched(std::function<void(Collider&, Collider&)> listener);
+
+private:
+    friend class Collider;
+    friend class RigidBody;
+    friend class WheelCollider;
+
+    void ColliderEnabled(Collider& collider);
+    void ColliderDisabled(Collider& collider);
+    void BodyEnabled(RigidBody& body);
+    void BodyDisabled(RigidBody& body);
+    void BodyPartsChanged(RigidBody& body);
+
+    void BuildStandalone(Collider& collider);
+    void BuildBody(RigidBody& body);
+    void BuildVehicle(RigidBody& body);
+    void SyncBeforeStep();
+    void SyncAfterStep();
+    Collider* ColliderOf(const PhysicsProxy& proxy, int childIndex = -1) const;
+
+    void TriggerEntered(PhysicsProxy& trigger, PhysicsProxy& other) override;
+    void TriggerLeft(PhysicsProxy& trigger, PhysicsProxy& other) override;
+    void BodiesTouched(PhysicsProxy& a, PhysicsProxy& b) override;
+
+    struct TouchListener {
+        std::uint64_t id;
+        std::function<void(Collider&, Collider&)> call;
+    };
+
+    Scene& scene_;
+    PhysicsWorld world_;
+    float fixedStep_ = DefaultFixedStep;
+    float accumulator_ = 0.0f;
+    std::uint64_t steps_ = 0;
+    std::vector<Collider*> pendingColliders_;
+    std::vector<RigidBody*> pendingBodies_;
+    std::vector<Collider*> standalone_;
+    std::vector<RigidBody*> bodies_;
+    std::vector<TouchListener> touchListeners_;
+    std::uint64_t nextListenerId_ = 1;
+    Subscription hook_;
+};
+
+}  // namespace Engine
