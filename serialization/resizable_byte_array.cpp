@@ -10,21 +10,16 @@ namespace Vorel {
 
 ResizableByteArray::ResizableByteArray() : _ByteList(kInitialSize, 0) {}
 
-uint8_t ResizableByteArray::operator[](int32_t index) const {
-    if (index < 0 || index >= Count()) {
-        throw std::out_of_range("byte index " + std::to_string(index) +
-                                " is outside the array of " + std::to_string(Count()) + " bytes");
-    }
-    return _ByteList[static_cast<std::size_t>(index)];
+void ResizableByteArray::ThrowOutOfRange(int32_t index) const {
+    throw std::out_of_range("byte index " + std::to_string(index) + " is outside the array of " +
+                            std::to_string(Count()) + " bytes");
 }
 
-void ResizableByteArray::Set(int32_t index, uint8_t value) {
+void ResizableByteArray::GrowFor(int32_t index) {
     if (index < 0) {
         throw std::out_of_range("byte index " + std::to_string(index) + " is negative");
     }
     GrowTo(static_cast<int64_t>(index) + 1);
-    _ByteList[static_cast<std::size_t>(index)] = value;
-    dirtyEnd_ = std::max(dirtyEnd_, static_cast<std::size_t>(index) + 1);
 }
 
 bool ResizableByteArray::Relpace(int32_t index, std::span<const uint8_t> data, int32_t size) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -19,9 +20,20 @@ public:
     int32_t Count() const { return static_cast<int32_t>(_ByteList.size()); }
 
     // The byte at an index inside the array; throws std::out_of_range outside it.
-    uint8_t operator[](int32_t index) const;
+    uint8_t operator[](int32_t index) const {
+        if (index < 0 || index >= Count()) {
+            ThrowOutOfRange(index);
+        }
+        return _ByteList[static_cast<std::size_t>(index)];
+    }
     // Stores a byte, growing the array to index + 1 first when needed.
-    void Set(int32_t index, uint8_t value);
+    void Set(int32_t index, uint8_t value) {
+        if (index < 0 || index >= Count()) {
+            GrowFor(index);
+        }
+        _ByteList[static_cast<std::size_t>(index)] = value;
+        dirtyEnd_ = std::max(dirtyEnd_, static_cast<std::size_t>(index) + 1);
+    }
     // Copies the first `size` bytes of `data` to index ... index + size - 1, growing as needed.
     bool Relpace(int32_t index, std::span<const uint8_t> data, int32_t size);
     // Sets every byte to 0; the capacity stays.
@@ -30,6 +42,8 @@ public:
     const std::vector<uint8_t>& ToArray() const { return _ByteList; }
 
 private:
+    [[noreturn]] void ThrowOutOfRange(int32_t index) const;
+    void GrowFor(int32_t index);
     void GrowTo(int64_t length);
 
     std::vector<uint8_t> _ByteList;
