@@ -1,0 +1,61 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <stdexcept>
+#include <string_view>
+#include <vector>
+
+namespace Engine {
+
+class FontError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// One glyph quad of laid-out text: screen rectangle (pixels, y down from the top of the
+// line box) and its texture rectangle in the atlas (0..1).
+struct GlyphQuad {
+    float x0, y0, x1, y1;
+    float u0, v0, u1, v1;
+};
+
+// A TrueType font baked at one pixel height into an 8-bit coverage atlas
+// (printable ASCII and Latin-1). Text is laid out on a baseline at `ascent` below the
+// top of the line box; characters outside the baked range are drawn as '?'.
+class FontAtlas {
+public:
+    FontAtlas(const std::filesystem::path& fontFile, float pixelHeight);
+
+    int Width() const { return width_; }
+    int Height() const { return height_; }
+    const std::vector<std::uint8_t>& Pixels() const { return pixels_; }
+    float PixelHeight() const { return pixelHeight_; }
+    float Ascent() const { return ascent_; }
+    float LineHeight() const { return lineHeight_; }
+
+    // Width in pixels of a UTF-8 line at the baked height.
+    float Measure(std::string_view utf8) const;
+    // Quads of a UTF-8 line at the baked height, starting at x = 0.
+    std::vector<GlyphQuad> Layout(std::string_view utf8) const;
+
+private:
+    struct Glyph {
+        std::uint16_t x0, y0, x1, y1;
+        float xoff, yoff, xadvance, xoff2, yoff2;
+    };
+    const Glyph& GlyphFor(char32_t codepoint) const;
+
+    float pixelHeight_;
+    float ascent_ = 0;
+    float lineHeight_ = 0;
+    int width_ = 512;
+    int height_ = 512;
+    std::vector<std::uint8_t> pixels_;
+    std::vector<Glyph> glyphs_;
+};
+
+// Decodes UTF-8; malformed bytes become U+FFFD.
+std::vector<char32_t> DecodeUtf8(std::string_view text);
+
+}  // namespace Engine

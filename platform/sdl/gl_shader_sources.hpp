@@ -1,0 +1,97 @@
+#pragma once
+
+namespace Engine::GlShaders {
+
+// Lit meshes: a sun, a sky/ground ambient, up to four point lights and distance fog.
+inline constexpr const char* kLitVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec2 aUv;
+uniform mat4 uModel;
+uniform mat4 uViewProjection;
+uniform mat3 uNormalMatrix;
+out vec3 vWorld;
+out vec3 vNormal;
+out vec2 vUv;
+void main() {
+    vec4 world = uModel * vec4(aPosition, 1.0);
+    vWorld = world.xyz;
+    vNormal = normalize(uNormalMatrix * aNormal);
+    vUv = aUv;
+    gl_Position = uViewProjection * world;
+}
+)";
+
+inline constexpr const char* kLitFragment = R"(#version 330 core
+in vec3 vWorld;
+in vec3 vNormal;
+in vec2 vUv;
+uniform vec4 uColor;
+uniform vec4 uEmission;
+uniform sampler2D uTexture;
+uniform bool uLit;
+uniform vec3 uSunDirection;
+uniform vec3 uSunColor;
+uniform vec3 uSkyColor;
+uniform vec3 uGroundColor;
+uniform int uPointCount;
+uniform vec4 uPointPositionRange[4];
+uniform vec3 uPointColor[4];
+uniform vec3 uCameraPosition;
+uniform vec3 uFogColor;
+uniform vec2 uFogRange;
+out vec4 fragColor;
+void main() {
+    vec4 base = uColor * texture(uTexture, vUv);
+    vec3 color = base.rgb;
+    if (uLit) {
+        vec3 n = normalize(vNormal);
+        float hemi = n.y * 0.5 + 0.5;
+        vec3 light = mix(uGroundColor, uSkyColor, hemi);
+        light += uSunColor * max(dot(n, -uSunDirection), 0.0);
+        for (int i = 0; i < uPointCount; ++i) {
+            vec3 toLight = uPointPositionRange[i].xyz - vWorld;
+            float d = length(toLight);
+            float range = uPointPositionRange[i].w;
+            float falloff = clamp(1.0 - d / range, 0.0, 1.0);
+            light += uPointColor[i] * falloff * falloff * max(dot(n, toLight / max(d, 1e-4)), 0.0);
+        }
+        color *= light;
+    }
+    color += uEmission.rgb;
+    float fog = clamp((length(vWorld - uCameraPosition) - uFogRange.x) /
+                      max(uFogRange.y - uFogRange.x, 1e-3), 0.0, 1.0);
+    color = mix(color, uFogColor, fog);
+    fragColor = vec4(color, base.a);
+}
+)";
+
+// Sprites, particles, lines, UI and text: vertex colour times a texture. In coverage
+// mode the texture's red channel is the alpha (font atlases).
+inline constexpr const char* kFlatVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+uniform mat4 uMatrix;
+out vec2 vUv;
+out vec4 vColor;
+void main() {
+    vUv = aUv;
+    vColor = aColor;
+    gl_Position = uMatrix * vec4(aPosition, 1.0);
+}
+)";
+
+inline constexpr const char* kFlatFragment = R"(#version 330 core
+in vec2 vUv;
+in vec4 vColor;
+uniform sampler2D uTexture;
+uniform bool uCoverage;
+out vec4 fragColor;
+void main() {
+    vec4 t = texture(uTexture, vUv);
+    fragColor = uCoverage ? vec4(vColor.rgb, vColor.a * t.r) : vColor * t;
+}
+)";
+
+}  // namespace Engine::GlShaders
