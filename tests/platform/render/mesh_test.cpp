@@ -4,6 +4,8 @@
 
 #include <stdexcept>
 
+#include "platform/render/mesh_primitives.hpp"
+
 namespace {
 
 using Engine::Mesh;
@@ -40,6 +42,28 @@ TEST(Mesh, BadTrianglesAreRefusedAndTheOldOnesKept) {
     EXPECT_THROW(mesh.SetTriangles({0, 1}), std::invalid_argument);
     EXPECT_THROW(mesh.SetTriangles({0, 1, 3}), std::invalid_argument);
     EXPECT_EQ(mesh.Triangles(), (std::vector<int>{0, 1, 2}));
+}
+
+// Every triangle of a primitive must face the way its normals say, or back-face culling
+// would hide it.
+TEST(MeshPrimitives, TrianglesFaceOutward) {
+    using namespace Engine::MeshPrimitives;
+    for (const auto& mesh : {Box({1, 2, 3}), Ground(4, 2), Cylinder(0.5f, 2), Sphere(1)}) {
+        const auto& v = mesh->Vertices();
+        const auto& n = mesh->Normals();
+        const auto& t = mesh->Triangles();
+        ASSERT_EQ(n.size(), v.size()) << mesh->name;
+        for (size_t i = 0; i < t.size(); i += 3) {
+            const Vector3 face = Vector3::Cross(v[t[i + 1]] - v[t[i]], v[t[i + 2]] - v[t[i]]);
+            if (face.SqrMagnitude() < 1e-12f) {
+                continue;  // the sphere's poles
+            }
+            const Vector3 normal = n[t[i]] + n[t[i + 1]] + n[t[i + 2]];
+            EXPECT_GT(Vector3::Dot(face, normal), 0) << mesh->name << " triangle " << i / 3;
+        }
+    }
+    EXPECT_EQ(Box({1, 2, 3})->GetBounds().Size(), Vector3(1, 2, 3));
+    EXPECT_EQ(Cylinder(0.5f, 2)->GetBounds().Max().y, 2);
 }
 
 }  // namespace

@@ -1,0 +1,14 @@
+#include "platform/ui/graphic.hpp"
+
+#include "platform/core/scene_object.hpp"
+
+namespace Engine {
+
+RectTransform& Graphic::Rect() {
+    if (auto* rect = GetComponent<RectTransform>()) {
+        return *rect;
+    }
+    return GetSceneObject().AddComponent<RectTransform>();
+}
+
+}  // namespace Engine

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "platform/core/component.hpp"
+#include "platform/render/color.hpp"
+#include "platform/ui/rect_transform.hpp"
+
+namespace Engine {
+
+// A visible UI element: its object's RectTransform (added when missing) gives where it
+// is drawn; a raycast target also catches the pointer.
+class Graphic : public Component {
+public:
+    // Scene wiring
+    Color color = Color::White();
+    bool raycastTarget = true;
+
+    RectTransform& Rect();
+
+protected:
+    void OnCreate() override { Rect(); }
+};
+
+}  // namespace Engine

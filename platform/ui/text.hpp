@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+
+#include "platform/render/text_anchor.hpp"
+#include "platform/ui/graphic.hpp"
+
+namespace Engine {
+
+// A text label: one or more lines (split at '\n') in the element's rectangle.
+class Text : public Graphic {
+public:
+    // Scene wiring
+    std::string text;
+    // Canvas units of the line height.
+    int fontSize = 28;
+    TextAnchor alignment = TextAnchor::MiddleCenter;
+    // A soft dark outline behind the letters, for labels over the world.
+    bool outline = false;
+
+    Text() { raycastTarget = false; }
+};
+
+}  // namespace Engine
