@@ -15,9 +15,15 @@ public:
     bool raycastTarget = true;
 
     RectTransform& Rect();
+    // The colour as drawn: `color` times the tint of a button or toggle state.
+    Color DrawColor() const { return color * tint_; }
+    void SetTint(Color tint) { tint_ = tint; }
 
 protected:
     void OnCreate() override { Rect(); }
+
+private:
+    Color tint_ = Color::White();
 };
 
 }  // namespace Engine

@@ -1,5 +1,7 @@
 #include "platform/ui/rect_transform.hpp"
 
+#include <optional>
+
 #include "platform/core/scene_object.hpp"
 #include "platform/core/transform.hpp"
 #include "platform/ui/canvas.hpp"
@@ -7,7 +9,9 @@
 namespace Engine {
 namespace {
 
-Vector2 Mul(Vector2 a, Vector2 b) { return {a.x * b.x, a.y * b.y}; }
+Vector2 Mul(Vector2 a, Vector2 b) {
+    return {a.x * b.x, a.y * b.y};
+}
 Vector2 Lerp2(Vector2 a, Vector2 b, Vector2 t) {
     return {a.x + (b.x - a.x) * t.x, a.y + (b.y - a.y) * t.y};
 }
@@ -39,26 +43,36 @@ void RectTransform::Stretch(float left, float bottom, float right, float top) {
     SetAnchoredPosition({(left - right) * 0.5f, (bottom - top) * 0.5f});
 }
 
-RectTransform* RectTransform::ParentRect() const {
+std::optional<RectTransform::Frame> RectTransform::ParentFrame() const {
     if (GetSceneObject().GetComponent<Canvas>() != nullptr) {
-        return nullptr;
+        return std::nullopt;
     }
-    const Transform* parent = GetTransform().Parent();
-    return parent ? parent->GetSceneObject().GetComponentInParents<RectTransform>() : nullptr;
+    for (const Transform* t = GetTransform().Parent(); t != nullptr; t = t->Parent()) {
+        if (const auto* rect = t->GetSceneObject().GetComponent<RectTransform>()) {
+            return rect->ComputeFrame();
+        }
+        if (const auto* canvas = t->GetSceneObject().GetComponent<Canvas>()) {
+            return Frame{{0, 0}, {1, 1}, Rect(0, 0, canvas->Size().x, canvas->Size().y)};
+        }
+    }
+    return std::nullopt;
 }
 
-Canvas* RectTransform::GetCanvas() const { return GetSceneObject().GetComponentInParents<Canvas>(); }
+Canvas* RectTransform::GetCanvas() const {
+    return GetSceneObject().GetComponentInParents<Canvas>();
+}
 
 RectTransform::Frame RectTransform::ComputeFrame() const {
     const Vector3 s3 = GetTransform().LocalScale();
     const Vector2 ownScale{s3.x, s3.y};
-    const RectTransform* parent = ParentRect();
-    if (parent == nullptr) {
+    const std::optional<Frame> parent = ParentFrame();
+    if (!parent) {
         const Canvas* canvas = GetCanvas();
         const Vector2 size = canvas ? canvas->Size() : sizeDelta;
-        return {Mul(size, pivot), ownScale, Rect(-pivot.x * size.x, -pivot.y * size.y, size.x, size.y)};
+        return {Mul(size, pivot), ownScale,
+                Rect(-pivot.x * size.x, -pivot.y * size.y, size.x, size.y)};
     }
-    const Frame p = parent->ComputeFrame();
+    const Frame& p = *parent;
     const Vector2 boxMin = p.local.Min() + Mul(p.local.Size(), anchorMin);
     const Vector2 boxMax = p.local.Min() + Mul(p.local.Size(), anchorMax);
     const Vector2 size = (boxMax - boxMin) + sizeDelta;
@@ -67,7 +81,9 @@ RectTransform::Frame RectTransform::ComputeFrame() const {
             Rect(-pivot.x * size.x, -pivot.y * size.y, size.x, size.y)};
 }
 
-Rect RectTransform::LocalRect() const { return ComputeFrame().local; }
+Rect RectTransform::LocalRect() const {
+    return ComputeFrame().local;
+}
 
 Rect RectTransform::ScreenRect() const {
     const Frame f = ComputeFrame();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "platform/core/component.hpp"
 #include "platform/core/vector2.hpp"
 #include "platform/render/rect.hpp"
@@ -27,7 +29,8 @@ public:
     Vector2 AnchoredPosition() const;
     void SetAnchoredPosition(Vector2 position);
     // Pins the anchors to one point of the parent, with this size and anchored position.
-    void Place(Vector2 anchor, Vector2 size, Vector2 position = {}, Vector2 pivotPoint = {0.5f, 0.5f});
+    void Place(Vector2 anchor, Vector2 size, Vector2 position = {},
+               Vector2 pivotPoint = {0.5f, 0.5f});
     // Stretches over the parent, inset by the given canvas units on each side.
     void Stretch(float left = 0, float bottom = 0, float right = 0, float top = 0);
 
@@ -49,7 +52,9 @@ private:
         Rect local;      // own rectangle relative to the pivot
     };
     Frame ComputeFrame() const;
-    RectTransform* ParentRect() const;
+    // The frame of the nearest RectTransform above, or of the canvas when there is none in
+    // between; nothing for the canvas's own element or one outside any canvas.
+    std::optional<Frame> ParentFrame() const;
 };
 
 }  // namespace Engine

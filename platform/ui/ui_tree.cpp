@@ -30,7 +30,8 @@ std::vector<Graphic*> GraphicsInDrawOrder(const Scene& scene) {
     for (Canvas* canvas : scene.FindComponents<Canvas>()) {
         const Transform* parent = canvas->GetTransform().Parent();
         if (canvas->IsActiveAndEnabled() &&
-            (parent == nullptr || parent->GetSceneObject().GetComponentInParents<Canvas>() == nullptr)) {
+            (parent == nullptr ||
+             parent->GetSceneObject().GetComponentInParents<Canvas>() == nullptr)) {
             roots.push_back(canvas);
         }
     }
