@@ -1,0 +1,27 @@
+#include "game/save_backup.hpp"
+
+#include "game/safe_prefs.hpp"
+#include "game/save_manager.hpp"
+#include "platform/services/log.hpp"
+#include "platform/services/services.hpp"
+
+namespace Tycoon {
+
+std::optional<std::string> KeepStoredRecordAside() {
+    auto& store = Engine::Services::Preferences();
+    auto stored = store.Find(SafePrefs::StoredName(SaveManager::SAVE_DATA));
+    if (!stored) {
+        return std::nullopt;
+    }
+    std::string name;
+    for (int n = 1; name.empty() || store.HasKey(name); ++n) {
+        name = std::string(SaveManager::SAVE_DATA) + ".backup." + std::to_string(n);
+    }
+    store.SetString(name, *stored);
+    Engine::Log::Error("The stored save record could not be decoded; it is kept as \"" + name +
+                       "\" in the preference store " + store.File().string() +
+                       " before being overwritten");
+    return name;
+}
+
+}  // namespace Tycoon

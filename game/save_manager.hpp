@@ -1,0 +1,44 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "game/save_data.hpp"
+#include "game/singleton_class.hpp"
+
+namespace Tycoon {
+
+// Owns the game's save record: creates it with its defaults, loads the stored record once
+// during creation and writes the record back, encrypted, on request.
+//
+// Creation: register as the single instance, run the start-up hooks in the order they
+// were added (work that must be done before the record loads, such as loading the balance
+// tables), then LoadData().
+class SaveManager : public Utilities::SingletonClass<SaveManager> {
+public:
+    // The name of the record's entry in the encrypted store.
+    static constexpr std::string_view SAVE_DATA = "savedata";
+
+    Tycoon::SaveData saveData;
+
+    // Writes the whole record under "savedata". Failures are logged, never thrown.
+    void SaveData();
+    // Loads the stored record, if there is one, into saveData; a record that cannot be
+    // decoded is logged and leaves the defaults.
+    void LoadData();
+
+    // Adds (or replaces, by name) work run by every save owner during creation, before
+    // LoadData. A hook that throws is logged and the next one runs.
+    static void AddStartupHook(std::string name, std::function<void()> hook);
+    static void RemoveStartupHook(std::string_view name);
+
+protected:
+    void OnCreate() override;
+
+private:
+    // The stored record could not be decoded: keep it aside before the first overwrite.
+    bool keepStoredAside_ = false;
+};
+
+}  // namespace Tycoon
