@@ -86,6 +86,23 @@ TEST_F(SaveManagerTest, AStoredRecordWithoutStep9LeavesItClosed) {
     EXPECT_EQ(manager.saveData.Step9.Value(), -1);
 }
 
+// The duplicate loads a record of its own, but the first owner's record is the one served.
+TEST_F(SaveManagerTest, ASecondSaveOwnerGoesAndTheFirstKeepsServing) {
+    SaveManager& first = StartRun();
+    first.saveData.Coin.SetValue(30);
+    first.SaveData();
+    first.saveData.Coin.SetValue(31);
+
+    auto& duplicateObject = scene->CreateObject("SaveManager (2)");
+    SaveManager& duplicate = duplicateObject.AddComponent<SaveManager>();
+    EXPECT_TRUE(duplicateObject.IsDestroyed());
+    EXPECT_EQ(duplicate.saveData.Coin.Value(), 30) << "its own steps run in the duplicate";
+    scene->RunFrame();
+    EXPECT_EQ(scene->Find("SaveManager (2)"), nullptr);
+    EXPECT_EQ(SaveManager::s_Instance(), &first);
+    EXPECT_EQ(first.saveData.Coin.Value(), 31) << "the duplicate touched only itself";
+}
+
 TEST_F(SaveManagerTest, StartupHooksRunInOrderBeforeTheRecordLoads) {
     std::vector<std::string> calls;
     SaveManager::AddStartupHook("test", [&] {
