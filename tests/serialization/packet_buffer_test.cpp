@@ -2,13 +2,14 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <lzf.h>
 
+#include <functional>
 #include <thread>
 
 #include "serialization/errors.hpp"
 #include "serialization/idlbase.hpp"
 #include "serialization/protocol_broker.hpp"
+#include "tests/serialization/idltest.hpp"
 #include "tests/serialization/log_capture.hpp"
 #include "tests/serialization/packet_bytes.hpp"
 
@@ -139,25 +140,47 @@ TEST_F(PacketBufferTest, MissingBytesOfAChunkAreAppendedAsZero) {
     EXPECT_EQ(packet.getDataSize(), 0);
 }
 
+TEST_F(PacketBufferTest, CompressedObjectReadsBackThroughTheStream) {
+    idltest_Init::Init();
+    Sample::Everything sent;
+    sent.text = "compressed \xC3\xA9";
+    sent.numbers.elementVector = {1, 2, 3};
+    sent.block.elementVector[40000] = 0x5A;
+    const auto plain = ObjectPacket(sent);
+    const auto bytes = CompressedPacket(std::vector<uint8_t>(plain.begin() + 11, plain.end() - 3));
+    ASSERT_LT(bytes.size(), plain.size() / 10);
+    for (std::size_t at = 0; at < bytes.size(); at += 16) {
+        const std::size_t size = std::min<std::size_t>(16, bytes.size() - at);
+        stream.addBuffer(std::span(bytes.data() + at, size), static_cast<int32_t>(size));
+    }
+    ASSERT_TRUE(stream.readPacket(packet));
+    const auto object = Vorel::ProtocolBroker::createProtocol(packet);
+    ASSERT_NE(object, nullptr);
+    EXPECT_TRUE(dynamic_cast<Sample::Everything&>(*object).Compare(sent));
+    EXPECT_EQ(stream.BufferedSize(), 0u);
+}
+
 TEST_F(PacketBufferTest, DecompressionFailureLeavesTheBytesBuffered) {
     const std::vector<uint8_t> payload(200, 'q');
-    std::vector<uint8_t> stored(300);
-    const unsigned int n = lzf_compress(payload.data(), 200, stored.data(), 300);
-    ASSERT_GT(n, 0u);
-    std::vector<uint8_t> bytes = {0xFF, 0xFE, 0x01, static_cast<uint8_t>(n), 0, 0, 0, 201, 0, 0, 0};
-    bytes.insert(bytes.end(), stored.begin(), stored.begin() + n);
-    bytes.insert(bytes.end(), {0x01, 0xFE, 0xFF});
-    Add(stream, bytes);
-    LogCapture log;
-    EXPECT_THROW(stream.readPacket(packet), Vorel::PacketError);
-    EXPECT_THAT(log.Lines(), ElementsAre("decompress Failure"));
-    EXPECT_EQ(stream.BufferedSize(), bytes.size());
-
-    bytes[7] = 200;
-    stream.Init();
-    Add(stream, bytes);
-    ASSERT_TRUE(stream.readPacket(packet));
-    EXPECT_EQ(packet.getReadRemindSize(), 200);
+    struct Case {
+        const char* name;
+        std::function<void(std::vector<uint8_t>&)> damage;
+    };
+    const std::vector<Case> cases = {
+        {"announced size one too many", [](auto& b) { b[7] = 201; }},
+        {"back reference before the start", [](auto& b) { b[11] = 0xE0; }},
+    };
+    for (const auto& c : cases) {
+        auto bytes = CompressedPacket(payload);
+        c.damage(bytes);
+        PacketBuffer buffer;
+        Add(buffer, bytes);
+        LogCapture log;
+        EXPECT_THROW(buffer.readPacket(packet), Vorel::PacketError) << c.name;
+        EXPECT_THAT(log.Lines(), ElementsAre("decompress Failure")) << c.name;
+        EXPECT_EQ(buffer.BufferedSize(), bytes.size()) << c.name;
+        EXPECT_THROW(buffer.readPacket(packet), Vorel::PacketError) << "still there: " << c.name;
+    }
 }
 
 TEST_F(PacketBufferTest, OneThreadAppendsWhileAnotherReads) {
