@@ -18,18 +18,21 @@
 
 namespace TBL {
 
-// A sheet column of a table and how its cell fills a field of the row.
+// A sheet column of a table: the field it fills, how its cell converts, and the
+// field's value as text.
 template <typename Row>
 struct SheetColumn {
     size_t column;
+    const char* field;
     std::function<void(Row&, const std::string&)> convert;
+    std::function<std::string(const Row&)> text;
 };
 
 template <typename Row, typename Field>
-SheetColumn<Row> Column(char letter, Field Row::*member) {
-    return {static_cast<size_t>(letter - 'A'), [member](Row& row, const std::string& cell) {
-                row.*member = ConvertCell<Field>(cell);
-            }};
+SheetColumn<Row> Column(char letter, const char* field, Field Row::*member) {
+    return {static_cast<size_t>(letter - 'A'), field,
+            [member](Row& row, const std::string& cell) { row.*member = ConvertCell<Field>(cell); },
+            [member](const Row& row) { return CellText(row.*member); }};
 }
 
 // The storage and the file operations shared by the balance tables. `Table` gives
@@ -73,6 +76,26 @@ public:
         }
         if (!stream) {
             throw TableError(std::string("writing the table ") + Table::kName + " failed");
+        }
+    }
+
+    // The table as text: a title line with the row count, a line of field names, then
+    // one line per row in list order, fields separated by tabs.
+    static void WriteText(std::ostream& out) {
+        out << Table::kName << ": " << list.size() << " rows\n";
+        const char* separator = "";
+        for (const SheetColumn<Row>& column : Table::Columns()) {
+            out << separator << column.field;
+            separator = "\t";
+        }
+        out << "\n";
+        for (const auto& row : list) {
+            separator = "";
+            for (const SheetColumn<Row>& column : Table::Columns()) {
+                out << separator << column.text(*row);
+                separator = "\t";
+            }
+            out << "\n";
         }
     }
 

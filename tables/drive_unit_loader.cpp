@@ -91,20 +91,8 @@ std::filesystem::path CreateTemporaryFile() {
 }  // namespace
 
 void Loader::Init() {
-    Base::InitContainers();
-    Upgrade::InitContainers();
-    Type1::InitContainers();
-    Type2::InitContainers();
-    Type3::InitContainers();
-    Bonus::InitContainers();
-    BestPrice::InitContainers();
-    Base::Values::Factory::Init();
-    Upgrade::Values::Factory::Init();
-    Type1::Values::Factory::Init();
-    Type2::Values::Factory::Init();
-    Type3::Values::Factory::Init();
-    Bonus::Values::Factory::Init();
-    BestPrice::Values::Factory::Init();
+    ForEachTable([]<typename Table>() { Table::InitContainers(); });
+    ForEachTable([]<typename Table>() { Table::Values::Factory::Init(); });
 }
 
 void Loader::ReadStream(std::istream& stream) {
@@ -146,23 +134,11 @@ void Loader::ReadString(std::istream& stream) {
             texts[Lower(line.substr(0, equals))] = ReplaceLineBreaks(line.substr(equals + 1));
         }
     }
-    Base::ReadString(texts);
-    Upgrade::ReadString(texts);
-    Type1::ReadString(texts);
-    Type2::ReadString(texts);
-    Type3::ReadString(texts);
-    Bonus::ReadString(texts);
-    BestPrice::ReadString(texts);
+    ForEachTable([&texts]<typename Table>() { Table::ReadString(texts); });
 }
 
 void Loader::ExcelLoad(const std::string& path, const std::string& language, int32_t languageType) {
-    Base::ExcelLoad(path, language, languageType);
-    Upgrade::ExcelLoad(path, language, languageType);
-    Type1::ExcelLoad(path, language, languageType);
-    Type2::ExcelLoad(path, language, languageType);
-    Type3::ExcelLoad(path, language, languageType);
-    Bonus::ExcelLoad(path, language, languageType);
-    BestPrice::ExcelLoad(path, language, languageType);
+    ForEachTable([&]<typename Table>() { Table::ExcelLoad(path, language, languageType); });
 }
 
 void Loader::CheckReplaceFile(const std::string& tempFileName, const std::string& fileName) {
@@ -171,9 +147,22 @@ void Loader::CheckReplaceFile(const std::string& tempFileName, const std::string
     }
     const std::filesystem::path target(fileName);
     const std::filesystem::path staging = target.string() + ".new";
+    // Copied by content: the new file gets the usual permissions, not the private ones
+    // of the temporary file.
     std::error_code error;
-    std::filesystem::copy_file(tempFileName, staging,
-                               std::filesystem::copy_options::overwrite_existing, error);
+    {
+        std::ifstream in(tempFileName, std::ios::binary);
+        std::ofstream out(staging, std::ios::binary | std::ios::trunc);
+        std::array<char, 4096> chunk{};
+        while (in && out) {
+            in.read(chunk.data(), chunk.size());
+            out.write(chunk.data(), in.gcount());
+        }
+        out.close();
+        if (in.bad() || !in.eof() || !out) {
+            error = std::make_error_code(std::errc::io_error);
+        }
+    }
     if (!error) {
         std::filesystem::rename(staging, target, error);
     }
@@ -189,13 +178,7 @@ void Loader::WriteFile(const std::string& path) {
     const std::filesystem::path temporary = CreateTemporaryFile();
     try {
         std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        Base::WriteFile(out);
-        Upgrade::WriteFile(out);
-        Type1::WriteFile(out);
-        Type2::WriteFile(out);
-        Type3::WriteFile(out);
-        Bonus::WriteFile(out);
-        BestPrice::WriteFile(out);
+        WritePackets(out);
         out.close();
         if (!out) {
             throw TableError("cannot write the temporary file " + temporary.string());
@@ -209,6 +192,14 @@ void Loader::WriteFile(const std::string& path) {
     }
     std::error_code ignored;
     std::filesystem::remove(temporary, ignored);
+}
+
+void Loader::WritePackets(std::ostream& out) {
+    ForEachTable([&out]<typename Table>() { Table::WriteFile(out); });
+}
+
+void Loader::WriteText(std::ostream& out) {
+    ForEachTable([&out]<typename Table>() { Table::WriteText(out); });
 }
 
 }  // namespace TBL::DriveUnit

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <ostream>
 
 #include "tables/iloader.hpp"
 
@@ -26,6 +27,10 @@ public:
     std::string GetFileName() override { return "DriveUnit"; }
     // Writes every table, Base to BestPrice, to "DriveUnit.bytes" in the directory `path`.
     void WriteFile(const std::string& path) override;
+    // Writes every table as packets, Base to BestPrice (BalanceTable::WriteFile).
+    void WritePackets(std::ostream& out);
+    // Writes every table as text, Base to BestPrice (BalanceTable::WriteText).
+    void WriteText(std::ostream& out);
 };
 
 }  // namespace TBL::DriveUnit

@@ -7,8 +7,8 @@ namespace {
 template <typename Row>
 const std::vector<SheetColumn<Row>>& LevelColumns() {
     static const std::vector<SheetColumn<Row>> columns = {
-        Column('A', &Row::Index), Column('B', &Row::Coin), Column('C', &Row::Ad),
-        Column('D', &Row::Time)};
+        Column('A', "Index", &Row::Index), Column('B', "Coin", &Row::Coin),
+        Column('C', "Ad", &Row::Ad), Column('D', "Time", &Row::Time)};
     return columns;
 }
 
@@ -16,16 +16,17 @@ const std::vector<SheetColumn<Row>>& LevelColumns() {
 
 const std::vector<SheetColumn<Base::Values>>& Base::Columns() {
     static const std::vector<SheetColumn<Values>> columns = {
-        Column('A', &Values::Index), Column('C', &Values::type), Column('D', &Values::Name),
-        Column('E', &Values::Price)};
+        Column('A', "Index", &Values::Index), Column('C', "type", &Values::type),
+        Column('D', "Name", &Values::Name), Column('E', "Price", &Values::Price)};
     return columns;
 }
 
 const std::vector<SheetColumn<Upgrade::Values>>& Upgrade::Columns() {
     static const std::vector<SheetColumn<Values>> columns = {
-        Column('A', &Values::Index), Column('B', &Values::StepType01),
-        Column('C', &Values::StepType02), Column('D', &Values::StepType03),
-        Column('E', &Values::StepType04)};
+        Column('A', "Index", &Values::Index), Column('B', "StepType01", &Values::StepType01),
+        Column('C', "StepType02", &Values::StepType02),
+        Column('D', "StepType03", &Values::StepType03),
+        Column('E', "StepType04", &Values::StepType04)};
     return columns;
 }
 
@@ -43,14 +44,16 @@ const std::vector<SheetColumn<Type3::Values>>& Type3::Columns() {
 
 const std::vector<SheetColumn<Bonus::Values>>& Bonus::Columns() {
     static const std::vector<SheetColumn<Values>> columns = {
-        Column('A', &Values::Index),  Column('C', &Values::coin01), Column('D', &Values::coin02),
-        Column('E', &Values::coin03), Column('F', &Values::coin04), Column('G', &Values::best)};
+        Column('A', "Index", &Values::Index),   Column('C', "coin01", &Values::coin01),
+        Column('D', "coin02", &Values::coin02), Column('E', "coin03", &Values::coin03),
+        Column('F', "coin04", &Values::coin04), Column('G', "best", &Values::best)};
     return columns;
 }
 
 const std::vector<SheetColumn<BestPrice::Values>>& BestPrice::Columns() {
-    static const std::vector<SheetColumn<Values>> columns = {
-        Column('A', &Values::Index), Column('B', &Values::Image), Column('C', &Values::Step)};
+    static const std::vector<SheetColumn<Values>> columns = {Column('A', "Index", &Values::Index),
+                                                             Column('B', "Image", &Values::Image),
+                                                             Column('C', "Step", &Values::Step)};
     return columns;
 }
 

@@ -56,4 +56,18 @@ public:
     static const std::vector<SheetColumn<Values>>& Columns();
 };
 
+// Runs action.template operator()<Table>() for the seven tables in object index order,
+// which is also the order of the resource: Base, Upgrade, Type1, Type2, Type3, Bonus,
+// BestPrice.
+template <typename Action>
+void ForEachTable(Action&& action) {
+    action.template operator()<Base>();
+    action.template operator()<Upgrade>();
+    action.template operator()<Type1>();
+    action.template operator()<Type2>();
+    action.template operator()<Type3>();
+    action.template operator()<Bonus>();
+    action.template operator()<BestPrice>();
+}
+
 }  // namespace TBL::DriveUnit

@@ -18,6 +18,14 @@ int32_t ConvertCell<int32_t>(const std::string& cell);
 template <>
 std::string ConvertCell<std::string>(const std::string& cell);
 
+// A field value as a sheet cell holds it: numbers in decimal, texts as they are.
+inline std::string CellText(int32_t value) {
+    return std::to_string(value);
+}
+inline std::string CellText(const std::string& value) {
+    return value;
+}
+
 // "A" for column 0, "Z" for 25, "AA" for 26.
 std::string ColumnLetter(size_t column);
 

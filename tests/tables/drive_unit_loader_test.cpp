@@ -196,5 +196,21 @@ TEST_F(DriveUnitLoader, WritingIntoAMissingFolderFailsAndWritesNothing) {
     EXPECT_FALSE(std::filesystem::exists(dir_ / "nowhere"));
 }
 
+TEST_F(DriveUnitLoader, AnOversizedRowFailsTheWriteAndLeavesTheWrittenFileAsItWas) {
+    FillEveryTable();
+    loader_.WriteFile(dir_.Path().string());
+    const std::string shipped = ReadFile(dir_ / "DriveUnit.bytes");
+    BestPrice::Add(Testing::PrizeRow(3, std::string(4100, 'p'), 1));
+
+    try {
+        loader_.WriteFile(dir_.Path().string());
+        FAIL() << "an oversized row was written";
+    } catch (const TableError& error) {
+        EXPECT_NE(std::string(error.what()).find("BestPrice row 3 (Index 3)"), std::string::npos)
+            << error.what();
+    }
+    EXPECT_EQ(ReadFile(dir_ / "DriveUnit.bytes"), shipped);
+}
+
 }  // namespace
 }  // namespace TBL

@@ -98,5 +98,16 @@ TEST_F(DriveUnitTables, ARowTooLargeForOnePacketNamesTheTableAndTheRow) {
     }
 }
 
+TEST_F(DriveUnitTables, WriteTextShowsTheFieldNamesThenOneLinePerRowInListOrder) {
+    BestPrice::Add(Testing::PrizeRow(2, "office2-2", 2));
+    BestPrice::Add(Testing::PrizeRow(1, "Caf\xC3\xA9", -1));
+    std::ostringstream out;
+
+    BestPrice::WriteText(out);
+
+    EXPECT_EQ(out.str(),
+              "BestPrice: 2 rows\nIndex\tImage\tStep\n2\toffice2-2\t2\n1\tCaf\xC3\xA9\t-1\n");
+}
+
 }  // namespace
 }  // namespace TBL

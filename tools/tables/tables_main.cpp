@@ -1,0 +1,129 @@
+// tycoon-tables: turns the balance workbook into the packed table resource, checks it
+// and shows what a resource holds.
+#include <CLI/CLI.hpp>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
+#include "tables/drive_unit_loader.hpp"
+#include "tables/drive_unit_tables.hpp"
+#include "tables/table_check.hpp"
+
+namespace {
+
+using TBL::DriveUnit::Loader;
+
+size_t RowCount() {
+    size_t rows = 0;
+    TBL::DriveUnit::ForEachTable([&rows]<typename Table>() { rows += Table::list.size(); });
+    return rows;
+}
+
+// A workbook is a folder of CSV sheets or an .xlsx file; anything else is a packed
+// table resource.
+bool IsWorkbook(const std::filesystem::path& path) {
+    return std::filesystem::is_directory(path) || path.extension() == ".xlsx";
+}
+
+void LoadWorkbook(Loader& loader, const std::string& workbook, const std::string& language) {
+    loader.Init();
+    loader.ExcelLoad(workbook, language, 0);
+}
+
+// Loads the rows of a packed resource; throws when part of the file holds no row of
+// the set, so that a damaged or foreign file is not shown as a valid one.
+void LoadResource(Loader& loader, const std::string& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        throw std::runtime_error("cannot open " + file + "; give a DriveUnit.bytes file");
+    }
+    loader.ReadStream(in);
+    std::ostringstream rows;
+    loader.WritePackets(rows);
+    const auto size = std::filesystem::file_size(file);
+    if (rows.str().size() != size) {
+        throw std::runtime_error(file + ": only " + std::to_string(rows.str().size()) + " of its " +
+                                 std::to_string(size) +
+                                 " bytes are rows of the set DriveUnit; rebuild it with "
+                                 "tycoon-tables build");
+    }
+}
+
+int Build(const std::string& workbook, const std::string& language, const std::string& dir) {
+    Loader loader;
+    LoadWorkbook(loader, workbook, language);
+    std::filesystem::create_directories(dir);
+    loader.WriteFile(dir);
+    std::cout << "tycoon-tables: " << RowCount() << " rows of " << workbook << " in "
+              << (std::filesystem::path(dir) / (loader.GetFileName() + ".bytes")).string() << "\n";
+    return 0;
+}
+
+int Check(const std::string& workbook, const std::string& language) {
+    Loader loader;
+    LoadWorkbook(loader, workbook, language);
+    const std::vector<std::string> problems = TBL::DriveUnit::CheckTables();
+    for (const std::string& problem : problems) {
+        std::cout << workbook << ": " << problem << "\n";
+    }
+    if (!problems.empty()) {
+        std::cout << "tycoon-tables: " << problems.size()
+                  << (problems.size() == 1 ? " problem" : " problems")
+                  << "; add the missing rows, fix the types and order the thresholds\n";
+        return 1;
+    }
+    std::cout << "tycoon-tables: " << workbook << " holds every row the game expects ("
+              << RowCount() << " rows)\n";
+    return 0;
+}
+
+int Dump(const std::string& file, const std::string& language) {
+    Loader loader;
+    if (IsWorkbook(file)) {
+        LoadWorkbook(loader, file, language);
+    } else {
+        LoadResource(loader, file);
+    }
+    loader.WriteText(std::cout);
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    CLI::App app{"The balance tables of the set DriveUnit"};
+    app.require_subcommand(1);
+    std::string workbook;
+    std::string language;
+    std::string outDir;
+    std::string file;
+
+    CLI::App* build = app.add_subcommand("build", "Write the workbook as DIR/DriveUnit.bytes");
+    build->add_option("WORKBOOK", workbook, "folder of CSV sheets or .xlsx workbook")->required();
+    build->add_option("-o,--output", outDir, "folder of the resource, created when missing")
+        ->required();
+    CLI::App* check =
+        app.add_subcommand("check", "Report the rows the game expects and the workbook lacks");
+    check->add_option("WORKBOOK", workbook, "folder of CSV sheets or .xlsx workbook")->required();
+    CLI::App* dump = app.add_subcommand("dump", "Print the rows of a resource, table by table");
+    dump->add_option("FILE", file, "DriveUnit.bytes, or a workbook to compare with")->required();
+    for (CLI::App* command : {build, check, dump}) {
+        command->add_option("-l,--language", language, "read the sheets NAME_LANGUAGE");
+    }
+
+    CLI11_PARSE(app, argc, argv);
+
+    try {
+        if (build->parsed()) {
+            return Build(workbook, language, outDir);
+        }
+        if (check->parsed()) {
+            return Check(workbook, language);
+        }
+        return Dump(file, language);
+    } catch (const std::exception& error) {
+        std::cerr << "tycoon-tables: " << error.what() << "\n";
+        return 1;
+    }
+}
