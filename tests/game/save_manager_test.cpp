@@ -147,6 +147,25 @@ TEST_F(SaveManagerTest, AnUndecodableRecordIsKeptAsideBeforeTheFirstOverwrite) {
     }
 }
 
+// The entry's name is encrypted with the key too: under another key the record is not
+// found, is not overwritten, and comes back once the key is set again.
+TEST_F(SaveManagerTest, ARecordUnderAnotherKeyWaitsForThatKey) {
+    SaveManager& first = StartRun();
+    first.saveData.Coin.SetValue(600);
+    first.SaveData();
+    {
+        Engine::Testing::ScopedEnv otherKey{"TYCOON_SAVE_KEY", "0therKey0123456789abcdefghijklmn"};
+        SafePrefs::ReloadKey();
+        SaveManager& other = StartRun();
+        EXPECT_EQ(other.saveData.Coin.Value(), 0);
+        other.saveData.Coin.SetValue(3);
+        other.SaveData();
+    }
+    SafePrefs::ReloadKey();
+    EXPECT_EQ(StartRun().saveData.Coin.Value(), 600);
+    EXPECT_TRUE(errors.empty());
+}
+
 TEST_F(SaveManagerTest, AnEarlierBackupIsNeverOverwritten) {
     const std::string name = SafePrefs::StoredName("savedata");
     Store().SetString("savedata.backup.1", "older");

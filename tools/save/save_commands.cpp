@@ -20,6 +20,10 @@ std::string StoreFile() {
     return Engine::Services::Preferences().File().string();
 }
 
+// The record's entry name is encrypted with the key, so another key finds no record.
+constexpr const char* kOtherKeyHint =
+    " (a record saved under another TYCOON_SAVE_KEY is found once that key is set again)";
+
 std::string Pretty(const SaveData& record) {
     return nlohmann::ordered_json::parse(SaveDataToJson(record)).dump(2);
 }
@@ -39,8 +43,8 @@ std::optional<std::unique_ptr<SaveData>> ReadStored(std::ostream& err) {
         return StoredRecord();
     } catch (const std::exception& e) {
         err << "cannot decode the save record in " << StoreFile() << ": " << e.what()
-            << "\nif it was written with another key, set TYCOON_SAVE_KEY to that key and "
-               "try again\n";
+            << "\nthe record is damaged; import or reset replace it after keeping it aside as "
+               "an entry savedata.backup.N\n";
         return std::nullopt;
     }
 }
@@ -64,7 +68,7 @@ int Show(std::ostream& out, std::ostream& err) {
         return 1;
     }
     if (!*stored) {
-        err << "no save record in " << StoreFile()
+        err << "no save record in " << StoreFile() << kOtherKeyHint
             << "; the game starts with the default record:\n";
         out << Pretty(SaveData()) << "\n";
         return 0;
@@ -79,7 +83,7 @@ int Export(const std::filesystem::path& file, std::ostream& out, std::ostream& e
         return 1;
     }
     if (!*stored) {
-        err << "no save record in " << StoreFile() << "; nothing to export\n";
+        err << "no save record in " << StoreFile() << kOtherKeyHint << "; nothing to export\n";
         return 1;
     }
     auto partial = file;
