@@ -4,6 +4,7 @@
 #include <memory>
 #include <random>
 
+#include "app/balance_tables_startup.hpp"
 #include "app/frame_backend.hpp"
 #include "app/frame_loop.hpp"
 #include "app/run_options.hpp"
@@ -69,6 +70,7 @@ int Run(const RunOptions& options) {
     if (options.dataDir) {
         Engine::Services::UseDataFolder(*options.dataDir);
     }
+    AttachBalanceTables();
     const std::uint32_t seed = options.seed.value_or(std::random_device{}());
 
     // Set up: the window (if any), then the scene, which ends first.

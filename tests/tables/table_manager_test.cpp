@@ -8,6 +8,7 @@
 #include "tables/system_language.hpp"
 #include "tests/tables/log_capture.hpp"
 #include "tests/tables/rows.hpp"
+#include "tests/tables/table_resource_test.hpp"
 #include "tests/tables/temp_dir.hpp"
 
 namespace TBL {
@@ -15,29 +16,7 @@ namespace {
 
 using namespace DriveUnit;
 
-class TableManagerTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        Testing::ResetTables();
-        TableManager::isLoaded = false;
-        Engine::Services::UseAssetsFolder(assets_.Path());
-        Engine::Services::UseDataFolder(data_.Path());
-    }
-    void TearDown() override {
-        TableManager::isLoaded = false;
-        Engine::Services::Reset();
-    }
-
-    // Writes the current tables as the resource Table/DriveUnit and empties them.
-    void ShipTables() {
-        std::filesystem::create_directories(assets_ / "Table");
-        Loader().WriteFile((assets_ / "Table").string());
-        Testing::ResetTables();
-    }
-
-    Testing::TempDir assets_;
-    Testing::TempDir data_;
-};
+using TableManagerTest = Testing::TableResourceTest;
 
 TEST_F(TableManagerTest, HelloLoadTableReadsTheResourceOnceAndAnswersLookups) {
     Base::Add(Testing::BaseRow(1, 1, "Fuel Pump"));

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "platform/services/services.hpp"
+#include "tables/table_manager.hpp"
+#include "tests/tables/rows.hpp"
+#include "tests/tables/temp_dir.hpp"
+
+namespace TBL::Testing {
+
+// Empty tables, nothing loaded yet, and fresh assets and data folders for the services.
+class TableResourceTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ResetTables();
+        TableManager::isLoaded = false;
+        Engine::Services::UseAssetsFolder(assets_.Path());
+        Engine::Services::UseDataFolder(data_.Path());
+    }
+    void TearDown() override {
+        TableManager::isLoaded = false;
+        Engine::Services::Reset();
+    }
+
+    // Writes the current tables as the resource Table/DriveUnit and empties them.
+    void ShipTables() {
+        std::filesystem::create_directories(assets_ / "Table");
+        Loader().WriteFile((assets_ / "Table").string());
+        ResetTables();
+    }
+
+    TempDir assets_;
+    TempDir data_;
+};
+
+}  // namespace TBL::Testing
