@@ -4,11 +4,14 @@
 #include <string>
 #include <string_view>
 
+#include "platform/core/vector3.hpp"
+#include "platform/render/color.hpp"
 #include "platform/services/log.hpp"
 
 namespace Engine {
 class Object;
-}
+class Scene;
+}  // namespace Engine
 
 namespace Utilities {
 
@@ -46,6 +49,15 @@ public:
     static void LogWarning(const T& message, const Engine::Object& /*context*/) {
         LogWarning(message);
     }
+
+    // A line over the scene, shown for `duration` seconds (at least one frame). Debug lines
+    // are drawn on top of everything, so depthTest is accepted only.
+    static void DrawLine(Engine::Scene& scene, Engine::Vector3 start, Engine::Vector3 end,
+                         Engine::Color color = Engine::Color::White(), float duration = 0.0f,
+                         bool depthTest = true);
+    static void DrawRay(Engine::Scene& scene, Engine::Vector3 start, Engine::Vector3 dir,
+                        Engine::Color color = Engine::Color::White(), float duration = 0.0f,
+                        bool depthTest = true);
 
     // Throws std::logic_error when the condition is false.
     static void Assert(bool condition);
