@@ -16,6 +16,7 @@
 #include "platform/core/vector3.hpp"
 
 namespace Engine {
+class Animator;
 class Camera;
 class Mesh;
 }  // namespace Engine
@@ -95,6 +96,9 @@ public:
     // position.
     static Engine::Vector3 CameraToCamera(const Engine::Camera& fromCamera,
                                           const Engine::Camera& toCamera, Engine::Vector3 position);
+    // The name of the clip the animator is playing: its current state's clip while it runs
+    // (a looping clip always, another until its end); empty when none plays.
+    static std::string GetCurrentPlayingAnimationClip(const Engine::Animator& animation);
     // Sets the alpha of the main colour of every renderer's material on the object and its
     // descendants, keeping red, green and blue.
     static void SetAlpha(Engine::SceneObject& object, float alpha);

@@ -4,6 +4,7 @@
 
 #include "mathlib/utility.hpp"
 #include "platform/core/scene.hpp"
+#include "platform/render/animator.hpp"
 #include "platform/render/camera.hpp"
 #include "platform/render/material.hpp"
 #include "platform/render/mesh.hpp"
@@ -21,7 +22,6 @@ using GameCore::BattleTextType;
 using GameCore::PlaneAxis;
 using GameCore::Utility;
 using GameCore::Testing::ExpectNear;
-
 
 // Hello: one quad is four corners around its anchor, texture counted from the top-left.
 TEST(UtilityQuads, HelloSecondQuadOfASequence) {
@@ -142,6 +142,29 @@ TEST(UtilityCamera, SetAlphaReachesEveryRendererBelow) {
             object->GetComponent<Engine::MeshRenderer>()->GetMaterial()->GetMainColor();
         EXPECT_EQ(c, Engine::Color(0.2f, 0.4f, 0.6f, 0.25f));
     }
+}
+
+TEST(UtilityAnimation, ThePlayingClipUntilAOneShotClipEnds) {
+    auto once =
+        std::make_shared<Engine::AnimationClip>(Engine::AnimationClip{"Pop", 0.5f, false, {}});
+    auto idle = std::make_shared<Engine::AnimationClip>(Engine::AnimationClip{"Idle", 1, true, {}});
+    auto controller = std::make_shared<Engine::AnimatorController>();
+    controller->states = {{"Pop", once}, {"Idle", idle}, {"Still", nullptr}};
+    Engine::Scene scene;
+    auto& animator = scene.CreateObject("box").AddComponent<Engine::Animator>();
+    animator.controller = controller;
+    scene.RunFrame();
+    EXPECT_EQ(Utility::GetCurrentPlayingAnimationClip(animator), "Pop");
+    scene.RunFor(0.6);
+    EXPECT_EQ(Utility::GetCurrentPlayingAnimationClip(animator), "");
+    animator.Play("Idle");
+    scene.RunFor(3);
+    EXPECT_EQ(Utility::GetCurrentPlayingAnimationClip(animator), "Idle");
+    animator.Play("Still");
+    EXPECT_EQ(Utility::GetCurrentPlayingAnimationClip(animator), "");
+    animator.Play("Idle");
+    animator.SetEnabled(false);
+    EXPECT_EQ(Utility::GetCurrentPlayingAnimationClip(animator), "");
 }
 
 }  // namespace
