@@ -1,0 +1,17 @@
+#pragma once
+
+#include <functional>
+
+#include "game/singleton_class.hpp"
+
+namespace Tycoon {
+
+// The reward facade: every reward offer of the game asks it, and it grants each request
+// at once.
+class ADManager : public Utilities::SingletonClass<ADManager> {
+public:
+    // Calls `cal(true)` before returning.
+    void LoadRewardVideo(const std::function<void(bool)>& cal);
+};
+
+}  // namespace Tycoon

@@ -1,0 +1,38 @@
+#include "game/economy/coin_get.hpp"
+
+#include <string>
+
+#include "game/economy/saturating.hpp"
+#include "game/economy/save_access.hpp"
+#include "game/economy/world_label_placement.hpp"
+#include "platform/core/random_source.hpp"
+#include "platform/core/scene_object.hpp"
+#include "platform/render/camera.hpp"
+#include "platform/ui/rect_transform.hpp"
+#include "platform/ui/text.hpp"
+
+namespace Tycoon {
+
+void CoinGet::AddCoin(Engine::Vector3 target) {
+    PlaceOverWorldPoint(GetTransform(), target, rectParent.Get(), titleCamera.Get());
+    if (auto* tween = _CoinTween.Get()) {
+        tween->SetActive(true);
+    }
+    const std::int32_t amount = Random().Range(kMinCoins, kMaxCoins + 1);
+    if (auto* label = textmesh.Get()) {
+        label->text = std::to_string(amount);
+    }
+    if (SaveData* record = LiveRecord()) {
+        AddSaturating(record->Coin, amount);
+        SaveRecord();
+    }
+}
+
+void CoinGet::Remap(const Engine::ReferenceRemap& remap) {
+    remap(titleCamera);
+    remap(rectParent);
+    remap(textmesh);
+    remap(_CoinTween);
+}
+
+}  // namespace Tycoon

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstdint>
+
+#include "platform/core/component.hpp"
+#include "platform/core/scene_object.hpp"
+#include "platform/core/vector3.hpp"
+#include "platform/render/camera.hpp"
+#include "platform/ui/rect_transform.hpp"
+#include "platform/ui/text.hpp"
+
+namespace Tycoon {
+
+// The pop-up over a tapped delivery box: pays a small random amount there.
+class CoinGet : public Engine::Component {
+public:
+    static constexpr std::int32_t kMinCoins = 10;
+    static constexpr std::int32_t kMaxCoins = 20;
+
+    // Scene wiring
+    Engine::Ref<Engine::Camera> titleCamera;
+    Engine::Ref<Engine::RectTransform> rectParent;
+    Engine::Ref<Engine::Text> textmesh;
+    Engine::Ref<Engine::SceneObject> _CoinTween;
+
+    // Places the pop-up over `target`, draws 10 to 20 coins, shows and pays them.
+    void AddCoin(Engine::Vector3 target);
+
+protected:
+    void Remap(const Engine::ReferenceRemap& remap) override;
+};
+
+}  // namespace Tycoon

@@ -1,0 +1,26 @@
+#include "game/economy/exit_car.hpp"
+
+#include "game/economy/exit_title.hpp"
+#include "game/economy/saturating.hpp"
+#include "game/economy/save_access.hpp"
+#include "game/economy/vehicle_tag.hpp"
+
+namespace Tycoon {
+
+void ExitCar::OnTriggerLeave(Engine::Collider& other) {
+    if (!IsVehicle(other)) {
+        return;
+    }
+    if (SaveData* record = LiveRecord()) {
+        AddSaturating(record->Car, 1);
+    }
+    if (auto* label = _ExitTitle.Get()) {
+        label->AddCoin();
+    }
+}
+
+void ExitCar::Remap(const Engine::ReferenceRemap& remap) {
+    remap(_ExitTitle);
+}
+
+}  // namespace Tycoon
