@@ -2,8 +2,8 @@
 
 #include "platform/core/component.hpp"
 #include "platform/core/object.hpp"
-#include "platform/render/camera.hpp"
 #include "platform/core/vector2.hpp"
+#include "platform/render/camera.hpp"
 
 namespace Tycoon {
 

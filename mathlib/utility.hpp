@@ -83,11 +83,12 @@ public:
                             Engine::Quaternion rotation, Engine::Vector3 anchor,
                             Engine::Vector2 planeSize);
 
-    // A width × height quad as a new mesh on a mesh holder and renderer added to the object.
+    // A width × height quad as a new mesh on the object's mesh holder and renderer (added when
+    // missing).
     static std::shared_ptr<Engine::Mesh> GeneratorPlane(Engine::SceneObject& object, float width,
                                                         float height, PlaneAxis axis, Align align);
     // The digits of text (other characters read as 0) as quads of the digit atlas, textSize
-    // high, on a mesh holder and renderer added to the object.
+    // high, as a new mesh on the object's mesh holder and renderer (added when missing).
     static std::shared_ptr<Engine::Mesh> GeneratorText(BattleTextType type,
                                                        Engine::SceneObject& object,
                                                        std::string_view text, float textSize);

@@ -28,6 +28,7 @@ void GrowTo(std::vector<T>& list, std::size_t size) {
     }
 }
 
+// Puts the mesh on the object's mesh holder and renderer, adding them when missing.
 std::shared_ptr<Engine::Mesh> AttachMesh(Engine::SceneObject& object, Quads quads) {
     auto mesh = std::make_shared<Engine::Mesh>();
     mesh->SetVertices(std::move(quads.vertices));
@@ -35,8 +36,11 @@ std::shared_ptr<Engine::Mesh> AttachMesh(Engine::SceneObject& object, Quads quad
     mesh->SetTriangles(std::move(quads.triangles));
     mesh->RecalculateNormals();
     mesh->RecalculateBounds();
-    object.AddComponent<Engine::MeshFilter>().sharedMesh = mesh;
-    object.AddComponent<Engine::MeshRenderer>();
+    auto* filter = object.GetComponent<Engine::MeshFilter>();
+    (filter ? *filter : object.AddComponent<Engine::MeshFilter>()).sharedMesh = mesh;
+    if (object.GetComponent<Engine::MeshRenderer>() == nullptr) {
+        object.AddComponent<Engine::MeshRenderer>();
+    }
     return mesh;
 }
 

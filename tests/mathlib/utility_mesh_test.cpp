@@ -111,6 +111,11 @@ TEST(UtilityText, ExperienceTextStartsWithItsWord) {
     // The digit follows as quad 1, the first character, centred at total/2.
     ExpectNear(mesh->Vertices()[4], {total / 2 - w / 2, 0, 0});
     EXPECT_EQ(mesh->Triangles().size(), 12u);
+    // A new text replaces the mesh on the same holder.
+    auto again = Utility::GeneratorText(BattleTextType::EXP, object, "77", 46);
+    EXPECT_EQ(object.GetComponents<Engine::MeshFilter>().size(), 1u);
+    EXPECT_EQ(object.GetComponents<Engine::MeshRenderer>().size(), 1u);
+    EXPECT_EQ(object.GetComponent<Engine::MeshFilter>()->sharedMesh, again);
 }
 
 TEST(UtilityCamera, CameraToCameraKeepsTheViewportPosition) {
