@@ -7,6 +7,13 @@
 
 namespace Utilities {
 
+DrawLine::DrawLine(const DrawLine& other)
+    : Component(other),
+      GridLine_YPos(other.GridLine_YPos),
+      GridLine_Count(other.GridLine_Count),
+      GridLine_Step(other.GridLine_Step),
+      GridLine_Color(other.GridLine_Color) {}
+
 void DrawLine::OnCreate() {
     mat = std::make_shared<Engine::Material>(Engine::Shader::FromSource(kLineShaderSource));
 }

@@ -28,6 +28,10 @@ public:
     float GridLine_Step = 1.0f;
     Engine::Color GridLine_Color = Engine::Color::Gray();
 
+    DrawLine() = default;
+    // A copy from a template takes the grid settings and makes its own material.
+    DrawLine(const DrawLine& other);
+
     const std::shared_ptr<Engine::Material>& Material() const { return mat; }
 
 protected:

@@ -8,6 +8,16 @@
 
 namespace Utilities {
 
+ScreenFader::ScreenFader(const ScreenFader& other)
+    : Component(other),
+      fadeTexture(other.fadeTexture),
+      fadeSpeed(other.fadeSpeed),
+      drawDepth(other.drawDepth),
+      fadeOutInWaitTime(other.fadeOutInWaitTime),
+      onCompletedFadeOut(other.onCompletedFadeOut),
+      onCompletedFadeIn(other.onCompletedFadeIn),
+      eFadeType(other.eFadeType) {}
+
 void ScreenFader::OnEnable() {
     bIsFading = true;
     fAlpha = 0.0f;

@@ -32,6 +32,10 @@ public:
     void FadeOut(std::function<void()> funcCompleted);
     void FadeOutIn(std::function<void()> completeFadeOut, std::function<void()> completeFadeIn);
 
+    ScreenFader() = default;
+    // A copy from a template takes the settings and callbacks and starts idle.
+    ScreenFader(const ScreenFader& other);
+
     float Alpha() const { return fAlpha; }
     bool IsFading() const { return bIsFading; }
 

@@ -249,4 +249,19 @@ TEST(UIEmptyGraphic, CatchesThePointerWithoutAPicture) {
     EXPECT_TRUE(Engine::EventSystem::Of(scene).RaycastAll({300, 300}).empty());
 }
 
+TEST(DrawLine, CopiesFromATemplateDrawTheirOwnGrid) {
+    Scene scene;
+    auto& original = scene.CreateObject("grid");
+    auto& grid = original.AddComponent<Utilities::DrawLine>();
+    grid.GridLine_Count = 2;
+    original.AddComponent<Utilities::FPSDisplay>();
+    original.SetActive(false);
+    auto& copy = scene.CreateFromTemplate(original);
+    copy.SetActive(true);
+    scene.RunFrame();
+    EXPECT_EQ(CommandsOf(scene, ImmediateCommand::Kind::Line).size(), 10u);
+    EXPECT_NE(copy.GetComponent<Utilities::DrawLine>()->Material(), grid.Material());
+    EXPECT_EQ(CommandsOf(scene, ImmediateCommand::Kind::Label).size(), 1u);
+}
+
 }  // namespace

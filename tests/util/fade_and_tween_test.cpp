@@ -231,4 +231,19 @@ TEST(TweenHelpers, AKilledTweenFailsTheAwaitingCoroutine) {
     EXPECT_EQ(fade.doneAt, -1);
 }
 
+TEST(ScreenFader, ACopyFromATemplateFadesOnItsOwn) {
+    ScreenFaderRig rig;
+    rig.fader.fadeSpeed = 2.0f;
+    rig.fader.GetSceneObject().SetActive(false);
+    auto& copy =
+        *rig.scene.CreateFromTemplate(rig.fader.GetSceneObject()).GetComponent<ScreenFader>();
+    copy.GetSceneObject().SetActive(true);
+    rig.scene.Start();
+    bool covered = false;
+    copy.FadeOut([&] { covered = true; });
+    rig.scene.RunFor(0.6);
+    EXPECT_TRUE(covered);
+    EXPECT_FALSE(rig.fader.IsFading());
+}
+
 }  // namespace
