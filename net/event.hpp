@@ -3,13 +3,17 @@
 #include <atomic>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <utility>
 #include <vector>
 
 namespace Pellisk {
 
-// A multicast event whose handler list is swapped in with a compare-and-swap loop,
-// so handlers can be added and removed from several threads without a lock.
+// A multicast event safe to subscribe to from several threads. The handler list is
+// immutable once published: a change publishes a new list, and Raise calls a snapshot
+// without holding the lock, so handlers may subscribe or unsubscribe while it runs.
+// (A short lock guards the pointer swap; libstdc++'s atomic shared_ptr is not visible
+// to the thread sanitizer.)
 template <typename... Args>
 class Event {
 public:
@@ -18,7 +22,7 @@ public:
 
     HandlerId Add(Handler handler) {
         const HandlerId id = nextId_.fetch_add(1) + 1;
-        Update([&](List& list) { list.emplace_back(id, handler); });
+        Update([&](List& list) { list.emplace_back(id, std::move(handler)); });
         return id;
     }
 
@@ -29,7 +33,11 @@ public:
     }
 
     void Raise(Args... args) const {
-        const std::shared_ptr<const List> list = handlers_.load();
+        std::shared_ptr<const List> list;
+        {
+            std::lock_guard lock(swapLock_);
+            list = handlers_;
+        }
         if (!list) {
             return;
         }
@@ -43,16 +51,14 @@ private:
 
     template <typename Change>
     void Update(Change change) {
-        std::shared_ptr<const List> current = handlers_.load();
-        std::shared_ptr<const List> next;
-        do {
-            auto copy = current ? std::make_shared<List>(*current) : std::make_shared<List>();
-            change(*copy);
-            next = std::move(copy);
-        } while (!handlers_.compare_exchange_weak(current, next));
+        std::lock_guard lock(swapLock_);
+        auto next = handlers_ ? std::make_shared<List>(*handlers_) : std::make_shared<List>();
+        change(*next);
+        handlers_ = std::move(next);
     }
 
-    std::atomic<std::shared_ptr<const List>> handlers_;
+    mutable std::mutex swapLock_;
+    std::shared_ptr<const List> handlers_;
     std::atomic<HandlerId> nextId_{0};
 };
 

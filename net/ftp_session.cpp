@@ -9,6 +9,11 @@ namespace {
 constexpr long kConnectTimeoutSeconds = 15;
 constexpr long kResponseTimeoutSeconds = 60;
 
+// Header lines of size and time queries would otherwise go to standard output.
+size_t Discard(char*, size_t size, size_t count, void*) {
+    return size * count;
+}
+
 void InitCurlOnce() {
     static const CURLcode initialised = curl_global_init(CURL_GLOBAL_DEFAULT);
     (void)initialised;
@@ -55,6 +60,7 @@ FtpSession::FtpSession(const std::string& host, const std::string& port, const s
     curl_easy_setopt(curl_, CURLOPT_SERVER_RESPONSE_TIMEOUT, kResponseTimeoutSeconds);
     curl_easy_setopt(curl_, CURLOPT_TRANSFERTEXT, 0L);
     curl_easy_setopt(curl_, CURLOPT_FORBID_REUSE, 1L);
+    curl_easy_setopt(curl_, CURLOPT_WRITEFUNCTION, Discard);
     if (!passive) {
         curl_easy_setopt(curl_, CURLOPT_FTPPORT, "-");
     }

@@ -142,10 +142,13 @@ TEST_F(FtpTest, SizeAndModificationTime) {
     utimbuf times{stamp, stamp};
     ASSERT_EQ(utime((Home() / "sized.bin").c_str(), &times), 0);
 
+    ::testing::internal::CaptureStdout();
     EXPECT_EQ(ftp->GetFileSize("sized.bin"), 4321);
     std::chrono::system_clock::time_point dt;
     ASSERT_TRUE(ftp->GetFilesInfo("sized.bin", dt)) << ftp->LastError();
     EXPECT_EQ(std::chrono::system_clock::to_time_t(dt), stamp);
+    // The server's answers are not echoed on the program's output.
+    EXPECT_EQ(::testing::internal::GetCapturedStdout(), "");
 
     EXPECT_EQ(ftp->GetFileSize("absent.bin"), 0);
     EXPECT_FALSE(ftp->GetFilesInfo("absent.bin", dt));
@@ -189,7 +192,8 @@ TEST_F(FtpTest, WrongPasswordFailsWithoutShowingIt) {
 TEST(FtpUnreachable, EveryOperationFailsQuietly) {
     NetTest::TempFolder local;
     std::ofstream(local.Path() / "f.txt") << "x";
-    FTPUtility ftp("127.0.0.1", "user", "pw", std::to_string(NetTest::FreeLoopbackPort()));
+    const NetTest::RefusingLoopbackPort refusing;
+    FTPUtility ftp("127.0.0.1", "user", "pw", std::to_string(refusing.Port()));
     std::chrono::system_clock::time_point dt;
     EXPECT_NO_THROW({
         EXPECT_FALSE(ftp.Upload("", (local.Path() / "f.txt").string()));

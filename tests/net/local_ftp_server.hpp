@@ -1,5 +1,6 @@
 #pragma once
 
+#include "tests/net/free_port.hpp"
 #include "tests/net/temp_folder.hpp"
 
 #include <sys/types.h>
@@ -39,8 +40,5 @@ private:
     bool userCreated_ = false;
     pid_t server_ = -1;
 };
-
-// A loopback port that nothing listens on at the moment of the call.
-int FreeLoopbackPort();
 
 }  // namespace NetTest
