@@ -4,6 +4,7 @@
 
 #include "game/economy/saturating.hpp"
 #include "game/economy/save_access.hpp"
+#include "game/economy/scene_widgets.hpp"
 #include "game/economy/world_label_placement.hpp"
 #include "platform/core/random_source.hpp"
 #include "platform/core/scene_object.hpp"
@@ -15,13 +16,9 @@ namespace Tycoon {
 
 void CoinGet::AddCoin(Engine::Vector3 target) {
     PlaceOverWorldPoint(GetTransform(), target, rectParent.Get(), titleCamera.Get());
-    if (auto* tween = _CoinTween.Get()) {
-        tween->SetActive(true);
-    }
+    Show(_CoinTween, true);
     const std::int32_t amount = Random().Range(kMinCoins, kMaxCoins + 1);
-    if (auto* label = textmesh.Get()) {
-        label->text = std::to_string(amount);
-    }
+    Write(textmesh, std::to_string(amount));
     if (SaveData* record = LiveRecord()) {
         AddSaturating(record->Coin, amount);
         SaveRecord();

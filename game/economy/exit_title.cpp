@@ -4,6 +4,7 @@
 
 #include "game/economy/saturating.hpp"
 #include "game/economy/save_access.hpp"
+#include "game/economy/scene_widgets.hpp"
 #include "game/economy/world_label_placement.hpp"
 #include "platform/core/scene_object.hpp"
 #include "platform/render/camera.hpp"
@@ -47,9 +48,7 @@ std::optional<std::int32_t> ExitTitle::PayoutPerCar(EStepType type, const SaveDa
 }
 
 void ExitTitle::AddCoin() {
-    if (auto* tween = _CoinTween.Get()) {
-        tween->SetActive(true);
-    }
+    Show(_CoinTween, true);
     SaveData* record = LiveRecord();
     if (record == nullptr) {
         return;
@@ -60,9 +59,7 @@ void ExitTitle::AddCoin() {
     }
     AddSaturating(record->Coin, *amount);
     SaveRecord();
-    if (auto* label = textmesh.Get()) {
-        label->text = std::to_string(*amount);
-    }
+    Write(textmesh, std::to_string(*amount));
     paid_.OnNext(*amount);
 }
 

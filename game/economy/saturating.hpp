@@ -9,8 +9,8 @@ namespace Tycoon {
 
 // Coins and counters are int32 and only grow through additions: an addition that would
 // pass the int32 range stops at its end instead of wrapping to the other sign.
-constexpr std::int32_t SaturatingAdd(std::int32_t value, std::int32_t amount) {
-    const std::int64_t sum = static_cast<std::int64_t>(value) + amount;
+constexpr std::int32_t SaturatingAdd(std::int32_t value, std::int64_t amount) {
+    const std::int64_t sum = value + amount;
     if (sum > std::numeric_limits<std::int32_t>::max()) {
         return std::numeric_limits<std::int32_t>::max();
     }
@@ -20,7 +20,7 @@ constexpr std::int32_t SaturatingAdd(std::int32_t value, std::int32_t amount) {
     return static_cast<std::int32_t>(sum);
 }
 
-inline void AddSaturating(Engine::ObservableInt& field, std::int32_t amount) {
+inline void AddSaturating(Engine::ObservableInt& field, std::int64_t amount) {
     field.SetValue(SaturatingAdd(field.Value(), amount));
 }
 
