@@ -9,6 +9,7 @@
 #include "app/frame_loop.hpp"
 #include "app/run_options.hpp"
 #include "app/scene_registry.hpp"
+#include "app/scene_views.hpp"
 #include "platform/core/scene.hpp"
 #include "platform/services/services.hpp"
 
@@ -75,9 +76,14 @@ int Run(const RunOptions& options) {
 
     // Set up: the window (if any), then the scene, which ends first.
     std::unique_ptr<FrameBackend> backend = options.headless ? nullptr : OpenWindowBackend(options);
+    if (options.screenshot && !backend) {
+        std::cerr << "tycoon: --screenshot needs a window, and none could be opened\n";
+        return 1;
+    }
     Engine::Scene scene;
     scene.Random().Seed(seed);
     entry->build(scene, options);
+    AddSceneViews(entry->name, scene);
     if (backend) {
         backend->Attach(scene);
     }

@@ -22,6 +22,9 @@ const CLI::Validator kPositive(
     },
     "POSITIVE");
 
+// Frames a screenshot run lasts when --frames is not given.
+constexpr std::int64_t kScreenshotFrames = 60;
+
 }  // namespace
 
 std::optional<RunOptions> ParseRunOptions(int argc, char** argv, int& exitCode) {
@@ -38,11 +41,18 @@ std::optional<RunOptions> ParseRunOptions(int argc, char** argv, int& exitCode) 
                    "user's XDG data folder)");
     cli.add_option("--scene", options.scene, "scene to start (see --list-scenes)");
     cli.add_flag("--list-scenes", options.listScenes, "list the scenes and exit");
+    cli.add_option("--screenshot", options.screenshot,
+                   "write the window's pixels as a PNG after --frames frames (default 60) and "
+                   "exit")
+        ->excludes("--headless");
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& error) {
         exitCode = cli.exit(error);
         return std::nullopt;
+    }
+    if (options.screenshot && !options.frames) {
+        options.frames = kScreenshotFrames;
     }
     return options;
 }

@@ -16,6 +16,8 @@ struct RunOptions {
     std::optional<std::filesystem::path> dataDir;
     std::string scene;  // empty: the default scene
     bool listScenes = false;
+    // Writes the window's pixels there after the last frame of the run.
+    std::optional<std::filesystem::path> screenshot;
 };
 
 // Parses the command line. Returns nothing when the program should exit at once (help, or

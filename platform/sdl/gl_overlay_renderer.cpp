@@ -1,0 +1,241 @@
+#include "platform/sdl/gl_overlay_renderer.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "platform/core/mathf.hpp"
+#include "platform/core/scene.hpp"
+#include "platform/render/immediate_draw.hpp"
+#include "platform/ui/canvas.hpp"
+#include "platform/ui/image.hpp"
+#include "platform/ui/text.hpp"
+#include "platform/ui/ui_tree.hpp"
+
+namespace Engine {
+namespace {
+
+// Font sizes baked; text is drawn from the smallest one at least as large as it needs.
+constexpr float kBakedSizes[] = {28.0f, 64.0f};
+
+Matrix4x4 PixelMatrix(int width, int height) {
+    Matrix4x4 m = Matrix4x4::Identity();
+    m(0, 0) = 2.0f / static_cast<float>(width);
+    m(1, 1) = 2.0f / static_cast<float>(height);
+    m(0, 3) = -1.0f;
+    m(1, 3) = -1.0f;
+    return m;
+}
+
+void Corners(Rect r, Vector3 (&out)[4]) {
+    out[0] = {r.XMin(), r.YMin(), 0};
+    out[1] = {r.XMax(), r.YMin(), 0};
+    out[2] = {r.XMax(), r.YMax(), 0};
+    out[3] = {r.XMin(), r.YMax(), 0};
+}
+
+// The largest rectangle of the sprite's proportions centred in `r`.
+Rect FitAspect(Rect r, const Sprite& sprite) {
+    if (sprite.rect.width <= 0 || sprite.rect.height <= 0 || r.width <= 0 || r.height <= 0) {
+        return r;
+    }
+    const float aspect = sprite.rect.width / sprite.rect.height;
+    if (r.width / r.height > aspect) {
+        const float w = r.height * aspect;
+        return Rect(r.x + (r.width - w) * 0.5f, r.y, w, r.height);
+    }
+    const float h = r.width / aspect;
+    return Rect(r.x, r.y + (r.height - h) * 0.5f, r.width, h);
+}
+
+// A point of the rectangle's boundary in the direction of `angle` (clockwise from the
+// top), as fractions 0..1 of the rectangle.
+Vector2 RadialEdge(float angle) {
+    const float dx = std::sin(angle), dy = std::cos(angle);
+    const float k = 1.0f / std::max(std::abs(dx), std::abs(dy));
+    return {0.5f + 0.5f * dx * k, 0.5f + 0.5f * dy * k};
+}
+
+}  // namespace
+
+GlOverlayRenderer::GlOverlayRenderer(GlResources& resources, GlBatch& batch,
+                                     const std::filesystem::path& font)
+    : resources_(resources), batch_(batch) {
+    for (float size : kBakedSizes) {
+        FontAtlas atlas(font, size);
+        const GLuint texture =
+            resources_.CoverageTexture(atlas.Width(), atlas.Height(), atlas.Pixels().data());
+        faces_.push_back(std::make_unique<Face>(Face{std::move(atlas), texture}));
+    }
+}
+
+const GlOverlayRenderer::Face& GlOverlayRenderer::FaceFor(float pixelSize) const {
+    for (const auto& face : faces_) {
+        if (face->atlas.PixelHeight() >= pixelSize) {
+            return *face;
+        }
+    }
+    return *faces_.back();
+}
+
+void GlOverlayRenderer::Render(Scene& scene, int width, int height) {
+    glViewport(0, 0, width, height);
+    glDisable(GL_DEPTH_TEST);
+    batch_.SetMatrix(PixelMatrix(width, height));
+    batch_.SetBlend(BlendMode::AlphaBlend);
+    for (const Graphic* graphic : GraphicsInDrawOrder(scene)) {
+        if (const auto* image = dynamic_cast<const Image*>(graphic)) {
+            DrawImage(*image);
+        } else if (const auto* text = dynamic_cast<const Text*>(graphic)) {
+            DrawLabel(*text);
+        }
+    }
+    DrawImmediate(scene, height);
+    batch_.Flush();
+}
+
+void GlOverlayRenderer::DrawImage(const Image& image) {
+    const Color color = image.DrawColor();
+    if (color.a <= 0.0f) {
+        return;
+    }
+    const Sprite* sprite = image.sprite.get();
+    batch_.SetTexture(
+        resources_.TextureOf(sprite && sprite->texture ? sprite->texture : Texture2D::White()));
+    Rect r = const_cast<Image&>(image).Rect().ScreenRect();
+    if (sprite && image.preserveAspect) {
+        r = FitAspect(r, *sprite);
+    }
+    const Rect uv = sprite ? sprite->UvRect() : Rect(0, 0, 1, 1);
+    const float fill = image.type == ImageType::Filled ? image.FillAmount() : 1.0f;
+    if (fill <= 0.0f) {
+        return;
+    }
+    if (image.type == ImageType::Filled && image.fillMethod == FillMethod::Radial360) {
+        const int segments = std::max(1, static_cast<int>(std::ceil(48 * fill)));
+        auto at = [&](Vector2 f) {
+            return std::pair{Vector3(r.x + f.x * r.width, r.y + f.y * r.height, 0),
+                             Vector2(uv.x + f.x * uv.width, uv.y + f.y * uv.height)};
+        };
+        const auto [center, centerUv] = at({0.5f, 0.5f});
+        for (int i = 0; i < segments; ++i) {
+            const float a0 = Mathf::Pi * 2 * fill * i / segments;
+            const float a1 = Mathf::Pi * 2 * fill * (i + 1) / segments;
+            const auto [p0, t0] = at(RadialEdge(a0));
+            const auto [p1, t1] = at(RadialEdge(a1));
+            batch_.Vertex(center, centerUv.x, centerUv.y, color);
+            batch_.Vertex(p0, t0.x, t0.y, color);
+            batch_.Vertex(p1, t1.x, t1.y, color);
+        }
+        return;
+    }
+    Rect part = r, partUv = uv;
+    if (image.type == ImageType::Filled && image.fillMethod == FillMethod::Horizontal) {
+        part.width *= fill;
+        partUv.width *= fill;
+    } else if (image.type == ImageType::Filled) {
+        part.height *= fill;
+        partUv.height *= fill;
+    }
+    Vector3 corners[4];
+    Corners(part, corners);
+    batch_.Quad(corners, partUv, color);
+}
+
+void GlOverlayRenderer::DrawLabel(const Text& text) {
+    const Canvas* canvas = const_cast<Text&>(text).Rect().GetCanvas();
+    const float scale = canvas ? canvas->ScaleFactor() : 1.0f;
+    DrawText(text.text, const_cast<Text&>(text).Rect().ScreenRect(),
+             static_cast<float>(text.fontSize) * scale, text.alignment, text.DrawColor(),
+             text.outline);
+}
+
+std::vector<std::string> GlOverlayRenderer::Wrap(std::string_view text, const Face& face,
+                                                 float scale, float width) const {
+    std::vector<std::string> lines;
+    size_t start = 0;
+    while (start <= text.size()) {
+        const size_t end = std::min(text.find('\n', start), text.size());
+        const std::string_view paragraph = text.substr(start, end - start);
+        std::string line;
+        size_t word = 0;
+        while (word <= paragraph.size()) {
+            const size_t space = std::min(paragraph.find(' ', word), paragraph.size());
+            const std::string_view next = paragraph.substr(word, space - word);
+            const std::string candidate =
+                line.empty() ? std::string(next) : line + " " + std::string(next);
+            if (!line.empty() && face.atlas.Measure(candidate) * scale > width) {
+                lines.push_back(line);
+                line = std::string(next);
+            } else {
+                line = candidate;
+            }
+            word = space + 1;
+        }
+        lines.push_back(line);
+        start = end + 1;
+    }
+    return lines;
+}
+
+void GlOverlayRenderer::DrawText(std::string_view text, Rect rect, float pixelSize,
+                                 TextAnchor alignment, Color color, bool outline) {
+    if (text.empty() || pixelSize <= 0.0f || color.a <= 0.0f) {
+        return;
+    }
+    const Face& face = FaceFor(pixelSize);
+    const float scale = pixelSize / face.atlas.PixelHeight();
+    const float lineHeight = face.atlas.LineHeight() * scale;
+    const auto lines = Wrap(text, face, scale, rect.width);
+    const int anchor = static_cast<int>(alignment);
+    const int row = anchor / 3, column = anchor % 3;
+    const float block = lineHeight * static_cast<float>(lines.size());
+    const float top = row == 0   ? rect.YMax()
+                      : row == 1 ? rect.YMin() + (rect.height + block) * 0.5f
+                                 : rect.YMin() + block;
+    batch_.SetTexture(face.texture, true);
+    auto emit = [&](Vector2 offset, Color c) {
+        float lineTop = top;
+        for (const std::string& line : lines) {
+            const float w = face.atlas.Measure(line) * scale;
+            const float left = column == 0   ? rect.XMin()
+                               : column == 1 ? rect.XMin() + (rect.width - w) * 0.5f
+                                             : rect.XMax() - w;
+            const float x = std::round(left) + offset.x, y = std::round(lineTop) + offset.y;
+            for (const GlyphQuad& g : face.atlas.Layout(line)) {
+                const Vector3 corners[4] = {{x + g.x0 * scale, y - g.y1 * scale, 0},
+                                            {x + g.x1 * scale, y - g.y1 * scale, 0},
+                                            {x + g.x1 * scale, y - g.y0 * scale, 0},
+                                            {x + g.x0 * scale, y - g.y0 * scale, 0}};
+                batch_.Quad(corners, Rect::MinMax(g.u0, g.v1, g.u1, g.v0), c);
+            }
+            lineTop -= lineHeight;
+        }
+    };
+    if (outline) {
+        const float d = std::max(1.0f, pixelSize / 18.0f);
+        const Color shade(0.05f, 0.06f, 0.1f, color.a * 0.5f);
+        for (const Vector2 o : {Vector2{-d, 0}, Vector2{d, 0}, Vector2{0, -d}, Vector2{0, d},
+                                Vector2{-d, -d}, Vector2{d, -d}, Vector2{-d, d}, Vector2{d, d}}) {
+            emit(o, shade);
+        }
+    }
+    emit({0, 0}, color);
+}
+
+void GlOverlayRenderer::DrawImmediate(Scene& scene, int height) {
+    for (const ImmediateCommand& c : ImmediateDraw::Of(scene).Commands()) {
+        const Rect r(c.rect.x, static_cast<float>(height) - c.rect.y - c.rect.height, c.rect.width,
+                     c.rect.height);
+        if (c.kind == ImmediateCommand::Kind::Texture && c.texture) {
+            batch_.SetTexture(resources_.TextureOf(c.texture));
+            Vector3 corners[4];
+            Corners(r, corners);
+            batch_.Quad(corners, Rect(0, 0, 1, 1), c.color);
+        } else if (c.kind == ImmediateCommand::Kind::Label) {
+            DrawText(c.text, r, static_cast<float>(c.fontSize), c.alignment, c.color, false);
+        }
+    }
+}
+
+}  // namespace Engine

@@ -1,0 +1,138 @@
+#include "platform/sdl/gl_resources.hpp"
+
+#include <vector>
+
+namespace Engine {
+namespace {
+
+void Release(GlResources::GpuMesh& mesh) {
+    glDeleteVertexArrays(1, &mesh.vao);
+    glDeleteBuffers(1, &mesh.vbo);
+    glDeleteBuffers(1, &mesh.ebo);
+    mesh = {};
+}
+
+// Interleaved position, normal, texture coordinate; missing normals point up and missing
+// coordinates are zero.
+void Upload(const Mesh& mesh, GlResources::GpuMesh& gpu) {
+    if (gpu.vao == 0) {
+        glGenVertexArrays(1, &gpu.vao);
+        glGenBuffers(1, &gpu.vbo);
+        glGenBuffers(1, &gpu.ebo);
+    }
+    const auto& v = mesh.Vertices();
+    const auto& n = mesh.Normals();
+    const auto& uv = mesh.Uv();
+    std::vector<float> data;
+    data.reserve(v.size() * 8);
+    for (size_t i = 0; i < v.size(); ++i) {
+        const Vector3 normal = i < n.size() ? n[i] : Vector3::Up();
+        const Vector2 tex = i < uv.size() ? uv[i] : Vector2{};
+        data.insert(data.end(),
+                    {v[i].x, v[i].y, v[i].z, normal.x, normal.y, normal.z, tex.x, tex.y});
+    }
+    const auto& triangles = mesh.Triangles();
+    std::vector<GLuint> indices(triangles.begin(), triangles.end());
+    glBindVertexArray(gpu.vao);
+    glBindBuffer(GL_ARRAY_BUFFER, gpu.vbo);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.size() * sizeof(float)), data.data(),
+                 GL_STATIC_DRAW);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu.ebo);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(GLuint)),
+                 indices.data(), GL_STATIC_DRAW);
+    const GLsizei stride = 8 * sizeof(float);
+    for (GLuint attribute = 0; attribute < 3; ++attribute) {
+        const GLint offsets[] = {0, 3, 6};
+        glEnableVertexAttribArray(attribute);
+        glVertexAttribPointer(attribute, attribute == 2 ? 2 : 3, GL_FLOAT, GL_FALSE, stride,
+                              reinterpret_cast<const void*>(offsets[attribute] * sizeof(float)));
+    }
+    glBindVertexArray(0);
+    gpu.indexCount = static_cast<GLsizei>(indices.size());
+}
+
+void Upload(const Texture2D& texture, GLuint& id) {
+    if (id == 0) {
+        glGenTextures(1, &id);
+    }
+    glBindTexture(GL_TEXTURE_2D, id);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.Width(), texture.Height(), 0, GL_RGBA,
+                 GL_UNSIGNED_BYTE, texture.Pixels().data());
+    const bool smooth = texture.filterMode == FilterMode::Bilinear;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
+                    smooth ? GL_LINEAR_MIPMAP_LINEAR : GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, smooth ? GL_LINEAR : GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    if (smooth) {
+        glGenerateMipmap(GL_TEXTURE_2D);
+    }
+}
+
+}  // namespace
+
+GlResources::GlResources() = default;
+
+GlResources::~GlResources() {
+    for (auto& [key, entry] : meshes_) {
+        Release(entry.gpu);
+    }
+    for (auto& [key, entry] : textures_) {
+        glDeleteTextures(1, &entry.gpu);
+    }
+    glDeleteTextures(static_cast<GLsizei>(coverage_.size()), coverage_.data());
+}
+
+template <class T, class Gpu>
+Gpu& GlResources::Refresh(Entry<T, Gpu>& entry, const std::shared_ptr<T>& source) {
+    if (entry.source.lock() != source || entry.version != source->Version()) {
+        Upload(*source, entry.gpu);
+        entry.source = source;
+        entry.version = source->Version();
+    }
+    return entry.gpu;
+}
+
+const GlResources::GpuMesh& GlResources::MeshOf(const std::shared_ptr<Mesh>& mesh) {
+    return Refresh(meshes_[mesh.get()], mesh);
+}
+
+GLuint GlResources::TextureOf(const std::shared_ptr<Texture2D>& texture) {
+    return Refresh(textures_[texture.get()], texture);
+}
+
+GLuint GlResources::CoverageTexture(int width, int height, const std::uint8_t* pixels) {
+    GLuint id = 0;
+    glGenTextures(1, &id);
+    glBindTexture(GL_TEXTURE_2D, id);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, width, height, 0, GL_RED, GL_UNSIGNED_BYTE, pixels);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    coverage_.push_back(id);
+    return id;
+}
+
+void GlResources::Prune() {
+    for (auto it = meshes_.begin(); it != meshes_.end();) {
+        if (it->second.source.expired()) {
+            Release(it->second.gpu);
+            it = meshes_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    for (auto it = textures_.begin(); it != textures_.end();) {
+        if (it->second.source.expired()) {
+            glDeleteTextures(1, &it->second.gpu);
+            it = textures_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+}  // namespace Engine

@@ -1,0 +1,231 @@
+#include "platform/sdl/sdl_window.hpp"
+
+#include <epoxy/gl.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "platform/core/scene.hpp"
+#include "platform/input/input_mapper.hpp"
+#include "platform/render/image_file.hpp"
+#include "platform/render/immediate_draw.hpp"
+#include "platform/render/screen.hpp"
+#include "platform/sdl/desktop_haptics.hpp"
+#include "platform/sdl/gl_batch.hpp"
+#include "platform/sdl/gl_overlay_renderer.hpp"
+#include "platform/sdl/gl_resources.hpp"
+#include "platform/sdl/gl_scene_renderer.hpp"
+#include "platform/sdl/sdl_input.hpp"
+#include "platform/sdl/sdl_sound_player.hpp"
+#include "platform/services/log.hpp"
+#include "platform/services/services.hpp"
+
+namespace Engine {
+namespace {
+
+constexpr int kDefaultFrameCap = 60;
+constexpr const char* kFontResource = "fonts/DejaVuSans-Bold.ttf";
+constexpr const char* kSystemFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+// Points the window frame and title bar take beside the drawable.
+constexpr int kDecorationMargin = 48;
+
+std::filesystem::path FontFile() {
+    if (auto path = Services::Resources().Resolve(kFontResource)) {
+        return *path;
+    }
+    return kSystemFont;
+}
+
+void RequestContext(int samples) {
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    SDL_GL_SetAttribute(SDL_GL_FRAMEBUFFER_SRGB_CAPABLE, 0);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, samples > 0 ? 1 : 0);
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, samples);
+}
+
+// The window size in points: the asked size, shrunk to fit the display.
+void FitToDisplay(int& width, int& height) {
+    SDL_Rect usable;
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.h <= 0 || usable.w <= 0) {
+        return;
+    }
+    const float k = std::min(
+        {1.0f, static_cast<float>(usable.h - kDecorationMargin) / static_cast<float>(height),
+         static_cast<float>(usable.w - kDecorationMargin) / static_cast<float>(width)});
+    width = std::max(1, static_cast<int>(std::lround(width * k)));
+    height = std::max(1, static_cast<int>(std::lround(height * k)));
+}
+
+}  // namespace
+
+SdlWindow::SdlWindow(const WindowOptions& options) : options_(options) {
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        throw WindowUnavailable(std::string("SDL video: ") + SDL_GetError());
+    }
+    // Without a display SDL falls back to drivers that show nothing; those only on request.
+    const std::string driver = SDL_GetCurrentVideoDriver();
+    if ((driver == "offscreen" || driver == "dummy" || driver == "evdev") &&
+        SDL_getenv("SDL_VIDEODRIVER") == nullptr) {
+        SDL_Quit();
+        throw WindowUnavailable("no display (DISPLAY and WAYLAND_DISPLAY are not set)");
+    }
+    int width = options.width, height = options.height;
+    FitToDisplay(width, height);
+    const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    for (int samples : {4, 0}) {
+        RequestContext(samples);
+        window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
+                                   SDL_WINDOWPOS_CENTERED, width, height, flags);
+        if (window_ != nullptr) {
+            context_ = SDL_GL_CreateContext(window_);
+            if (context_ != nullptr) {
+                break;
+            }
+            SDL_DestroyWindow(window_);
+            window_ = nullptr;
+        }
+    }
+    if (context_ == nullptr) {
+        const std::string reason = SDL_GetError();
+        SDL_Quit();
+        throw WindowUnavailable("no window with OpenGL 3.3 core: " + reason);
+    }
+    vsync_ = SDL_GL_SetSwapInterval(-1) == 0 || SDL_GL_SetSwapInterval(1) == 0;
+    Log::Info(std::string("window: OpenGL ") +
+              reinterpret_cast<const char*>(glGetString(GL_VERSION)) + " on " +
+              reinterpret_cast<const char*>(glGetString(GL_RENDERER)) +
+              (vsync_ ? ", vertical sync" : ", frame cap"));
+
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        Log::Info(std::string("sound: no SDL audio (") + SDL_GetError() + ")");
+    }
+    Services::Install(
+        std::make_unique<SdlSoundPlayer>(&Services::Preferences(), Services::Resources()));
+    Services::Install(std::make_unique<DesktopHaptics>());
+
+    resources_ = std::make_unique<GlResources>();
+    batch_ = std::make_unique<GlBatch>();
+    world_ = std::make_unique<GlSceneRenderer>(*resources_, *batch_);
+    overlay_ = std::make_unique<GlOverlayRenderer>(*resources_, *batch_, FontFile());
+    lastCounter_ = SDL_GetPerformanceCounter();
+}
+
+SdlWindow::~SdlWindow() {
+    renderHook_.Unsubscribe();
+    input_.reset();
+    overlay_.reset();
+    world_.reset();
+    batch_.reset();
+    resources_.reset();
+    // Back to players that need no SDL, before SDL ends.
+    Services::Install(std::unique_ptr<SoundPlayer>());
+    SDL_GL_DeleteContext(context_);
+    SDL_DestroyWindow(window_);
+    SDL_Quit();
+}
+
+void SdlWindow::Attach(Scene& scene) {
+    scene_ = &scene;
+    input_ = std::make_unique<SdlInput>(InputMapper::Of(scene));
+    ImmediateDraw::Of(scene);
+    UpdateSize();
+    renderHook_ = scene.AddFrameHook(FramePhase::Render, [this, &scene](float) { Render(scene); });
+}
+
+void SdlWindow::Detach(Scene&) {
+    renderHook_.Unsubscribe();
+    input_.reset();
+    scene_ = nullptr;
+}
+
+void SdlWindow::UpdateSize() {
+    int pointsWide = 0, pointsHigh = 0;
+    SDL_GetWindowSize(window_, &pointsWide, &pointsHigh);
+    SDL_GL_GetDrawableSize(window_, &pixelsWide_, &pixelsHigh_);
+    if (input_) {
+        input_->SetWindowSize(pointsWide, pointsHigh, pixelsWide_, pixelsHigh_);
+    }
+    if (scene_ != nullptr) {
+        float dpi = 96.0f;
+        SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(window_), nullptr, &dpi, nullptr);
+        const float density = pointsWide > 0 ? static_cast<float>(pixelsWide_) / pointsWide : 1.0f;
+        Screen::Of(*scene_).SetSize(pixelsWide_, pixelsHigh_, dpi * density);
+    }
+}
+
+float SdlWindow::NextFrameSeconds() {
+    const int target = Services::App().TargetFrameRate();
+    const int cap = target > 0 ? target : vsync_ ? 0 : kDefaultFrameCap;
+    const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+    if (cap > 0) {
+        const double frameEnd = static_cast<double>(lastCounter_) / frequency + 1.0 / cap;
+        const double now = static_cast<double>(SDL_GetPerformanceCounter()) / frequency;
+        if (frameEnd > now) {
+            SDL_Delay(static_cast<Uint32>((frameEnd - now) * 1000.0));
+        }
+    }
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+        if (event.type == SDL_QUIT) {
+            open_ = false;
+        } else if (event.type == SDL_WINDOWEVENT &&
+                   (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+                    event.window.event == SDL_WINDOWEVENT_DISPLAY_CHANGED)) {
+            UpdateSize();
+        } else if (input_) {
+            input_->Handle(event);
+        }
+    }
+    const std::uint64_t counter = SDL_GetPerformanceCounter();
+    const double seconds = static_cast<double>(counter - lastCounter_) / frequency;
+    lastCounter_ = counter;
+    return static_cast<float>(seconds);
+}
+
+void SdlWindow::Render(Scene& scene) {
+    ImmediateDraw::Of(scene).RunPasses();
+    world_->Render(scene, pixelsWide_, pixelsHigh_);
+    overlay_->Render(scene, pixelsWide_, pixelsHigh_);
+    ++framesDrawn_;
+    if (options_.screenshot && framesDrawn_ == options_.screenshotFrame) {
+        WriteScreenshot(*options_.screenshot);
+    }
+    SDL_GL_SwapWindow(window_);
+    if (framesDrawn_ % 600 == 0) {
+        resources_->Prune();
+    }
+}
+
+void SdlWindow::WriteScreenshot(const std::filesystem::path& path) const {
+    RgbaImage image;
+    image.width = pixelsWide_;
+    image.height = pixelsHigh_;
+    std::vector<std::uint8_t> rows(static_cast<size_t>(pixelsWide_) * pixelsHigh_ * 4);
+    glFinish();
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadBuffer(GL_BACK);
+    glReadPixels(0, 0, pixelsWide_, pixelsHigh_, GL_RGBA, GL_UNSIGNED_BYTE, rows.data());
+    // GL's rows run from the bottom; a PNG's from the top. The window is opaque.
+    image.pixels.resize(rows.size());
+    const size_t stride = static_cast<size_t>(pixelsWide_) * 4;
+    for (int y = 0; y < pixelsHigh_; ++y) {
+        std::copy_n(rows.data() + static_cast<size_t>(pixelsHigh_ - 1 - y) * stride, stride,
+                    image.pixels.data() + static_cast<size_t>(y) * stride);
+    }
+    for (size_t i = 3; i < image.pixels.size(); i += 4) {
+        image.pixels[i] = 255;
+    }
+    WritePng(path, image);
+    Log::Console("screenshot: " + path.string() + " (" + std::to_string(pixelsWide_) + "x" +
+                 std::to_string(pixelsHigh_) + ", frame " + std::to_string(framesDrawn_) + ")");
+}
+
+}  // namespace Engine

@@ -1,0 +1,83 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+
+#include "platform/core/subscription.hpp"
+
+namespace Engine {
+
+class GlBatch;
+class GlOverlayRenderer;
+class GlResources;
+class GlSceneRenderer;
+class Scene;
+class SdlInput;
+
+// No window could be opened (no display, no OpenGL 3.3).
+class WindowUnavailable : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+struct WindowOptions {
+    std::string title = "Roadside Tycoon";
+    // Points; shrunk to fit the display, keeping the proportions.
+    int width = 540;
+    int height = 960;
+    // Writes the pixels of that frame (counted from 1) as a PNG there.
+    std::optional<std::filesystem::path> screenshot;
+    std::int64_t screenshotFrame = 1;
+};
+
+// The desktop front-end: an SDL2 window with an OpenGL 3.3 core context (sharp on
+// high-density screens), SDL audio for the sound player, desktop haptics, and the
+// scene's input, world and UI. Vertical sync where the driver has it, otherwise (or when
+// the application sets a target frame rate) a frame cap.
+class SdlWindow {
+public:
+    // Throws WindowUnavailable saying why.
+    explicit SdlWindow(const WindowOptions& options);
+    ~SdlWindow();
+    SdlWindow(const SdlWindow&) = delete;
+    SdlWindow& operator=(const SdlWindow&) = delete;
+
+    // Keeps the scene's screen at the drawable size, feeds its input and draws it at the
+    // end of each of its frames.
+    void Attach(Scene& scene);
+    void Detach(Scene& scene);
+    // Waits for the frame cap, hands the events since the last frame to the scene's input,
+    // and returns the real seconds since the previous call.
+    float NextFrameSeconds();
+    bool IsOpen() const { return open_; }
+    bool HasVsync() const { return vsync_; }
+
+private:
+    void UpdateSize();
+    void Render(Scene& scene);
+    void WriteScreenshot(const std::filesystem::path& path) const;
+
+    WindowOptions options_;
+    SDL_Window* window_ = nullptr;
+    SDL_GLContext context_ = nullptr;
+    bool vsync_ = false;
+    bool open_ = true;
+    int pixelsWide_ = 0, pixelsHigh_ = 0;
+    std::uint64_t lastCounter_ = 0;
+    std::int64_t framesDrawn_ = 0;
+    Scene* scene_ = nullptr;
+    std::unique_ptr<GlResources> resources_;
+    std::unique_ptr<GlBatch> batch_;
+    std::unique_ptr<GlSceneRenderer> world_;
+    std::unique_ptr<GlOverlayRenderer> overlay_;
+    std::unique_ptr<SdlInput> input_;
+    Subscription renderHook_;
+};
+
+}  // namespace Engine
