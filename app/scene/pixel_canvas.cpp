@@ -116,6 +116,67 @@ void PixelCanvas::FillTriangle(float ax, float ay, float bx, float by, float cx,
         color, color);
 }
 
+void PixelCanvas::FillRing(float cx, float cy, float inner, float outer, float a0, float a1,
+                           Engine::Color color) {
+    FillShape(
+        cx - outer, cy - outer, cx + outer, cy + outer,
+        [&](float px, float py) {
+            const float dx = px - cx;
+            const float dy = py - cy;
+            const float d2 = dx * dx + dy * dy;
+            if (d2 < inner * inner || d2 > outer * outer) {
+                return false;
+            }
+            float a = std::atan2(dy, dx) * 57.29578f;
+            while (a < a0) {
+                a += 360.0f;
+            }
+            return a <= a1;
+        },
+        color, color);
+}
+
+void PixelCanvas::FillLine(float ax, float ay, float bx, float by, float width,
+                           Engine::Color color) {
+    const float dx = bx - ax;
+    const float dy = by - ay;
+    const float length = std::sqrt(dx * dx + dy * dy);
+    if (length <= 0.0f) {
+        return;
+    }
+    const float nx = -dy / length * width * 0.5f;
+    const float ny = dx / length * width * 0.5f;
+    FillPolygon({{ax + nx, ay + ny}, {bx + nx, by + ny}, {bx - nx, by - ny}, {ax - nx, ay - ny}},
+                color);
+}
+
+void PixelCanvas::FillPolygon(const std::vector<Engine::Vector2>& corners, Engine::Color color) {
+    if (corners.size() < 3) {
+        return;
+    }
+    float x0 = corners[0].x, x1 = x0, y0 = corners[0].y, y1 = y0;
+    for (const auto& p : corners) {
+        x0 = std::min(x0, p.x);
+        x1 = std::max(x1, p.x);
+        y0 = std::min(y0, p.y);
+        y1 = std::max(y1, p.y);
+    }
+    FillShape(
+        x0, y0, x1, y1,
+        [&](float px, float py) {
+            bool inside = false;
+            for (size_t i = 0, j = corners.size() - 1; i < corners.size(); j = i++) {
+                const auto& a = corners[i];
+                const auto& b = corners[j];
+                if ((a.y > py) != (b.y > py) && px < (b.x - a.x) * (py - a.y) / (b.y - a.y) + a.x) {
+                    inside = !inside;
+                }
+            }
+            return inside;
+        },
+        color, color);
+}
+
 void PixelCanvas::Glyphs(std::string_view text, int left, int top, int scale, Engine::Color color) {
     int penX = left;
     for (char c : text) {

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <string_view>
+#include <vector>
 
+#include "platform/core/vector2.hpp"
 #include "platform/render/color.hpp"
 #include "platform/render/texture.hpp"
 
@@ -26,6 +28,14 @@ public:
     // A triangle given by its corners.
     void FillTriangle(float ax, float ay, float bx, float by, float cx, float cy,
                       Engine::Color color);
+    // A part of a ring between two radii, from angle a0 to a1 (degrees, 0 = right,
+    // 90 = down).
+    void FillRing(float cx, float cy, float inner, float outer, float a0, float a1,
+                  Engine::Color color);
+    // A polygon given by its corners in order (even-odd rule).
+    void FillPolygon(const std::vector<Engine::Vector2>& corners, Engine::Color color);
+    // A straight stroke of the given width with square ends.
+    void FillLine(float ax, float ay, float bx, float by, float width, Engine::Color color);
     // Text in the blocky font, `scale` canvas pixels per font pixel, centred on cx, with a
     // dark outline of `outline` pixels when it is above 0.
     void Text(std::string_view text, float cx, float top, int scale, Engine::Color color,

@@ -5,6 +5,9 @@
 #include <cstdio>
 #include <optional>
 
+#include "app/scene/atlas_packer.hpp"
+#include "app/scene/icon_drawing.hpp"
+#include "app/scene/look_kit.hpp"
 #include "app/scene/pixel_canvas.hpp"
 #include "app/scene/pixel_font.hpp"
 #include "tables/drive_unit_tables.hpp"
@@ -14,7 +17,6 @@ namespace {
 
 using Engine::Color;
 
-constexpr int kColumns = 8;
 constexpr int kOffices = 3;
 constexpr int kVariants = 6;
 
@@ -64,15 +66,6 @@ int FitScale(const std::string& text, int width, int most) {
     return scale;
 }
 
-void Coin(PixelCanvas& c, float cx, float cy, float r) {
-    c.FillEllipse(cx, cy + r * 0.18f, r, r * 0.92f, Color::Hex(0xA86A00));
-    c.FillEllipse(cx, cy, r, r * 0.92f, Color::Hex(0xF2B705));
-    c.FillEllipse(cx, cy, r * 0.74f, r * 0.68f, Color::Hex(0xFFD84D));
-    c.FillEllipse(cx - r * 0.3f, cy - r * 0.35f, r * 0.22f, r * 0.12f, Color(1, 1, 1, 0.7f));
-    const int scale = std::max(1, static_cast<int>(r / 9.0f));
-    c.Text("$", cx, cy - kGlyphHeight * scale * 0.5f, scale, Color::Hex(0xB77800));
-}
-
 void CoinPicture(PixelCanvas& c, long amount) {
     const float s = static_cast<float>(c.Width());
     c.FillEllipse(s * 0.5f, s * 0.7f, s * 0.42f, s * 0.09f, Color(0, 0, 0, 0.25f));
@@ -90,7 +83,7 @@ void CoinPicture(PixelCanvas& c, long amount) {
     const int row = coins == 6 ? 5 : coins - 1;
     for (int i = 0; i < coins; ++i) {
         const auto& p = kPlaces[kOrder[row][i]];
-        Coin(c, s * p[0], s * p[1], s * p[2]);
+        DrawCoin(c, s * p[0], s * p[1], s * p[2]);
     }
     if (amount >= 100000) {
         for (const auto& star :
@@ -107,38 +100,11 @@ void CoinPicture(PixelCanvas& c, long amount) {
            Color::Hex(0x5A3300));
 }
 
-struct Palette {
-    Color body;
-    Color roof;
-    Color trim;
-};
-
-const Palette& VariantPalette(int variant) {
-    static const Palette kPalettes[] = {
-        {Color::Hex(0xF5F0E6), Color::Hex(0xD84B3A), Color::Hex(0x8A2F24)},
-        {Color::Hex(0xFFE08A), Color::Hex(0x2F7DE1), Color::Hex(0x1D4F91)},
-        {Color::Hex(0xBDE8C8), Color::Hex(0x2E9E5B), Color::Hex(0x1B5E37)},
-        {Color::Hex(0xF9C6D8), Color::Hex(0x9B4FD1), Color::Hex(0x5E2A85)},
-        {Color::Hex(0xCFE3F7), Color::Hex(0x222B3A), Color::Hex(0xF2B705)},
-        {Color::Hex(0xFFD1A6), Color::Hex(0xE8731A), Color::Hex(0x8C3F06)},
-        {Color::Hex(0xE8E8F0), Color::Hex(0xC9A227), Color::Hex(0x6B4E00)},
-    };
-    return kPalettes[(variant - 1) % 7];
-}
-
-Color OfficeBackground(int office, bool top) {
-    static const Color kTop[] = {Color::Hex(0x4FA3F7), Color::Hex(0x5CCB7A), Color::Hex(0xB07CF2)};
-    static const Color kBottom[] = {Color::Hex(0x1F5FB8), Color::Hex(0x22884A),
-                                    Color::Hex(0x6A3BB0)};
-    const int i = (office - 1) % kOffices;
-    return top ? kTop[i] : kBottom[i];
-}
-
 void OfficePicture(PixelCanvas& c, OfficeVariant ov) {
     const float s = static_cast<float>(c.Width());
-    c.FillRoundedRect(2, 2, s - 4, s - 4, 18, OfficeBackground(ov.office, true),
-                      OfficeBackground(ov.office, false));
-    const Palette& p = VariantPalette(ov.variant);
+    c.FillRoundedRect(2, 2, s - 4, s - 4, 18, OfficeColor(ov.office, true),
+                      OfficeColor(ov.office, false));
+    const VariantPalette& p = PaletteOfVariant(ov.variant);
     const int style = (ov.variant - 1) % 4;
     const float left = s * 0.2f;
     const float width = s * 0.6f;
@@ -207,36 +173,16 @@ std::vector<std::string> BestPriceImagesFromTables() {
 }
 
 std::shared_ptr<Engine::SpriteAtlas> BuildRewardAtlas(const std::vector<std::string>& names) {
-    const int count = std::max<int>(1, static_cast<int>(names.size()));
-    const int rows = (count + kColumns - 1) / kColumns;
-    auto texture = std::make_shared<Engine::Texture2D>(kColumns * kRewardPictureSize,
-                                                       rows * kRewardPictureSize, Color::Clear());
-    texture->name = "RewardAtlas";
-    auto atlas = std::make_shared<Engine::SpriteAtlas>();
-    atlas->name = "RewardAtlas";
-    for (size_t i = 0; i < names.size(); ++i) {
-        const int col = static_cast<int>(i) % kColumns;
-        const int row = static_cast<int>(i) / kColumns;
-        PixelCanvas canvas(*texture, col * kRewardPictureSize, row * kRewardPictureSize,
-                           kRewardPictureSize, kRewardPictureSize);
-        if (const auto amount = CoinAmount(names[i])) {
-            CoinPicture(canvas, *amount);
-        } else if (const auto office = OfficeOf(names[i])) {
-            OfficePicture(canvas, *office);
-        } else {
-            PrizePicture(canvas, names[i]);
-        }
-        auto sprite = std::make_shared<Engine::Sprite>();
-        sprite->name = names[i];
-        sprite->texture = texture;
-        sprite->rect =
-            Engine::Rect(static_cast<float>(col * kRewardPictureSize),
-                         static_cast<float>(texture->Height() - (row + 1) * kRewardPictureSize),
-                         kRewardPictureSize, kRewardPictureSize);
-        atlas->Add(std::move(sprite));
-    }
-    texture->Apply();
-    return atlas;
+    return PackAtlas("RewardAtlas", names, kRewardPictureSize,
+                     [](PixelCanvas& canvas, const std::string& name) {
+                         if (const auto amount = CoinAmount(name)) {
+                             CoinPicture(canvas, *amount);
+                         } else if (const auto office = OfficeOf(name)) {
+                             OfficePicture(canvas, *office);
+                         } else {
+                             PrizePicture(canvas, name);
+                         }
+                     });
 }
 
 }  // namespace Tycoon::Scene

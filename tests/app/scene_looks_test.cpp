@@ -1,0 +1,71 @@
+#include <gtest/gtest.h>
+
+#include "app/scene/icon_drawing.hpp"
+#include "app/scene/road_layout.hpp"
+#include "app/scene/station_looks.hpp"
+#include "app/scene/world_looks.hpp"
+#include "platform/render/renderer.hpp"
+
+namespace {
+
+using namespace Tycoon::Scene;
+
+TEST(UiIcons, EveryIconHasAPicture) {
+    const auto icons = BuildUiIcons();
+    for (const auto& name : UiIconNames()) {
+        const auto sprite = icons->GetSprite(name);
+        ASSERT_NE(sprite, nullptr) << name;
+        int visible = 0;
+        for (int y = 0; y < static_cast<int>(sprite->rect.height); y += 4) {
+            for (int x = 0; x < static_cast<int>(sprite->rect.width); x += 4) {
+                visible += sprite->texture
+                               ->GetPixel(static_cast<int>(sprite->rect.x) + x,
+                                          static_cast<int>(sprite->rect.y) + y)
+                               .a > 0.2f;
+            }
+        }
+        EXPECT_GT(visible, 40) << name;
+    }
+}
+
+TEST(StationLooks, StartClosedWithTheFirstVariantChosenAndStandOnTheirStop) {
+    Engine::Scene scene;
+    Engine::SceneObject& parent = scene.CreateObject("Stations");
+    const auto& station = GameRoadLayout().stations[4];
+    const StationLooks looks = BuildStationLooks(scene, parent, station, 1);
+    EXPECT_TRUE(looks.closed->ActiveInHierarchy());
+    EXPECT_FALSE(looks.open->ActiveInHierarchy());
+    EXPECT_FALSE(looks.office->ActiveSelf());
+    for (int v = 0; v < kVariantLooks; ++v) {
+        EXPECT_EQ(looks.variants[static_cast<size_t>(v)]->ActiveSelf(), v == 0);
+        EXPECT_FALSE(looks.variants[static_cast<size_t>(v)]
+                         ->GetComponentsInChildren<Engine::MeshRenderer>(true)
+                         .empty());
+    }
+    EXPECT_FLOAT_EQ(looks.root->GetTransform().Position().x, station.stop.x);
+    EXPECT_GT(looks.labelAnchor->GetTransform().Position().y, 5.0f);
+}
+
+TEST(WorldLooks, KeepTreesOffTheRoad) {
+    Engine::Scene scene;
+    Engine::SceneObject& parent = scene.CreateObject("World");
+    const auto& road = GameRoadLayout();
+    BuildWorldLooks(scene, parent, road);
+    int trees = 0;
+    for (const auto* renderer : scene.FindComponents<Engine::MeshRenderer>()) {
+        const auto& object = renderer->GetSceneObject();
+        if (object.Name() != "Trunk") {
+            continue;
+        }
+        ++trees;
+        const auto p = object.GetTransform().Position();
+        for (const auto& slab : road.slabs) {
+            EXPECT_FALSE(std::abs(p.x - slab.center.x) < slab.size.x * 0.5f &&
+                         std::abs(p.z - slab.center.z) < slab.size.z * 0.5f)
+                << "a tree on " << slab.name;
+        }
+    }
+    EXPECT_GT(trees, 20);
+}
+
+}  // namespace
