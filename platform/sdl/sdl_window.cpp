@@ -161,6 +161,29 @@ void SdlWindow::UpdateSize() {
     }
 }
 
+// The game asked the screen for another size (Screen::SetResolution): the window follows,
+// and the screen then reports what the window really got.
+void SdlWindow::ApplyRequestedResolution() {
+    if (scene_ == nullptr) {
+        return;
+    }
+    const Screen& screen = Screen::Of(*scene_);
+    if (screen.Width() == pixelsWide_ && screen.Height() == pixelsHigh_ &&
+        screen.FullScreen() == fullScreen_) {
+        return;
+    }
+    fullScreen_ = screen.FullScreen();
+    int pointsWide = 0, pointsHigh = 0;
+    SDL_GetWindowSize(window_, &pointsWide, &pointsHigh);
+    const float density = pointsWide > 0 ? static_cast<float>(pixelsWide_) / pointsWide : 1.0f;
+    SDL_SetWindowFullscreen(window_, screen.FullScreen() ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    if (!screen.FullScreen()) {
+        SDL_SetWindowSize(window_, std::max(1, static_cast<int>(screen.Width() / density)),
+                          std::max(1, static_cast<int>(screen.Height() / density)));
+    }
+    UpdateSize();
+}
+
 float SdlWindow::NextFrameSeconds() {
     const int target = Services::App().TargetFrameRate();
     const int cap = target > 0 ? target : vsync_ ? 0 : kDefaultFrameCap;
@@ -172,6 +195,7 @@ float SdlWindow::NextFrameSeconds() {
             SDL_Delay(static_cast<Uint32>((frameEnd - now) * 1000.0));
         }
     }
+    ApplyRequestedResolution();
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
         if (event.type == SDL_QUIT) {
@@ -190,13 +214,20 @@ float SdlWindow::NextFrameSeconds() {
     return static_cast<float>(seconds);
 }
 
-void SdlWindow::Render(Scene& scene) {
+void SdlWindow::Draw(Scene& scene) {
     ImmediateDraw::Of(scene).RunPasses();
     world_->Render(scene, pixelsWide_, pixelsHigh_);
     overlay_->Render(scene, pixelsWide_, pixelsHigh_);
+}
+
+void SdlWindow::Render(Scene& scene) {
+    Draw(scene);
     ++framesDrawn_;
     if (options_.screenshot && framesDrawn_ == options_.screenshotFrame) {
-        WriteScreenshot(*options_.screenshot);
+        WritePng(*options_.screenshot, ReadPixels());
+        Log::Console("screenshot: " + options_.screenshot->string() + " (" +
+                     std::to_string(pixelsWide_) + "x" + std::to_string(pixelsHigh_) + ", frame " +
+                     std::to_string(framesDrawn_) + ")");
     }
     SDL_GL_SwapWindow(window_);
     if (framesDrawn_ % 600 == 0) {
@@ -204,7 +235,12 @@ void SdlWindow::Render(Scene& scene) {
     }
 }
 
-void SdlWindow::WriteScreenshot(const std::filesystem::path& path) const {
+RgbaImage SdlWindow::RenderToImage(Scene& scene) {
+    Draw(scene);
+    return ReadPixels();
+}
+
+RgbaImage SdlWindow::ReadPixels() const {
     RgbaImage image;
     image.width = pixelsWide_;
     image.height = pixelsHigh_;
@@ -213,7 +249,7 @@ void SdlWindow::WriteScreenshot(const std::filesystem::path& path) const {
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadBuffer(GL_BACK);
     glReadPixels(0, 0, pixelsWide_, pixelsHigh_, GL_RGBA, GL_UNSIGNED_BYTE, rows.data());
-    // GL's rows run from the bottom; a PNG's from the top. The window is opaque.
+    // GL's rows run from the bottom; an image's from the top. The window is opaque.
     image.pixels.resize(rows.size());
     const size_t stride = static_cast<size_t>(pixelsWide_) * 4;
     for (int y = 0; y < pixelsHigh_; ++y) {
@@ -223,9 +259,7 @@ void SdlWindow::WriteScreenshot(const std::filesystem::path& path) const {
     for (size_t i = 3; i < image.pixels.size(); i += 4) {
         image.pixels[i] = 255;
     }
-    WritePng(path, image);
-    Log::Console("screenshot: " + path.string() + " (" + std::to_string(pixelsWide_) + "x" +
-                 std::to_string(pixelsHigh_) + ", frame " + std::to_string(framesDrawn_) + ")");
+    return image;
 }
 
 }  // namespace Engine

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "platform/core/subscription.hpp"
+#include "platform/render/image_file.hpp"
 
 namespace Engine {
 
@@ -58,16 +59,23 @@ public:
     bool IsOpen() const { return open_; }
     bool HasVsync() const { return vsync_; }
 
+    // Draws the scene's current frame and returns its pixels (rows from the top) without
+    // showing it.
+    RgbaImage RenderToImage(Scene& scene);
+
 private:
     void UpdateSize();
+    void ApplyRequestedResolution();
+    void Draw(Scene& scene);
     void Render(Scene& scene);
-    void WriteScreenshot(const std::filesystem::path& path) const;
+    RgbaImage ReadPixels() const;
 
     WindowOptions options_;
     SDL_Window* window_ = nullptr;
     SDL_GLContext context_ = nullptr;
     bool vsync_ = false;
     bool open_ = true;
+    bool fullScreen_ = false;
     int pixelsWide_ = 0, pixelsHigh_ = 0;
     std::uint64_t lastCounter_ = 0;
     std::int64_t framesDrawn_ = 0;

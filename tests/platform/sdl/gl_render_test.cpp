@@ -1,0 +1,174 @@
+// The OpenGL renderer drawing into an SDL window on the offscreen (EGL) video driver: what
+// the camera math says is where the pixels appear.
+#include <dlfcn.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+
+#include "platform/core/scene.hpp"
+#include "platform/render/camera.hpp"
+#include "platform/render/material.hpp"
+#include "platform/render/mesh_filter.hpp"
+#include "platform/render/mesh_primitives.hpp"
+#include "platform/render/renderer.hpp"
+#include "platform/render/screen.hpp"
+#include "platform/sdl/sdl_window.hpp"
+#include "platform/services/services.hpp"
+#include "platform/ui/canvas.hpp"
+#include "platform/ui/image.hpp"
+#include "platform/ui/text.hpp"
+#include "tests/platform/render/temp_dir.hpp"
+
+// The leak check of the sanitizer build reads these: memory the software GL driver
+// itself never frees, and D-Bus, which SDL opens for the desktop session.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:swrast_dri.so\nleak:libdbus-1.so\n";
+}
+
+namespace {
+
+using Engine::Color;
+using Engine::RgbaImage;
+using Engine::Vector3;
+
+class GlRender : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        // The GL driver stays loaded to the end of the process, so the leak check sees
+        // what it still refers to instead of memory of an unmapped library.
+        for (const char* library :
+             {"libEGL.so.1", "libEGL_mesa.so.0", "libGL.so.1", "libGLX_mesa.so.0",
+              "libgallium_dri.so", "/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so"}) {
+            dlopen(library, RTLD_NOW | RTLD_GLOBAL | RTLD_NODELETE);
+        }
+    }
+
+    void SetUp() override {
+        Engine::Services::UseDataFolder(data_.Path());
+        try {
+            Engine::WindowOptions options;
+            options.width = 200;
+            options.height = 300;
+            window_ = std::make_unique<Engine::SdlWindow>(options);
+        } catch (const Engine::WindowUnavailable& error) {
+            GTEST_SKIP() << "no OpenGL 3.3 window on SDL's offscreen driver: " << error.what();
+        }
+        window_->Attach(scene_);
+    }
+    void TearDown() override {
+        if (window_) {
+            window_->Detach(scene_);
+        }
+        window_.reset();
+        Engine::Services::Reset();
+    }
+
+    Engine::Camera& AddCamera() {
+        auto& object = scene_.CreateObject("Camera");
+        object.GetTransform().SetPosition({0, 6, -12});
+        object.GetTransform().LookAt(Vector3::Zero());
+        auto& camera = object.AddComponent<Engine::Camera>();
+        camera.backgroundColor = Color::Black();
+        return camera;
+    }
+    void AddBox(Vector3 at, Color color) {
+        auto& object = scene_.CreateObject("Box");
+        object.GetTransform().SetPosition(at);
+        object.AddComponent<Engine::MeshFilter>().sharedMesh = Engine::MeshPrimitives::Box();
+        object.AddComponent<Engine::MeshRenderer>().SetMaterial(
+            Engine::Material::Create("Unlit/Color", color));
+    }
+    // A canvas of one unit per pixel.
+    Engine::SceneObject& AddCanvas() {
+        auto& object = scene_.CreateObject("Canvas");
+        const Engine::Screen& screen = Engine::Screen::Of(scene_);
+        object.AddComponent<Engine::Canvas>().referenceResolution = {
+            static_cast<float>(screen.Width()), static_cast<float>(screen.Height())};
+        return object;
+    }
+    // The pixel under a screen point (from the lower-left corner).
+    static Color At(const RgbaImage& image, float x, float y) {
+        const std::uint8_t* p =
+            image.At(static_cast<int>(x), image.height - 1 - static_cast<int>(y));
+        return Color(p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f);
+    }
+    static ::testing::AssertionResult Near(Color actual, Color expected) {
+        if (std::abs(actual.r - expected.r) < 0.02f && std::abs(actual.g - expected.g) < 0.02f &&
+            std::abs(actual.b - expected.b) < 0.02f) {
+            return ::testing::AssertionSuccess();
+        }
+        return ::testing::AssertionFailure() << actual << " is not " << expected;
+    }
+
+    TempDir data_;
+    Engine::Scene scene_;
+    std::unique_ptr<Engine::SdlWindow> window_;
+};
+
+TEST_F(GlRender, HelloAWorldPointIsDrawnWhereTheCameraProjectsIt) {
+    const Engine::Camera& camera = AddCamera();
+    AddBox({2.5f, 0.5f, 2}, Color::Red());
+    AddBox({-3, 0.5f, -1}, Color::Green());
+    const RgbaImage image = window_->RenderToImage(scene_);
+
+    const Vector3 red = camera.WorldToScreenPoint({2.5f, 0.5f, 2});
+    const Vector3 green = camera.WorldToScreenPoint({-3, 0.5f, -1});
+    const Vector3 empty = camera.WorldToScreenPoint({0, 0, 6});
+    EXPECT_GT(red.x, green.x);  // the camera looks along +z: +x is to the right
+    EXPECT_TRUE(Near(At(image, red.x, red.y), Color::Red()));
+    EXPECT_TRUE(Near(At(image, green.x, green.y), Color::Green()));
+    EXPECT_TRUE(Near(At(image, empty.x, empty.y), Color::Black()));
+}
+
+TEST_F(GlRender, TheNearerOfTwoMeshesHidesTheOther) {
+    const Engine::Camera& camera = AddCamera();
+    // Drawn first, yet in front: depth decides, not order.
+    AddBox({0, 0.5f, -4}, Color::Blue());
+    AddBox({0, 0.5f, 4}, Color::Red());
+    const RgbaImage image = window_->RenderToImage(scene_);
+    const Vector3 p = camera.WorldToScreenPoint({0, 0.5f, -4});
+    EXPECT_TRUE(Near(At(image, p.x, p.y), Color::Blue()));
+}
+
+TEST_F(GlRender, UiImagesFillTheirRectanglesOverTheWorld) {
+    AddCamera();
+    AddBox({0, 0.5f, 0}, Color::Red());
+    auto& canvasObject = AddCanvas();
+    auto& bar = scene_.CreateObject("Bar", &canvasObject).AddComponent<Engine::Image>();
+    bar.color = Color::Blue();
+    bar.type = Engine::ImageType::Filled;
+    bar.SetFillAmount(0.5f);
+    bar.Rect().Stretch();  // the whole screen, half filled from the left
+    const RgbaImage image = window_->RenderToImage(scene_);
+    const float w = static_cast<float>(image.width), h = static_cast<float>(image.height);
+    EXPECT_TRUE(Near(At(image, w * 0.25f, h * 0.5f), Color::Blue()));
+    EXPECT_FALSE(Near(At(image, w * 0.75f, h * 0.1f), Color::Blue()));
+}
+
+TEST_F(GlRender, TextLabelsDrawInsideTheirRectangle) {
+    auto& canvasObject = AddCanvas();
+    auto& label = scene_.CreateObject("Label", &canvasObject).AddComponent<Engine::Text>();
+    label.text = "Trips 42";
+    label.fontSize = 24;
+    label.color = Color::White();
+    label.Rect().Place({0.5f, 0.5f}, {160, 40});
+    const RgbaImage image = window_->RenderToImage(scene_);
+
+    const Engine::Rect r = label.Rect().ScreenRect();
+    int inside = 0, outside = 0;
+    for (int y = 0; y < image.height; ++y) {
+        for (int x = 0; x < image.width; ++x) {
+            if (image.At(x, y)[0] > 128) {
+                const Engine::Vector2 p(x + 0.5f, image.height - y - 0.5f);
+                (r.Contains(p) ? inside : outside)++;
+            }
+        }
+    }
+    EXPECT_GT(inside, 40);
+    EXPECT_EQ(outside, 0);
+}
+
+}  // namespace
