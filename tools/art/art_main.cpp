@@ -1,0 +1,41 @@
+// tycoon-art: draws the game's pictures and synthesises its sounds into the assets folder.
+#include <CLI/CLI.hpp>
+#include <exception>
+#include <filesystem>
+#include <iostream>
+
+#include "tools/art/reward_atlas.hpp"
+
+namespace {
+
+int Run(const std::filesystem::path& workbook, const std::filesystem::path& out,
+        const std::filesystem::path& fontFile) {
+    const Art::Font font(fontFile);
+    const std::vector<std::string> bestPrice = Art::BestPriceImages(workbook);
+    const auto reward = Art::DrawRewardAtlas(font, bestPrice);
+    Art::WriteAtlas(out / "Atlas", "Reward", reward);
+    std::cout << "tycoon-art: " << reward.size() << " pictures in "
+              << (out / "Atlas" / "Reward.png").string() << "\n";
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    CLI::App app{"Draws the game's sprite atlases and synthesises its sounds"};
+    std::filesystem::path workbook, out;
+    std::filesystem::path font = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+    app.add_option("--workbook", workbook,
+                   "the balance workbook (folder of CSV sheets or .xlsx) whose BestPrice "
+                   "pictures the reward atlas holds")
+        ->required();
+    app.add_option("-o,--out", out, "the assets folder to write into")->required();
+    app.add_option("--font", font, "the TrueType font of the labels");
+    CLI11_PARSE(app, argc, argv);
+    try {
+        return Run(workbook, out, font);
+    } catch (const std::exception& e) {
+        std::cerr << "tycoon-art: " << e.what() << "\n";
+        return 1;
+    }
+}
