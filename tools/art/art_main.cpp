@@ -5,6 +5,8 @@
 #include <iostream>
 
 #include "tools/art/reward_atlas.hpp"
+#include "tools/art/sounds.hpp"
+#include "tools/art/wav.hpp"
 
 namespace {
 
@@ -16,6 +18,12 @@ int Run(const std::filesystem::path& workbook, const std::filesystem::path& out,
     Art::WriteAtlas(out / "Atlas", "Reward", reward);
     std::cout << "tycoon-art: " << reward.size() << " pictures in "
               << (out / "Atlas" / "Reward.png").string() << "\n";
+    const std::filesystem::path sounds = out / "Sounds";
+    std::filesystem::create_directories(sounds);
+    for (const Art::SoundArt& sound : Art::SynthesizeSounds()) {
+        Art::WriteWav(sounds / (sound.name + ".wav"), sound.samples, Art::kSoundRate);
+    }
+    std::cout << "tycoon-art: sounds in " << sounds.string() << "\n";
     return 0;
 }
 
