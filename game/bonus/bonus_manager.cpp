@@ -1,0 +1,231 @@
+#include "game/bonus/bonus_manager.hpp"
+
+#include "game/bonus/hub_link.hpp"
+#include "game/bonus/live_record.hpp"
+#include "game/bonus/office_fields.hpp"
+#include "game/bonus/office_sprites.hpp"
+#include "platform/services/services.hpp"
+#include "tables/table_manager.hpp"
+
+namespace Tycoon {
+
+namespace {
+
+template <class T>
+T* At(const std::vector<Engine::Ref<T>>& items, std::int32_t index) {
+    if (index < 0 || index >= static_cast<std::int32_t>(items.size())) {
+        return nullptr;
+    }
+    return items[static_cast<std::size_t>(index)].Get();
+}
+
+void Show(const Engine::Ref<Engine::Button>& button, bool shown) {
+    if (button) {
+        button->GetSceneObject().SetActive(shown);
+    }
+}
+
+// The office whose unlock level a find raises: 1 and 2 name offices 1 and 2, anything
+// else office 3.
+int OfficeOfStep(std::int16_t step) {
+    return step == 1 ? 0 : step == 2 ? 1 : 2;
+}
+
+}  // namespace
+
+void BonusManager::OnEnable() {
+    PrepareShowing();
+}
+
+void BonusManager::OnFirstRun() {
+    if (_KeyAdd) {
+        _KeyAdd->OnClickAsStream().Subscribe([this] { ShowAd(); }).TieTo(*this);
+    }
+    if (_Close) {
+        _Close->OnClickAsStream().Subscribe([this] { OnClick_Close(); }).TieTo(*this);
+    }
+    keyCount_.Subscribe([this](std::int32_t keys) { ChangeKey(keys); }).TieTo(*this);
+}
+
+// The opening coroutine ends with the panel: no box is being opened any more.
+void BonusManager::OnDisable() {
+    opening = false;
+}
+
+void BonusManager::PrepareShowing() {
+    keyCount_.SetValue(kKeysPerShowing);
+    openCount = 0;
+    findBestPrice = false;
+    for (const auto& box : _BoxObject) {
+        if (box) {
+            box->SetActive(true);
+        }
+    }
+    for (const auto& animator : _BoxAnimator) {
+        if (animator) {
+            animator->SetTrigger("Close");
+        }
+    }
+    for (const auto& button : _RewardButton) {
+        if (button) {
+            button->SetInteractable(true);
+        }
+    }
+    for (const auto& image : _RewardImage) {
+        if (image) {
+            image->SetEnabled(false);
+        }
+    }
+    Show(_KeyAdd, false);
+    Show(_Close, false);
+    if (_CurrentObject) {
+        _CurrentObject->sprite = RewardSprite("50coin");
+        const SaveData* record = Bonus::Record();
+        const std::int32_t found = record != nullptr ? record->BestPrice.Value() : 0;
+        if (const auto next = TBL::TableManager::GetBestPrice(found + 1)) {
+            _CurrentObject->sprite = RewardSprite(next->Image);
+        }
+    }
+}
+
+void BonusManager::ChangeKey(std::int32_t keyCount) {
+    for (std::size_t i = 0; i < _Keys.size(); ++i) {
+        if (_Keys[i]) {
+            _Keys[i]->SetEnabled(static_cast<std::int32_t>(i) < keyCount);
+        }
+    }
+}
+
+void BonusManager::OpenBox(std::int32_t boxIndex) {
+    if (keyCount_.Value() <= 0 || opening) {
+        return;
+    }
+    opening = true;
+    StartCoroutine(OpenBoxDelay(boxIndex));
+}
+
+Engine::Coroutine BonusManager::OpenBoxDelay(std::int32_t boxIndex) {
+    if (auto* animator = At(_BoxAnimator, boxIndex)) {
+        animator->SetTrigger("Open");
+    }
+    Engine::Services::Haptics().Selection();
+    co_await Engine::Wait(kOpenDelay);
+
+    if (_BoxEffect) {
+        Engine::Transform& effect = _BoxEffect->GetTransform();
+        const Engine::Image* spot = At(_RewardImage, boxIndex);
+        const Engine::Vector3 target =
+            spot != nullptr ? spot->GetTransform().Position() : effect.Position();
+        effect.SetPosition({target.x, target.y, effect.Position().z});
+        _BoxEffect->GetSceneObject().SetActive(true);
+    }
+    co_await Engine::Wait(kRevealDelay);
+
+    keyCount_.SetValue(keyCount_.Value() - 1);
+    ++openCount;
+    if (auto* animator = At(_BoxAnimator, boxIndex)) {
+        animator->SetTrigger("Close");
+    }
+    if (auto* box = At(_BoxObject, boxIndex)) {
+        box->SetActive(false);
+    }
+    if (auto* button = At(_RewardButton, boxIndex)) {
+        button->SetInteractable(false);
+    }
+    Engine::Image* reward = At(_RewardImage, boxIndex);
+    if (reward != nullptr) {
+        reward->SetEnabled(true);
+    }
+    const std::string prize = CheckItem();
+    if (reward != nullptr) {
+        reward->sprite = RewardSprite(prize);
+    }
+    if (keyCount_.Value() == 0 && openCount <= kMaxBoxesForMoreKeys) {
+        Show(_KeyAdd, true);
+    }
+    if (keyCount_.Value() == 0) {
+        Show(_Close, true);
+    }
+    opening = false;
+}
+
+std::string BonusManager::CheckItem() {
+    const int draw = Random().Range(1, 101);
+    const auto odds = TBL::TableManager::GetBonus(openCount);
+    if (!odds || draw <= odds->coin01) {
+        return PayCoins(50, "50coin");
+    }
+    if (draw <= odds->coin02) {
+        return PayCoins(100, "100coin");
+    }
+    if (draw <= odds->coin03) {
+        return PayCoins(500, "500coin");
+    }
+    if (draw <= odds->coin04 || findBestPrice) {
+        return PayCoins(1000, "1000coin");
+    }
+    return CheckBestPrice();
+}
+
+std::string BonusManager::CheckBestPrice() {
+    SaveData* record = Bonus::Record();
+    if (record == nullptr) {
+        return {};
+    }
+    const std::int32_t found = record->BestPrice.Value();
+    if (found >= kBestPriceCount) {
+        return PayCoins(kAllFoundCoins, "100000coin");
+    }
+    const auto row = TBL::TableManager::GetBestPrice(found + 1);
+    if (!row) {
+        return {};
+    }
+    Bonus::AddTo(record->*kOfficeUnlock[OfficeOfStep(row->Step)], 1);
+    record->BestPrice.SetValue(found + 1);
+    Bonus::Save();
+    findBestPrice = true;
+    return row->Image;
+}
+
+std::string BonusManager::PayCoins(std::int32_t coins, std::string picture) {
+    if (SaveData* record = Bonus::Record()) {
+        Bonus::AddTo(record->Coin, coins);
+        Bonus::Save();
+    }
+    return picture;
+}
+
+void BonusManager::ShowAd() {
+    RequestReward(GetScene(), [this](bool success) { AdComplete(success); });
+}
+
+void BonusManager::AdComplete(bool success) {
+    if (success) {
+        StartCoroutine(AddKey());
+    }
+}
+
+Engine::Coroutine BonusManager::AddKey() {
+    co_await Engine::Wait(kAddKeyDelay);
+    keyCount_.SetValue(kKeysPerShowing);
+    Show(_KeyAdd, false);
+    Show(_Close, false);
+}
+
+void BonusManager::OnClick_Close() {
+    GetSceneObject().SetActive(false);
+}
+
+void BonusManager::Remap(const Engine::ReferenceRemap& remap) {
+    remap(_BoxObject);
+    remap(_BoxAnimator);
+    remap(_RewardButton);
+    remap(_RewardImage);
+    remap(_KeyAdd);
+    remap(_Close);
+    remap(_CurrentObject);
+    remap(_Keys);
+    remap(_BoxEffect);
+}
+
+}  // namespace Tycoon

@@ -1,0 +1,97 @@
+#include "game/bonus/drone_system.hpp"
+
+#include "game/bonus/random_box.hpp"
+#include "platform/core/scene.hpp"
+#include "platform/reactive/interval.hpp"
+
+namespace Tycoon {
+
+namespace {
+
+void SetShown(const Engine::Ref<Engine::SceneObject>& object, bool shown) {
+    if (object) {
+        object->SetActive(shown);
+    }
+}
+
+}  // namespace
+
+DroneSystem::DroneSystem() {
+    RegisterOperation("ShowDrone", &DroneSystem::ShowDrone);
+    RegisterOperation("HideEffect", &DroneSystem::HideEffect);
+    RegisterOperation("HideSharkEffect", &DroneSystem::HideSharkEffect);
+}
+
+void DroneSystem::OnFirstRun() {
+    DrawWaitSpeed();
+    ScheduleShowDrone();
+    Engine::Every(GetScene(), kBoxPeriod)
+        .Subscribe([this](std::int64_t) { ShowBox(); })
+        .TieTo(*this);
+}
+
+void DroneSystem::SetPathSpeed(float speed) {
+    if (pathFollower) {
+        pathFollower->speed = speed;
+    }
+}
+
+void DroneSystem::DrawWaitSpeed() {
+    SetPathSpeed(static_cast<float>(Random().Range(kMinWaitSpeed, kMaxWaitSpeed + 1)));
+}
+
+void DroneSystem::ScheduleShowDrone() {
+    Invoke("ShowDrone", Random().Range(kMinShowDelay, kMaxShowDelay + 1));
+}
+
+void DroneSystem::ShowDrone() {
+    SetPathSpeed(kShownSpeed);
+    SetShown(_DroneObject, true);
+}
+
+void DroneSystem::HideDrone() {
+    if (_TapEffect) {
+        _TapEffect->SetActive(true);
+        if (_DroneObject) {
+            _TapEffect->GetTransform().SetPosition(_DroneObject->GetTransform().Position());
+        }
+    }
+    SetShown(_DroneObject, false);
+    DrawWaitSpeed();
+    Invoke("HideEffect", kTapEffectTime);
+    ScheduleShowDrone();
+}
+
+void DroneSystem::HideEffect() {
+    SetShown(_TapEffect, false);
+}
+
+void DroneSystem::ShowSharkEffect(Engine::Vector3 pos) {
+    if (_SharkEffect) {
+        _SharkEffect->SetActive(true);
+        _SharkEffect->GetTransform().SetPosition(pos);
+    }
+    Invoke("HideSharkEffect", kBoxEffectTime);
+}
+
+void DroneSystem::HideSharkEffect() {
+    SetShown(_SharkEffect, false);
+}
+
+void DroneSystem::ShowBox() {
+    ShowRandomBox(Random(), _BoxObjects, "DroneSystem.ShowBox");
+}
+
+void DroneSystem::PositionChange() {
+    SetShown(_DroneObject, true);
+}
+
+void DroneSystem::Remap(const Engine::ReferenceRemap& remap) {
+    remap(_TapEffect);
+    remap(_SharkEffect);
+    remap(_DroneObject);
+    remap(pathFollower);
+    remap(_BoxObjects);
+}
+
+}  // namespace Tycoon

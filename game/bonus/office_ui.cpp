@@ -1,0 +1,143 @@
+#include "game/bonus/office_ui.hpp"
+
+#include "game/bonus/hub_link.hpp"
+#include "game/bonus/live_record.hpp"
+#include "game/bonus/office_fields.hpp"
+#include "game/bonus/office_sprites.hpp"
+#include "platform/services/log.hpp"
+
+namespace Tycoon {
+
+std::array<OfficeUi::Office, 3> OfficeUi::Offices() {
+    return {Office{_Step01, _StepPage01, _StepPage01Toggle, _SelectOffice01, checkoffice01},
+            Office{_Step02, _StepPage02, _StepPage02Toggle, _SelectOffice02, checkoffice02},
+            Office{_Step03, _StepPage03, _StepPage03Toggle, _SelectOffice03, checkoffice03}};
+}
+
+void OfficeUi::OnFirstRun() {
+    auto offices = Offices();
+    for (int i = 0; i < 3; ++i) {
+        if (offices[i].tab) {
+            offices[i]
+                .tab->OnValueChangedAsStream()
+                .Subscribe([this, i] { ShowTab(i); })
+                .TieTo(*this);
+        }
+    }
+    if (_Close) {
+        _Close->OnClickAsStream().Subscribe([this] { OnClick_Close(); }).TieTo(*this);
+    }
+    if (_Unlock) {
+        _Unlock->OnClickAsStream().Subscribe([this] { OnClick_UnLock(); }).TieTo(*this);
+    }
+    SaveData* record = Bonus::Record();
+    if (record == nullptr) {
+        return;
+    }
+    for (int i = 0; i < 3; ++i) {
+        (record->*kOfficeUnlock[i])
+            .Subscribe([this, i](std::int32_t level) { UnlockUpTo(i, level); })
+            .TieTo(*this);
+    }
+    for (int i = 0; i < 3; ++i) {
+        offices[i].saved = (record->*kOfficeChoice[i]).Value();
+    }
+    for (auto& office : offices) {
+        for (std::size_t v = 0; v < office.variants.size(); ++v) {
+            if (office.variants[v]) {
+                office.variants[v]->SetIsOn(static_cast<std::int32_t>(v) == office.saved);
+            }
+        }
+    }
+    for (int i = 0; i < 3; ++i) {
+        ShowPicture(i, offices[i].saved);
+    }
+}
+
+void OfficeUi::ShowTab(int office) {
+    auto offices = Offices();
+    if (!offices[office].tab || !offices[office].tab->IsOn()) {
+        return;
+    }
+    for (int i = 0; i < 3; ++i) {
+        if (offices[i].page) {
+            offices[i].page->SetActive(i == office);
+        }
+        if (offices[i].picture) {
+            offices[i].picture->SetEnabled(i == office);
+        }
+    }
+}
+
+void OfficeUi::UnlockUpTo(int office, std::int32_t level) {
+    auto& variants = Offices()[office].variants;
+    for (std::size_t v = 0; v < variants.size(); ++v) {
+        if (variants[v]) {
+            variants[v]->SetInteractable(level >= static_cast<std::int32_t>(v));
+        }
+    }
+}
+
+void OfficeUi::Choose(int office, std::int32_t index) {
+    if (SaveData* record = Bonus::Record()) {
+        (record->*kOfficeChoice[office]).SetValue(index);
+        Bonus::Save();
+    }
+    ShowPicture(office, index);
+}
+
+void OfficeUi::ShowPicture(int office, std::int32_t variant) {
+    if (auto& picture = Offices()[office].picture) {
+        picture->sprite = RewardSprite(OfficeSpriteName(office, variant));
+    }
+}
+
+void OfficeUi::OnClick_UnLock() {
+    if (_Unlock) {
+        _Unlock->SetInteractable(false);
+    }
+    RequestReward(GetScene(), [this](bool success) { AdComplete(success); });
+}
+
+void OfficeUi::AdComplete(bool success) {
+    if (success) {
+        StartCoroutine(Reward());
+    } else if (_Unlock) {
+        _Unlock->SetInteractable(true);
+    }
+}
+
+Engine::Coroutine OfficeUi::Reward() {
+    co_await Engine::Wait(kRewardDelay);
+    if (HubLink* hub = HubLink::Of(GetScene())) {
+        hub->KeyCount().SetValue(3);
+    }
+    if (_Unlock) {
+        _Unlock->SetInteractable(true);
+    }
+    GetSceneObject().SetActive(false);
+}
+
+void OfficeUi::OnClick_Close() {
+    Engine::Log::Debug("OnClick_Close()");
+    GetSceneObject().SetActive(false);
+}
+
+void OfficeUi::Remap(const Engine::ReferenceRemap& remap) {
+    remap(_Step01);
+    remap(_Step02);
+    remap(_Step03);
+    remap(_StepPage01);
+    remap(_StepPage02);
+    remap(_StepPage03);
+    remap(_StepPage01Toggle);
+    remap(_StepPage02Toggle);
+    remap(_StepPage03Toggle);
+    remap(_SelectOffice01);
+    remap(_SelectOffice02);
+    remap(_SelectOffice03);
+    remap(_Unlock);
+    remap(_Close);
+}
+
+}  // namespace Tycoon
