@@ -164,8 +164,8 @@ void ScrollAndPinch::TapBox(Engine::SceneObject& box) {
     if (DroneSystem* drones = DroneSystem::s_Instance()) {
         drones->ShowSharkEffect(position);
     }
-    if (HubLink* hub = HubLink::Of(GetScene())) {
-        hub->AddBoxCoin(position);
+    if (_coinGet) {
+        _coinGet->AddCoin(position);
     }
     Engine::Services::Haptics().Success();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/economy/coin_get.hpp"
 #include "platform/core/component.hpp"
 #include "platform/core/vector2.hpp"
 #include "platform/core/vector3.hpp"
@@ -30,6 +31,8 @@ public:
     // The camera moved; the scene's main camera when none is set at creation.
     Engine::Ref<Engine::Camera> Camera;
     bool Rotate = false;
+    // The pop-up that pays and shows the coins of a tapped box.
+    Engine::Ref<CoinGet> _coinGet;
 
     // The ground plane, refreshed from this object whenever a finger touches.
     Engine::Plane Plane;
@@ -48,7 +51,10 @@ public:
 protected:
     void OnCreate() override;
     void OnFrame() override;
-    void Remap(const Engine::ReferenceRemap& remap) override { remap(Camera); }
+    void Remap(const Engine::ReferenceRemap& remap) override {
+        remap(Camera);
+        remap(_coinGet);
+    }
 
 private:
     bool Pan(const Engine::Input& input);

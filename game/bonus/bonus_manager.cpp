@@ -1,9 +1,12 @@
 #include "game/bonus/bonus_manager.hpp"
+#include "game/bonus/reward_request.hpp"
+#include "game/economy/saturating.hpp"
+#include "game/economy/save_access.hpp"
+#include "game/economy/scene_widgets.hpp"
 
-#include "game/bonus/hub_link.hpp"
-#include "game/bonus/live_record.hpp"
 #include "game/bonus/office_fields.hpp"
 #include "game/bonus/office_sprites.hpp"
+#include "platform/core/random_source.hpp"
 #include "platform/services/services.hpp"
 #include "tables/table_manager.hpp"
 
@@ -17,12 +20,6 @@ T* At(const std::vector<Engine::Ref<T>>& items, std::int32_t index) {
         return nullptr;
     }
     return items[static_cast<std::size_t>(index)].Get();
-}
-
-void Show(const Engine::Ref<Engine::Button>& button, bool shown) {
-    if (button) {
-        button->GetSceneObject().SetActive(shown);
-    }
 }
 
 // The office whose unlock level a find raises: 1 and 2 name offices 1 and 2, anything
@@ -76,11 +73,11 @@ void BonusManager::PrepareShowing() {
             image->SetEnabled(false);
         }
     }
-    Show(_KeyAdd, false);
-    Show(_Close, false);
+    ShowWidget(_KeyAdd, false);
+    ShowWidget(_Close, false);
     if (_CurrentObject) {
         _CurrentObject->sprite = RewardSprite("50coin");
-        const SaveData* record = Bonus::Record();
+        const SaveData* record = LiveRecord();
         const std::int32_t found = record != nullptr ? record->BestPrice.Value() : 0;
         if (const auto next = TBL::TableManager::GetBestPrice(found + 1)) {
             _CurrentObject->sprite = RewardSprite(next->Image);
@@ -141,10 +138,10 @@ Engine::Coroutine BonusManager::OpenBoxDelay(std::int32_t boxIndex) {
         reward->sprite = RewardSprite(prize);
     }
     if (keyCount_.Value() == 0 && openCount <= kMaxBoxesForMoreKeys) {
-        Show(_KeyAdd, true);
+        ShowWidget(_KeyAdd, true);
     }
     if (keyCount_.Value() == 0) {
-        Show(_Close, true);
+        ShowWidget(_Close, true);
     }
     opening = false;
 }
@@ -168,7 +165,7 @@ std::string BonusManager::CheckItem() {
 }
 
 std::string BonusManager::CheckBestPrice() {
-    SaveData* record = Bonus::Record();
+    SaveData* record = LiveRecord();
     if (record == nullptr) {
         return {};
     }
@@ -180,23 +177,23 @@ std::string BonusManager::CheckBestPrice() {
     if (!row) {
         return {};
     }
-    Bonus::AddTo(record->*kOfficeUnlock[OfficeOfStep(row->Step)], 1);
+    AddSaturating(record->*kOfficeUnlock[OfficeOfStep(row->Step)], 1);
     record->BestPrice.SetValue(found + 1);
-    Bonus::Save();
+    SaveRecord();
     findBestPrice = true;
     return row->Image;
 }
 
 std::string BonusManager::PayCoins(std::int32_t coins, std::string picture) {
-    if (SaveData* record = Bonus::Record()) {
-        Bonus::AddTo(record->Coin, coins);
-        Bonus::Save();
+    if (SaveData* record = LiveRecord()) {
+        AddSaturating(record->Coin, coins);
+        SaveRecord();
     }
     return picture;
 }
 
 void BonusManager::ShowAd() {
-    RequestReward(GetScene(), [this](bool success) { AdComplete(success); });
+    RequestReward([this](bool success) { AdComplete(success); });
 }
 
 void BonusManager::AdComplete(bool success) {
@@ -208,8 +205,8 @@ void BonusManager::AdComplete(bool success) {
 Engine::Coroutine BonusManager::AddKey() {
     co_await Engine::Wait(kAddKeyDelay);
     keyCount_.SetValue(kKeysPerShowing);
-    Show(_KeyAdd, false);
-    Show(_Close, false);
+    ShowWidget(_KeyAdd, false);
+    ShowWidget(_Close, false);
 }
 
 void BonusManager::OnClick_Close() {

@@ -1,20 +1,11 @@
 #include "game/bonus/drone_system.hpp"
 
 #include "game/bonus/random_box.hpp"
+#include "game/economy/scene_widgets.hpp"
 #include "platform/core/scene.hpp"
 #include "platform/reactive/interval.hpp"
 
 namespace Tycoon {
-
-namespace {
-
-void SetShown(const Engine::Ref<Engine::SceneObject>& object, bool shown) {
-    if (object) {
-        object->SetActive(shown);
-    }
-}
-
-}  // namespace
 
 DroneSystem::DroneSystem() {
     RegisterOperation("ShowDrone", &DroneSystem::ShowDrone);
@@ -46,7 +37,7 @@ void DroneSystem::ScheduleShowDrone() {
 
 void DroneSystem::ShowDrone() {
     SetPathSpeed(kShownSpeed);
-    SetShown(_DroneObject, true);
+    Show(_DroneObject, true);
 }
 
 void DroneSystem::HideDrone() {
@@ -56,14 +47,14 @@ void DroneSystem::HideDrone() {
             _TapEffect->GetTransform().SetPosition(_DroneObject->GetTransform().Position());
         }
     }
-    SetShown(_DroneObject, false);
+    Show(_DroneObject, false);
     DrawWaitSpeed();
     Invoke("HideEffect", kTapEffectTime);
     ScheduleShowDrone();
 }
 
 void DroneSystem::HideEffect() {
-    SetShown(_TapEffect, false);
+    Show(_TapEffect, false);
 }
 
 void DroneSystem::ShowSharkEffect(Engine::Vector3 pos) {
@@ -75,7 +66,7 @@ void DroneSystem::ShowSharkEffect(Engine::Vector3 pos) {
 }
 
 void DroneSystem::HideSharkEffect() {
-    SetShown(_SharkEffect, false);
+    Show(_SharkEffect, false);
 }
 
 void DroneSystem::ShowBox() {
@@ -83,7 +74,7 @@ void DroneSystem::ShowBox() {
 }
 
 void DroneSystem::PositionChange() {
-    SetShown(_DroneObject, true);
+    Show(_DroneObject, true);
 }
 
 void DroneSystem::Remap(const Engine::ReferenceRemap& remap) {

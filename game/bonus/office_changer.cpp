@@ -1,12 +1,12 @@
 #include "game/bonus/office_changer.hpp"
+#include "game/economy/save_access.hpp"
 
-#include "game/bonus/live_record.hpp"
 #include "game/bonus/office_fields.hpp"
 
 namespace Tycoon {
 
 void OfficeChanger::OnFirstRun() {
-    SaveData* record = Bonus::Record();
+    SaveData* record = LiveRecord();
     if (record == nullptr) {
         return;
     }

@@ -1,7 +1,8 @@
 #include "game/bonus/office_ui.hpp"
+#include "game/bonus/reward_request.hpp"
+#include "game/economy/save_access.hpp"
 
 #include "game/bonus/hub_link.hpp"
-#include "game/bonus/live_record.hpp"
 #include "game/bonus/office_fields.hpp"
 #include "game/bonus/office_sprites.hpp"
 #include "platform/services/log.hpp"
@@ -30,7 +31,7 @@ void OfficeUi::OnFirstRun() {
     if (_Unlock) {
         _Unlock->OnClickAsStream().Subscribe([this] { OnClick_UnLock(); }).TieTo(*this);
     }
-    SaveData* record = Bonus::Record();
+    SaveData* record = LiveRecord();
     if (record == nullptr) {
         return;
     }
@@ -79,9 +80,9 @@ void OfficeUi::UnlockUpTo(int office, std::int32_t level) {
 }
 
 void OfficeUi::Choose(int office, std::int32_t index) {
-    if (SaveData* record = Bonus::Record()) {
+    if (SaveData* record = LiveRecord()) {
         (record->*kOfficeChoice[office]).SetValue(index);
-        Bonus::Save();
+        SaveRecord();
     }
     ShowPicture(office, index);
 }
@@ -96,7 +97,7 @@ void OfficeUi::OnClick_UnLock() {
     if (_Unlock) {
         _Unlock->SetInteractable(false);
     }
-    RequestReward(GetScene(), [this](bool success) { AdComplete(success); });
+    RequestReward([this](bool success) { AdComplete(success); });
 }
 
 void OfficeUi::AdComplete(bool success) {

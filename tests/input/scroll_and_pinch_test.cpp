@@ -9,11 +9,10 @@
 #include "platform/input/input_mapper.hpp"
 #include "platform/physics/collider.hpp"
 #include "platform/physics/physics_system.hpp"
-#include "platform/services/headless_haptics.hpp"
-#include "platform/services/services.hpp"
 #include "platform/ui/canvas.hpp"
 #include "platform/ui/image.hpp"
 #include "tests/game/bonus/test_hub.hpp"
+#include "tests/game/economy/economy_test.hpp"
 
 namespace Tycoon::Testing {
 namespace {
@@ -28,16 +27,15 @@ void ExpectNear(Vector3 actual, Vector3 expected, float tolerance = 1e-2f) {
         << ", " << expected.y << ", " << expected.z << ")";
 }
 
-// A world seen by a real camera 60 units up and 40 back, looking at the origin: the
-// ground object with the touch control, a delivery box with a box collider, the drone with
-// a sphere collider, the drone system with its effects, physics for the tap rays, the
-// input mapper for fingers and the mouse, and the test hub.
-class ScrollAndPinchTest : public ::testing::Test {
+// The economy's test scene holding a world seen by a real camera 60 units up and 40 back,
+// looking at the origin: the ground object with the touch control and its coin pop-up, a
+// delivery box with a box collider, the drone with a sphere collider, the drone system
+// with its effects, physics for the tap rays, the input mapper for fingers and the mouse,
+// and the test hub.
+class ScrollAndPinchTest : public EconomyTest {
 protected:
     void SetUp() override {
-        auto haptics = std::make_unique<Engine::HeadlessHaptics>();
-        haptics_ = haptics.get();
-        Engine::Services::Install(std::move(haptics));
+        EconomyTest::SetUp();
         auto hub = std::make_unique<TestHub>();
         hub_ = hub.get();
         HubLink::Install(scene, std::move(hub));
@@ -51,6 +49,8 @@ protected:
 
         ground = &scene.CreateObject("Ground");
         control = &ground->AddComponent<ScrollAndPinch>();
+        coins = &Ui("CoinGet").AddComponent<CoinGet>();
+        control->_coinGet = coins;
 
         box = &scene.CreateObject("Box");
         box->SetTag("Box");
@@ -72,8 +72,6 @@ protected:
         scene.Start();
         scene.RunFrame();
     }
-    void TearDown() override { Engine::Services::Reset(); }
-
     Engine::Transform& Camera() { return camera->GetTransform(); }
     Engine::InputMapper& Mapper() { return Engine::InputMapper::Of(scene); }
     Vector2 ScreenOf(Vector3 world) const {
@@ -107,30 +105,29 @@ protected:
         Camera().SetEulerAngles({90, 0, 0});
     }
     TestHub& Hub() { return *hub_; }
-    const std::vector<HapticPulse>& Pulses() const { return haptics_->Pulses(); }
+    const std::vector<HapticPulse>& Pulses() { return Haptics().Pulses(); }
 
-    Engine::Scene scene;
     Engine::Camera* camera = nullptr;
     Engine::SceneObject* ground = nullptr;
     ScrollAndPinch* control = nullptr;
     Engine::SceneObject* box = nullptr;
     Engine::SceneObject* drone = nullptr;
     DroneSystem* drones = nullptr;
+    CoinGet* coins = nullptr;
 
 private:
     TestHub* hub_ = nullptr;
-    Engine::HeadlessHaptics* haptics_ = nullptr;
 };
 
-// Hello: a click on a delivery box hides it, pays its coins where it stood, shows the box
-// effect there and gives a success pulse.
+// Hello: a click on a delivery box hides it, pays 10 to 20 coins where it stood, shows the
+// box effect there and gives a success pulse.
 TEST_F(ScrollAndPinchTest, HelloTappingABoxPaysForItAndHidesIt) {
     ASSERT_EQ(control->Camera.Get(), camera);
     Click(ScreenOf(box->GetTransform().Position()));
 
     EXPECT_FALSE(box->ActiveSelf());
-    ASSERT_EQ(Hub().boxCoins.size(), 1u);
-    ExpectNear(Hub().boxCoins[0], {6, 0.5f, 4});
+    EXPECT_GE(Record().Coin.Value(), 10);
+    EXPECT_LE(Record().Coin.Value(), 20);
     EXPECT_TRUE(drones->_SharkEffect->ActiveSelf());
     ExpectNear(drones->_SharkEffect->GetTransform().Position(), {6, 0.5f, 4});
     EXPECT_EQ(Pulses(), (std::vector<HapticPulse>{HapticPulse::Success}));
@@ -144,7 +141,7 @@ TEST_F(ScrollAndPinchTest, TappingTheDroneHidesItAndAddsAKey) {
     EXPECT_TRUE(drones->_TapEffect->ActiveSelf());
     ExpectNear(drones->_TapEffect->GetTransform().Position(), {-8, 10, 2});
     EXPECT_EQ(Pulses(), (std::vector<HapticPulse>{HapticPulse::Success}));
-    EXPECT_TRUE(Hub().boxCoins.empty());
+    EXPECT_EQ(Record().Coin.Value(), 0);
 }
 
 TEST_F(ScrollAndPinchTest, AHiddenDroneCannotBeTappedAgain) {

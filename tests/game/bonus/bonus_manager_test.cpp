@@ -128,7 +128,6 @@ TEST_F(BonusPanelTest, KeyAddGivesThreeMoreKeysAfterHalfASecondAndSixBoxesEndThe
     OpenBox(1);
     OpenBox(2);
     bonus->_KeyAdd->Click();
-    EXPECT_EQ(Hub().rewardRequests, 1);
     scene.RunFor(0.45);
     EXPECT_EQ(bonus->KeyCount().Value(), 0);
     EXPECT_TRUE(Shown(bonus->_KeyAdd));
@@ -147,9 +146,9 @@ TEST_F(BonusPanelTest, KeyAddGivesThreeMoreKeysAfterHalfASecondAndSixBoxesEndThe
     EXPECT_TRUE(Shown(bonus->_Close));
 }
 
-TEST_F(BonusPanelTest, ARefusedRewardGivesNoKeys) {
-    Hub().grant = false;
+TEST_F(BonusPanelTest, WithoutTheRewardFacadeKeyAddGivesNoKeys) {
     ShowPanel();
+    RemoveRewards();
     OpenBox(0);
     OpenBox(1);
     OpenBox(2);
@@ -207,7 +206,7 @@ TEST_F(BonusPanelTest, ACoinPrizeIsSaved) {
     ShowPanel();
     SeedDraws(1, 100, {80});
     OpenBox(0);
-    EXPECT_EQ(Stored().Coin.Value(), 500);
+    EXPECT_EQ(StoredRecord().Coin.Value(), 500);
 }
 
 TEST_F(BonusPanelTest, ACoinPrizeStopsAtTheLargestBalance) {
@@ -246,7 +245,7 @@ TEST_F(BonusPanelTest, BestPriceSixteenToSeventeenThenThousandThenHundredThousan
     EXPECT_EQ(Record().Coin.Value(), 1000 + 2 * 100000);
     EXPECT_EQ(SpriteOf(*bonus->_RewardImage[1]), "100000coin");
     EXPECT_FALSE(bonus->FoundBestPrice());
-    EXPECT_EQ(Stored().BestPrice.Value(), 17);
+    EXPECT_EQ(StoredRecord().BestPrice.Value(), 17);
 }
 
 TEST_F(BonusPanelTest, AFindIsSavedWithItsUnlockLevel) {
@@ -255,8 +254,8 @@ TEST_F(BonusPanelTest, AFindIsSavedWithItsUnlockLevel) {
     OpenBox(0);
     EXPECT_EQ(SpriteOf(*bonus->_RewardImage[0]), "office1-2");
     EXPECT_EQ(Record().Step1Up.Value(), 1);
-    EXPECT_EQ(Stored().Step1Up.Value(), 1);
-    EXPECT_EQ(Stored().BestPrice.Value(), 1);
+    EXPECT_EQ(StoredRecord().Step1Up.Value(), 1);
+    EXPECT_EQ(StoredRecord().BestPrice.Value(), 1);
 }
 
 // Step 1 and 2 name offices 1 and 2; 3, 0 or anything else office 3.
@@ -286,7 +285,7 @@ TEST_F(BonusPanelTest, AMissingBestPriceRowPaysNothing) {
     EXPECT_EQ(bonus->CheckBestPrice(), "");
     EXPECT_EQ(Record().BestPrice.Value(), 4);
     EXPECT_EQ(Record().Step2Up.Value(), 0);
-    EXPECT_EQ(SafePrefs::GetString(SaveManager::SAVE_DATA, ""), "");  // nothing was saved
+    EXPECT_EQ(Stored(), "");  // nothing was saved
 }
 
 TEST_F(BonusPanelTest, ThePreviewShowsTheNextFindOrFiftyCoinsWhenNoneFollows) {

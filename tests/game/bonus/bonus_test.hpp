@@ -8,19 +8,11 @@
 #include <vector>
 
 #include "game/bonus/atlas_manager.hpp"
+#include "game/economy/ad_manager.hpp"
 #include "game/save_data_json.hpp"
-#include "game/save_manager.hpp"
 #include "platform/core/random_source.hpp"
-#include "platform/core/scene.hpp"
-#include "platform/services/headless_haptics.hpp"
-#include "platform/ui/button.hpp"
-#include "platform/ui/canvas.hpp"
-#include "platform/ui/image.hpp"
-#include "platform/ui/toggle.hpp"
-#include "tables/drive_unit_loader.hpp"
-#include "tables/table_manager.hpp"
 #include "tests/game/bonus/test_hub.hpp"
-#include "tests/game/save_test_fixture.hpp"
+#include "tests/game/economy/economy_test.hpp"
 
 namespace Tycoon::Testing {
 
@@ -35,21 +27,12 @@ inline std::vector<std::string> RewardPictureNames() {
     return names;
 }
 
-// A headless scene with the shipped balance tables, a fresh preference store, recording
-// haptics, a save owner, the reward atlas with every prize and office picture, and the
-// test hub as the scene's hub link. Build what the test needs, then Start().
-class BonusTest : public SaveTest {
+// The economy's test scene with the reward atlas holding every prize and office picture
+// and the test hub as the scene's hub link. Build what the test needs, then Start().
+class BonusTest : public EconomyTest {
 protected:
     void SetUp() override {
-        SaveTest::SetUp();
-        TBL::DriveUnit::Loader loader;
-        loader.Init();
-        loader.ExcelLoad(TYCOON_SHIPPED_TABLES, "", 0);
-        TBL::TableManager::isLoaded = true;
-        auto haptics = std::make_unique<Engine::HeadlessHaptics>();
-        haptics_ = haptics.get();
-        Engine::Services::Install(std::move(haptics));
-        save_ = &scene.CreateObject("SaveManager").AddComponent<SaveManager>();
+        EconomyTest::SetUp();
         auto atlas = std::make_shared<Engine::SpriteAtlas>();
         atlas->name = "Reward";
         for (const std::string& name : RewardPictureNames()) {
@@ -60,51 +43,25 @@ protected:
         auto hub = std::make_unique<TestHub>();
         hub_ = hub.get();
         HubLink::Install(scene, std::move(hub));
-        canvas_ = &scene.CreateObject("Canvas");
-        canvas_->AddComponent<Engine::Canvas>();
-    }
-    void TearDown() override {
-        TBL::TableManager::isLoaded = false;
-        SaveTest::TearDown();
     }
 
-    SaveData& Record() { return save_->saveData; }
     // The record as the next run would load it.
-    SaveData Stored() { return SaveDataFromJson(SafePrefs::GetString(SaveManager::SAVE_DATA, "")); }
-    Engine::HeadlessHaptics& Haptics() { return *haptics_; }
+    SaveData StoredRecord() { return SaveDataFromJson(Stored()); }
     TestHub& Hub() { return *hub_; }
     AtlasManager& Atlas() { return *atlas_; }
+    // Takes the reward facade away: every reward request then fails.
+    void RemoveRewards() {
+        ADManager::s_Instance()->GetSceneObject().Destroy();
+        scene.RunFrame();
+    }
 
-    Engine::SceneObject& Ui(const std::string& name, Engine::SceneObject* parent = nullptr) {
-        return scene.CreateObject(name, parent != nullptr ? parent : canvas_);
-    }
-    Engine::Button& MakeButton(const std::string& name, Engine::SceneObject* parent = nullptr) {
-        auto& object = Ui(name, parent);
-        object.AddComponent<Engine::Image>();
-        return object.AddComponent<Engine::Button>();
-    }
-    Engine::Toggle& MakeToggle(const std::string& name, Engine::SceneObject* parent = nullptr) {
+    Engine::Toggle& MakeToggle(const std::string& name, Engine::SceneObject* parent) {
         auto& object = Ui(name, parent);
         object.AddComponent<Engine::Image>();
         return object.AddComponent<Engine::Toggle>();
     }
-    Engine::Image& MakeImage(const std::string& name, Engine::SceneObject* parent = nullptr) {
-        return Ui(name, parent).AddComponent<Engine::Image>();
-    }
-    Engine::SceneObject& Hidden(const std::string& name) {
-        auto& object = Ui(name);
-        object.SetActive(false);
-        return object;
-    }
-
+    using EconomyTest::Shown;
     static bool Shown(const Engine::SceneObject& object) { return object.ActiveSelf(); }
-    static bool Shown(const Engine::Ref<Engine::SceneObject>& object) {
-        return object->ActiveSelf();
-    }
-    template <class T>
-    static bool Shown(const Engine::Ref<T>& component) {
-        return component->GetSceneObject().ActiveSelf();
-    }
     // A click on a toggle, as the pointer makes it.
     static void Click(Engine::Toggle& toggle) { toggle.OnPointerClick({}); }
     // The name of an image's sprite; empty without one.
@@ -135,14 +92,9 @@ protected:
         });
     }
 
-    Engine::Scene scene;
-
 private:
-    SaveManager* save_ = nullptr;
     AtlasManager* atlas_ = nullptr;
     TestHub* hub_ = nullptr;
-    Engine::SceneObject* canvas_ = nullptr;
-    Engine::HeadlessHaptics* haptics_ = nullptr;
 };
 
 }  // namespace Tycoon::Testing

@@ -141,7 +141,7 @@ TEST_F(OfficeUiTest, ChoosingAVariantSavesItShowsItsPictureAndItsStationLooks) {
 
     Click(*Page(2)[3]);
     EXPECT_EQ(Record().OfficeChange03.Value(), 3);
-    EXPECT_EQ(Stored().OfficeChange03.Value(), 3);
+    EXPECT_EQ(StoredRecord().OfficeChange03.Value(), 3);
     EXPECT_EQ(SpriteOf(Picture(2)), "office3-4");
     for (auto* looks : office3) {
         for (int v = 0; v < 6; ++v) {
@@ -166,7 +166,6 @@ TEST_F(OfficeUiTest, UnlockWithOneKeyOpensTheBonusPanelHalfASecondLater) {
     Hub().keys.SetValue(1);
     office->_Unlock->Click();
     EXPECT_FALSE(office->_Unlock->Interactable());
-    EXPECT_EQ(Hub().rewardRequests, 1);
     scene.RunFor(0.45);
     EXPECT_FALSE(Shown(*panel));
     EXPECT_TRUE(Shown(*officePanel));
@@ -179,9 +178,9 @@ TEST_F(OfficeUiTest, UnlockWithOneKeyOpensTheBonusPanelHalfASecondLater) {
     EXPECT_TRUE(office->_Unlock->Interactable());
 }
 
-TEST_F(OfficeUiTest, ARefusedUnlockGivesTheButtonBack) {
-    Hub().grant = false;
+TEST_F(OfficeUiTest, WithoutTheRewardFacadeUnlockGivesTheButtonBack) {
     ShowOffice();
+    RemoveRewards();
     office->_Unlock->Click();
     EXPECT_TRUE(office->_Unlock->Interactable());
     scene.RunFor(1.0);
