@@ -159,7 +159,8 @@ Engine::Camera& AddTiltedCamera(Engine::Scene& scene, Vector3 target, float dist
                                                  look);
     auto& camera = object.AddComponent<Engine::Camera>();
     camera.fieldOfView = 42.0f;
-    camera.nearClipPlane = 0.5f;
+    // Depth precision where the camera looks: thin layers on the ground stay apart.
+    camera.nearClipPlane = std::max(0.5f, distance / 60.0f);
     camera.farClipPlane = 600.0f;
     camera.backgroundColor = kSky;
 

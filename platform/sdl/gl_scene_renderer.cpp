@@ -206,7 +206,9 @@ void GlSceneRenderer::DrawMeshes(Scene& scene, const Camera& camera, const Camer
         if (!Drawn(*renderer, camera) || filter == nullptr || !filter->sharedMesh) {
             continue;
         }
-        Material* material = renderer->sharedMaterials.empty() ? nullptr : renderer->GetMaterial();
+        // As it stands: drawing must not give the renderer its own copy of a shared material.
+        Material* material =
+            renderer->sharedMaterials.empty() ? nullptr : renderer->sharedMaterials.front().get();
         if (material == nullptr) {
             continue;
         }

@@ -133,6 +133,24 @@ TEST_F(GlRender, TheNearerOfTwoMeshesHidesTheOther) {
     EXPECT_TRUE(Near(At(image, p.x, p.y), Color::Blue()));
 }
 
+TEST_F(GlRender, ASharedMaterialChangedLaterChangesEveryMeshThatUsesIt) {
+    const Engine::Camera& camera = AddCamera();
+    auto shared = Engine::Material::Create("Unlit/Color", Color::Red());
+    for (float x : {-2.0f, 2.0f}) {
+        auto& object = scene_.CreateObject("Box");
+        object.GetTransform().SetPosition({x, 0.5f, 0});
+        object.AddComponent<Engine::MeshFilter>().sharedMesh = Engine::MeshPrimitives::Box();
+        object.AddComponent<Engine::MeshRenderer>().sharedMaterials = {shared};
+    }
+    window_->RenderToImage(scene_);
+    shared->SetMainColor(Color::Green());
+    const RgbaImage image = window_->RenderToImage(scene_);
+    for (float x : {-2.0f, 2.0f}) {
+        const Vector3 p = camera.WorldToScreenPoint({x, 0.5f, 0});
+        EXPECT_TRUE(Near(At(image, p.x, p.y), Color::Green())) << x;
+    }
+}
+
 TEST_F(GlRender, UiImagesFillTheirRectanglesOverTheWorld) {
     AddCamera();
     AddBox({0, 0.5f, 0}, Color::Red());
