@@ -204,6 +204,33 @@ TEST_F(ScrollAndPinchTest, OneFingerDragsTheGroundUnderIt) {
     EXPECT_NEAR(Camera().Position().y, height, 1e-3f);
 }
 
+// On a desktop the mouse with its left button held is the finger, and the wheel pinches
+// around the pointer.
+TEST_F(ScrollAndPinchTest, AMouseDragPansLikeAFinger) {
+    const Vector2 from{300, 500};
+    const Vector2 to{360, 420};
+    const Vector3 grabbed = GroundUnder(from);
+    Mapper().MouseButton(0, true, from);
+    scene.RunFrame();
+    Mapper().PointerMoved(to);
+    scene.RunFrame();
+    ExpectNear(GroundUnder(to), grabbed);
+}
+
+TEST_F(ScrollAndPinchTest, TheMouseWheelZoomsTowardThePointer) {
+    LookDownFrom(60);
+    const Vector2 pointer{500, 900};
+    const Vector3 target = GroundUnder(pointer);
+    Mapper().Wheel(1.0f, pointer);
+    scene.RunFrame();
+    const float zoom = Engine::InputMapper::kWheelZoomStep;
+    ExpectNear(Camera().Position(), target + (Vector3{0, 60, 0} - target) / zoom);
+
+    Mapper().Wheel(-1.0f, pointer);
+    scene.RunFrame();
+    ExpectNear(Camera().Position(), {0, 60, 0});
+}
+
 TEST_F(ScrollAndPinchTest, AFingerHeldStillDoesNotMoveTheCamera) {
     const Vector3 before = Camera().Position();
     Mapper().FingerDown(1, {300, 500});
