@@ -1,11 +1,11 @@
 #include "game/bonus/bonus_manager.hpp"
+
+#include "game/bonus/office_fields.hpp"
+#include "game/bonus/office_sprites.hpp"
 #include "game/bonus/reward_request.hpp"
 #include "game/economy/saturating.hpp"
 #include "game/economy/save_access.hpp"
 #include "game/economy/scene_widgets.hpp"
-
-#include "game/bonus/office_fields.hpp"
-#include "game/bonus/office_sprites.hpp"
 #include "platform/core/random_source.hpp"
 #include "platform/services/services.hpp"
 #include "tables/table_manager.hpp"

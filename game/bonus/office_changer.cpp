@@ -1,7 +1,7 @@
 #include "game/bonus/office_changer.hpp"
-#include "game/economy/save_access.hpp"
 
 #include "game/bonus/office_fields.hpp"
+#include "game/economy/save_access.hpp"
 
 namespace Tycoon {
 

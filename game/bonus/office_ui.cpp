@@ -1,10 +1,10 @@
 #include "game/bonus/office_ui.hpp"
-#include "game/bonus/reward_request.hpp"
-#include "game/economy/save_access.hpp"
 
 #include "game/bonus/hub_link.hpp"
 #include "game/bonus/office_fields.hpp"
 #include "game/bonus/office_sprites.hpp"
+#include "game/bonus/reward_request.hpp"
+#include "game/economy/save_access.hpp"
 #include "platform/services/log.hpp"
 
 namespace Tycoon {
