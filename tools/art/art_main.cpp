@@ -6,6 +6,7 @@
 
 #include "tools/art/reward_atlas.hpp"
 #include "tools/art/sounds.hpp"
+#include "tools/art/ui_atlas.hpp"
 #include "tools/art/wav.hpp"
 
 namespace {
@@ -18,6 +19,10 @@ int Run(const std::filesystem::path& workbook, const std::filesystem::path& out,
     Art::WriteAtlas(out / "Atlas", "Reward", reward);
     std::cout << "tycoon-art: " << reward.size() << " pictures in "
               << (out / "Atlas" / "Reward.png").string() << "\n";
+    const auto ui = Art::DrawUiAtlas(font);
+    Art::WriteAtlas(out / "Atlas", "UI", ui);
+    std::cout << "tycoon-art: " << ui.size() << " pictures in "
+              << (out / "Atlas" / "UI.png").string() << "\n";
     const std::filesystem::path sounds = out / "Sounds";
     std::filesystem::create_directories(sounds);
     for (const Art::SoundArt& sound : Art::SynthesizeSounds()) {

@@ -26,12 +26,16 @@ void WriteAtlas(const std::filesystem::path& folder, const std::string& stem,
     for (size_t i = 0; i < sprites.size(); ++i) {
         const PackedRect& r = packing.rects[i];
         sheet.Draw(sprites[i].canvas, r.x, r.y);
-        list.push_back({{"name", sprites[i].name},
-                        {"x", r.x},
-                        {"y", r.y},
-                        {"width", r.width},
-                        {"height", r.height},
-                        {"pivot", {sprites[i].pivot.x, sprites[i].pivot.y}}});
+        nlohmann::json entry{{"name", sprites[i].name},
+                             {"x", r.x},
+                             {"y", r.y},
+                             {"width", r.width},
+                             {"height", r.height},
+                             {"pivot", {sprites[i].pivot.x, sprites[i].pivot.y}}};
+        if (sprites[i].border != std::array<int, 4>{0, 0, 0, 0}) {
+            entry["border"] = sprites[i].border;
+        }
+        list.push_back(std::move(entry));
     }
     std::filesystem::create_directories(folder);
     Engine::WritePng(folder / (stem + ".png"), sheet.ToImage());

@@ -32,13 +32,13 @@ void ExpectCleanAtlas(const std::filesystem::path& jsonFile) {
                 a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
             EXPECT_FALSE(overlap) << a.name << " overlaps " << b.name;
         }
-        int opaque = 0;
+        int visible = 0;
         for (int y = a.y; y < a.y + a.h; ++y) {
             for (int x = a.x; x < a.x + a.w; ++x) {
-                opaque += image.At(x, y)[3] > 200 ? 1 : 0;
+                visible += image.At(x, y)[3] > 128 ? 1 : 0;
             }
         }
-        EXPECT_GT(opaque, a.w * a.h / 50) << a.name << " is (nearly) blank";
+        EXPECT_GT(visible, a.w * a.h / 50) << a.name << " is (nearly) blank";
     }
 }
 

@@ -1,0 +1,90 @@
+#include "tools/art/ui_atlas.hpp"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "platform/render/image_file.hpp"
+#include "platform/render/sprite.hpp"
+#include "tests/tools/art/atlas_hygiene.hpp"
+
+namespace Art {
+namespace {
+
+class UiAtlasTest : public testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        folder_ = new std::filesystem::path(std::filesystem::temp_directory_path() /
+                                            ("ui_atlas_test_" + std::to_string(::getpid())));
+        const Font font(TYCOON_ART_FONT);
+        WriteAtlas(*folder_, "UI", DrawUiAtlas(font));
+    }
+    static void TearDownTestSuite() {
+        std::filesystem::remove_all(*folder_);
+        delete folder_;
+    }
+
+    static std::filesystem::path* folder_;
+};
+
+std::filesystem::path* UiAtlasTest::folder_ = nullptr;
+
+TEST_F(UiAtlasTest, LoadsBackWithEveryWidgetIconAndEffect) {
+    const auto atlas = Engine::SpriteAtlas::Load(*folder_ / "UI.json");
+    for (const char* name : {"button_primary", "button_secondary",
+                             "button_danger",  "button_disabled",
+                             "panel",          "plate",
+                             "ribbon",         "progress_back",
+                             "progress_fill",  "boost_fill",
+                             "tab_on",         "tab_off",
+                             "toggle_on",      "toggle_off",
+                             "icon_coin",      "icon_car",
+                             "icon_key",       "icon_key_empty",
+                             "icon_boost",     "icon_gift",
+                             "icon_gear",      "icon_office",
+                             "icon_close",     "icon_lock",
+                             "icon_sound",     "icon_haptic",
+                             "logo",           "box_closed",
+                             "box_open",       "box_glow",
+                             "tap_ring"}) {
+        EXPECT_NE(atlas->GetSprite(name), nullptr) << name;
+    }
+    ExpectCleanAtlas(*folder_ / "UI.json");
+}
+
+// Between its left and right borders a stretchable picture is the same in every
+// column, so stretching it sideways changes nothing but its width.
+TEST_F(UiAtlasTest, StretchablePicturesAreUniformBetweenTheirBorders) {
+    std::ifstream in(*folder_ / "UI.json");
+    const auto doc = nlohmann::json::parse(in);
+    const auto image = Engine::ReadImage(*folder_ / "UI.png");
+    int stretchable = 0;
+    for (const auto& s : doc.at("sprites")) {
+        if (!s.contains("border")) {
+            continue;
+        }
+        ++stretchable;
+        const std::string name = s.at("name");
+        const int x = s.at("x"), y = s.at("y"), w = s.at("width"), h = s.at("height");
+        const auto border = s.at("border").get<std::array<int, 4>>();
+        ASSERT_LT(border[0] + border[2], w) << name;
+        ASSERT_LE(border[1] + border[3], h) << name;
+        for (int row = y; row < y + h; ++row) {
+            const std::uint8_t* first = image.At(x + border[0], row);
+            for (int col = x + border[0]; col < x + w - border[2]; ++col) {
+                const std::uint8_t* px = image.At(col, row);
+                for (int ch = 0; ch < 4; ++ch) {
+                    ASSERT_LE(std::abs(px[ch] - first[ch]), 2)
+                        << name << " differs at column " << col - x << ", row " << row - y;
+                }
+            }
+        }
+    }
+    EXPECT_GE(stretchable, 9);
+}
+
+}  // namespace
+}  // namespace Art

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <vector>
+
+#include "tools/art/atlas_writer.hpp"
+#include "tools/art/font.hpp"
+
+namespace Art {
+
+// Pixels per layout unit of the UI art: drawn at twice the 540 x 960 layout, so the
+// pictures are sharp on a 1080 x 1920 screen.
+inline constexpr float kUiScale = 2.0f;
+
+// Stretchable widgets: buttons, panels, bars, tabs, toggles.
+std::vector<SpriteArt> DrawUiWidgets(const Font& font);
+// Icons of the HUD and the screens, 128 x 128 px each.
+std::vector<SpriteArt> DrawUiIcons(const Font& font);
+// The logo, the bonus boxes and the effects.
+std::vector<SpriteArt> DrawUiFeatures(const Font& font);
+
+// Everything of the UI atlas.
+std::vector<SpriteArt> DrawUiAtlas(const Font& font);
+
+}  // namespace Art

@@ -1,0 +1,122 @@
+#include <array>
+#include <string>
+
+#include "tools/art/style.hpp"
+#include "tools/art/ui_atlas.hpp"
+
+namespace Art {
+namespace {
+
+Canvas UiCanvas(int widthPx, int heightPx) {
+    return Canvas(widthPx, heightPx, kUiScale);
+}
+
+// A pill-shaped push button with a darker lip under it, 240 x 128 px.
+Canvas DrawButton(Rgba color) {
+    Canvas canvas = UiCanvas(240, 128);
+    const Shape body = RoundedRect({4, 4, 116, 54}, 18);
+    const Shape lip = RoundedRect({4, 8, 116, 59}, 18);
+    canvas.Shadow(Offset(lip, 2.5f), {0, 1.5f}, 2.5f, Rgba{0.1f, 0.05f, 0.2f, 0.35f});
+    canvas.Fill(Offset(Union(body, lip), 2.5f), Darker(color, 0.55f));
+    canvas.Fill(lip, Darker(color, 0.3f));
+    canvas.Fill(body, VerticalGradient(body.bounds, Lighter(color, 0.25f), color));
+    Gloss(canvas, body, 0.4f);
+    return canvas;
+}
+
+// A cream card with a dark rim and an inner line, 192 x 192 px.
+Canvas DrawPanel() {
+    Canvas canvas = UiCanvas(192, 192);
+    const Shape card = RoundedRect({5, 4, 91, 90}, 16);
+    canvas.Shadow(Offset(card, 3), {0, 2}, 3, Rgba{0.1f, 0.05f, 0.2f, 0.35f});
+    canvas.Fill(Offset(card, 3), Hex(0x5a3d6e));
+    canvas.Fill(card, VerticalGradient(card.bounds, Hex(0xfffaf0), Hex(0xffe9c2)));
+    canvas.Fill(Outline(Offset(card, -5), 1.2f), WithAlpha(Hex(0xe0b777), 0.9f));
+    return canvas;
+}
+
+// A dark see-through plate for counters over the world, 160 x 80 px.
+Canvas DrawPlate() {
+    Canvas canvas = UiCanvas(160, 80);
+    const Shape plate = RoundedRect({2, 2, 78, 38}, 16);
+    canvas.Fill(plate, WithAlpha(Hex(0x2a1f3d), 0.62f));
+    canvas.Fill(Outline(plate, 1.5f), WithAlpha(Palette::kWhite, 0.35f));
+    return canvas;
+}
+
+// A title banner, 320 x 96 px.
+Canvas DrawRibbon() {
+    Canvas canvas = UiCanvas(320, 96);
+    const Shape body = RoundedRect({4, 4, 156, 40}, 12);
+    Ink(canvas, body, Palette::kPurple, {.outline = 2.5f, .shadow = 3, .gloss = 0.35f});
+    return canvas;
+}
+
+Canvas DrawBarBack() {
+    Canvas canvas = UiCanvas(128, 56);
+    const Shape bar = RoundedRect({3, 3, 61, 25}, 11);
+    canvas.Fill(Offset(bar, 2), Hex(0x3a2a4a));
+    canvas.Fill(bar, VerticalGradient(bar.bounds, Hex(0x221833), Hex(0x4a3a5e)));
+    return canvas;
+}
+
+Canvas DrawBarFill(Rgba color) {
+    Canvas canvas = UiCanvas(128, 56);
+    const Shape bar = RoundedRect({3, 3, 61, 25}, 11);
+    canvas.Fill(bar, VerticalGradient(bar.bounds, Lighter(color, 0.3f), Darker(color, 0.1f)));
+    canvas.Fill(RoundedRect({8, 6, 56, 11}, 2.5f), WithAlpha(Palette::kWhite, 0.45f));
+    return canvas;
+}
+
+// A tab with rounded top corners that sits on a panel's top edge, 200 x 96 px.
+Canvas DrawTab(bool on) {
+    Canvas canvas = UiCanvas(200, 96);
+    const Shape tab = RoundedRect({4, on ? 4.0f : 8.0f, 96, 48}, 12, 12, 0, 0);
+    const Rgba color = on ? Hex(0xfff5e0) : Hex(0x8a7fb0);
+    canvas.Fill(Offset(tab, 2.5f), on ? Hex(0x5a3d6e) : Hex(0x4d4470));
+    canvas.Fill(tab, VerticalGradient(tab.bounds, Lighter(color, 0.2f), color));
+    if (on) {
+        Gloss(canvas, tab, 0.3f);
+    }
+    return canvas;
+}
+
+Canvas DrawToggle(bool on) {
+    Canvas canvas = UiCanvas(160, 80);
+    const Shape track = RoundedRect({4, 6, 76, 34}, 14);
+    const Rgba color = on ? Palette::kGreen : Hex(0xb3adc4);
+    Ink(canvas, track, color, {.outline = 2, .shadow = 1.5f, .gloss = 0});
+    canvas.Fill(Translate(Offset(track, -3), {0, 1}), WithAlpha(Darker(color, 0.25f), 0.5f));
+    const Point knob{on ? 62.0f : 18.0f, 19};
+    Ink(canvas, Circle(knob, 11), Palette::kWhite, {.outline = 1.5f, .shadow = 1.5f, .gloss = 0});
+    canvas.Fill(Circle({knob.x, knob.y + 1}, 7), WithAlpha(Hex(0xe8e4f0), 0.9f));
+    return canvas;
+}
+
+}  // namespace
+
+std::vector<SpriteArt> DrawUiWidgets(const Font&) {
+    std::vector<SpriteArt> sprites;
+    const std::array<std::pair<const char*, Rgba>, 4> buttons{{{"button_primary", Palette::kGreen},
+                                                               {"button_secondary", Palette::kBlue},
+                                                               {"button_danger", Palette::kRed},
+                                                               {"button_disabled", Hex(0xa9a3b8)}}};
+    for (const auto& [name, color] : buttons) {
+        sprites.push_back({name, DrawButton(color), {0.5f, 0.5f}, {56, 56, 56, 56}});
+    }
+    sprites.push_back({"panel", DrawPanel(), {0.5f, 0.5f}, {64, 64, 64, 64}});
+    sprites.push_back({"plate", DrawPlate(), {0.5f, 0.5f}, {36, 36, 36, 36}});
+    sprites.push_back({"ribbon", DrawRibbon(), {0.5f, 0.5f}, {40, 40, 40, 40}});
+    sprites.push_back({"progress_back", DrawBarBack(), {0.5f, 0.5f}, {30, 24, 30, 24}});
+    sprites.push_back(
+        {"progress_fill", DrawBarFill(Palette::kGreen), {0.5f, 0.5f}, {30, 24, 30, 24}});
+    sprites.push_back(
+        {"boost_fill", DrawBarFill(Palette::kOrange), {0.5f, 0.5f}, {30, 24, 30, 24}});
+    sprites.push_back({"tab_on", DrawTab(true), {0.5f, 0.5f}, {40, 40, 40, 16}});
+    sprites.push_back({"tab_off", DrawTab(false), {0.5f, 0.5f}, {40, 40, 40, 16}});
+    sprites.push_back({"toggle_on", DrawToggle(true)});
+    sprites.push_back({"toggle_off", DrawToggle(false)});
+    return sprites;
+}
+
+}  // namespace Art
