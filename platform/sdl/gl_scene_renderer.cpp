@@ -107,7 +107,7 @@ void GlSceneRenderer::Render(Scene& scene, int width, int height) {
     for (const Camera* camera : cameras) {
         DrawCamera(scene, *camera);
     }
-    DrawLines(scene, Camera::Main(scene) ? Camera::Main(scene)->View() : CameraView{});
+    DrawLines(scene);
     glDisable(GL_SCISSOR_TEST);
     glViewport(0, 0, width, height);
 }
@@ -340,11 +340,12 @@ void GlSceneRenderer::DrawBillboards(Scene& scene, const Camera& camera, const C
     glDepthMask(GL_TRUE);
 }
 
-void GlSceneRenderer::DrawLines(Scene& scene, const CameraView& view) {
+void GlSceneRenderer::DrawLines(Scene& scene) {
     const Camera* main = Camera::Main(scene);
     if (main == nullptr) {
         return;
     }
+    const CameraView view = main->View();
     const Rect r = view.pixelRect;
     glViewport(static_cast<GLint>(r.x), static_cast<GLint>(r.y), static_cast<GLsizei>(r.width),
                static_cast<GLsizei>(r.height));

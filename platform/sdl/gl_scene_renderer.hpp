@@ -29,7 +29,7 @@ private:
     void SetLighting(Scene& scene, const CameraView& view);
     void DrawMeshes(Scene& scene, const Camera& camera, const CameraView& view);
     void DrawBillboards(Scene& scene, const Camera& camera, const CameraView& view);
-    void DrawLines(Scene& scene, const CameraView& view);
+    void DrawLines(Scene& scene);
 
     GlResources& resources_;
     GlBatch& batch_;
