@@ -1,0 +1,145 @@
+#include "app/scene/screens.hpp"
+#include "app/scene/ui_kit.hpp"
+
+namespace Tycoon::Scene {
+namespace {
+
+using Engine::Color;
+using Engine::SceneObject;
+using Engine::TextAnchor;
+using Ui::Place;
+
+const Color kBar = Color::Hex(0x16233A, 0.78f);
+
+// A dark pill with an icon on its left and a number beside it.
+Engine::Text& Counter(SceneObject& canvas, const char* name, const Place& place,
+                      std::shared_ptr<Engine::Sprite> icon) {
+    SceneObject& pill = Ui::Panel(canvas, name, place, kBar, 56).GetSceneObject();
+    pill.GetComponent<Engine::Image>()->raycastTarget = false;
+    const float side = place.size.y - 16;
+    Ui::Icon(pill, "Icon", {{0, 0.5f}, {side, side}, {8, 0}, {0, 0.5f}}, std::move(icon));
+    return Ui::Label(
+        pill, "Value",
+        {{0, 0.5f}, {place.size.x - side - 40, place.size.y}, {side + 24, 2}, {0, 0.5f}}, "0", 62,
+        Color::White(), TextAnchor::MiddleLeft);
+}
+
+void Keys(SceneObject& canvas, const ScreenPictures& pictures, HudWidgets& hud) {
+    SceneObject& row = Ui::Node(canvas, "Keys", {{0, 1}, {330, 100}, {36, -170}, {0, 1}});
+    for (int i = 0; i < 3; ++i) {
+        SceneObject& slot =
+            Ui::Icon(row, "Key slot", {{0, 0.5f}, {96, 96}, {i * 108.0f, 0}, {0, 0.5f}},
+                     pictures.icons->GetSprite("key-slot"))
+                .GetSceneObject();
+        hud.keys[static_cast<size_t>(i)] =
+            &Ui::Icon(slot, "Key", {{0.5f, 0.5f}, {96, 96}, {}, {0.5f, 0.5f}},
+                      pictures.icons->GetSprite("key"));
+        hud.keys[static_cast<size_t>(i)]->SetEnabled(false);
+    }
+}
+
+void SideButtons(SceneObject& canvas, const ScreenPictures& pictures, HudWidgets& hud) {
+    hud.optionOpen =
+        Ui::PushButton(canvas, "Option button", {{1, 1}, {124, 124}, {-36, -170}, {1, 1}},
+                       Color::Hex(0x5B6B82), "", 0, pictures.icons->GetSprite("sliders"))
+            .button;
+    const auto office =
+        Ui::PushButton(canvas, "Office button", {{1, 1}, {160, 160}, {-36, -320}, {1, 1}},
+                       Color::Hex(0x8E5BE8), "", 0, pictures.icons->GetSprite("office"));
+    hud.office = office.button;
+    Ui::Label(office.face->GetSceneObject(), "Caption",
+              {{0.5f, 0}, {220, 60}, {0, -36}, {0.5f, 0.5f}}, "OFFICES", 36);
+}
+
+void FreeCoin(SceneObject& canvas, const ScreenPictures& pictures, HudWidgets& hud) {
+    const Place place{{0, 0}, {220, 220}, {30, Layout::kMenuHeight + 40}, {0, 0}};
+    hud.freeImage = pictures.icons->GetSprite("gift");
+    auto& face = Ui::Icon(canvas, "Free coin button", place, hud.freeImage);
+    face.raycastTarget = true;
+    SceneObject& object = face.GetSceneObject();
+    hud.freeCoin = &object.AddComponent<Engine::Button>();
+    SceneObject& tag = Ui::Panel(object, "Amount", {{0.5f, 0}, {210, 70}, {0, -10}, {0.5f, 0.5f}},
+                                 Color::Hex(0x219653), 35)
+                           .GetSceneObject();
+    tag.GetComponent<Engine::Image>()->raycastTarget = false;
+    hud.freeCoinValue = &Ui::FillLabel(tag, "Value", "300$", 46);
+    Ui::Label(object, "Caption", {{0.5f, 1}, {260, 56}, {0, 10}, {0.5f, 0}}, "FREE", 44,
+              Color::Hex(0xFFE27A));
+
+    auto& cover = Ui::Panel(object, "Cooldown", {{0.5f, 0.5f}, {226, 226}, {}, {0.5f, 0.5f}},
+                            Color(0.05f, 0.07f, 0.12f, 0.72f), 40);
+    hud.coinDisable = &cover.GetSceneObject();
+    Ui::Icon(*hud.coinDisable, "Clock", {{0.5f, 0.5f}, {90, 90}, {0, 40}, {0.5f, 0.5f}},
+             pictures.icons->GetSprite("clock"));
+    hud.remainTime = &Ui::Label(*hud.coinDisable, "Remain",
+                                {{0.5f, 0.5f}, {220, 80}, {0, -50}, {0.5f, 0.5f}}, "60s", 58);
+    hud.coinDisable->SetActive(false);
+}
+
+void Boost(SceneObject& canvas, const ScreenPictures& pictures, HudWidgets& hud) {
+    SceneObject& root =
+        Ui::Node(canvas, "Boost", {{1, 0}, {240, 240}, {-30, Layout::kMenuHeight + 40}, {1, 0}});
+    auto& track =
+        Ui::Icon(root, "Meter track", {{0.5f, 0.5f}, {240, 240}, {}, {0.5f, 0.5f}}, Ui::RingFace());
+    track.color = Color::Hex(0x16233A, 0.7f);
+    hud.boostPercent =
+        &Ui::Icon(root, "Meter", {{0.5f, 0.5f}, {240, 240}, {}, {0.5f, 0.5f}}, Ui::RingFace());
+    hud.boostPercent->color = Color::Hex(0xFFD23F);
+    hud.boostPercent->type = Engine::ImageType::Filled;
+    hud.boostPercent->fillMethod = Engine::FillMethod::Radial360;
+    hud.boostPercent->SetFillAmount(0.0f);
+    const auto button =
+        Ui::PushButton(root, "Boost button", {{0.5f, 0.5f}, {180, 180}, {}, {0.5f, 0.5f}},
+                       Color::Hex(0xFF8A1F), "", 0, pictures.icons->GetSprite("bolt"));
+    button.face->sprite = Ui::RoundedFace({180, 180}, 90);
+    hud.boost = button.button;
+    Ui::Label(root, "Caption", {{0.5f, 1}, {260, 56}, {0, 10}, {0.5f, 0}}, "BOOST", 44,
+              Color::Hex(0xFFE27A));
+}
+
+void Start(SceneObject& canvas, const ScreenPictures& pictures, HudWidgets& hud) {
+    auto& block =
+        Ui::Node(
+            canvas, "Start block",
+            {{0.5f, 1}, {Ui::kReference.x, Ui::kReference.y - Layout::kMenuHeight}, {}, {0.5f, 1}})
+            .AddComponent<Engine::Image>();
+    block.color = Color(0.04f, 0.06f, 0.12f, 0.35f);
+    hud.startBlock = &block.GetSceneObject();
+
+    hud.logo = &Ui::Node(canvas, "Logo", {{0.5f, 1}, {900, 420}, {0, -470}, {0.5f, 1}});
+    Ui::Panel(*hud.logo, "Plate", {{0.5f, 0.5f}, {900, 420}, {}, {0.5f, 0.5f}},
+              Color::Hex(0x1F5FB8, 0.92f), 60)
+        .raycastTarget = false;
+    Ui::Label(*hud.logo, "Title top", {{0.5f, 0.5f}, {860, 140}, {0, 85}, {0.5f, 0.5f}}, "ROADSIDE",
+              120);
+    Ui::Label(*hud.logo, "Title bottom", {{0.5f, 0.5f}, {860, 160}, {0, -50}, {0.5f, 0.5f}},
+              "TYCOON", 150, Color::Hex(0xFFD23F));
+    for (float x : {-370.0f, 370.0f}) {
+        Ui::Icon(*hud.logo, "Star", {{0.5f, 0.5f}, {110, 110}, {x, -50}, {0.5f, 0.5f}},
+                 pictures.icons->GetSprite("star"));
+    }
+    Ui::Label(*hud.logo, "Tagline", {{0.5f, 0.5f}, {860, 60}, {0, -165}, {0.5f, 0.5f}},
+              "SERVE CARS - EARN COINS - GROW", 38, Color::Hex(0xCFE3F7));
+
+    hud.gameStart =
+        Ui::PushButton(canvas, "Start button",
+                       {{0.5f, 0}, Layout::kStartButton, {0, Layout::kStartButtonY}, {0.5f, 0.5f}},
+                       Color::Hex(0x2FBF5B), "START", 90, pictures.icons->GetSprite("play"))
+            .button;
+}
+
+}  // namespace
+
+void BuildHud(SceneObject& canvas, const ScreenPictures& pictures, HudWidgets& hud) {
+    hud.coin = &Counter(canvas, "Coins", {{0, 1}, {440, 116}, {30, -36}, {0, 1}},
+                        pictures.icons->GetSprite("coin"));
+    hud.car = &Counter(canvas, "Cars", {{1, 1}, {320, 116}, {-30, -36}, {1, 1}},
+                       pictures.icons->GetSprite("car"));
+    Keys(canvas, pictures, hud);
+    SideButtons(canvas, pictures, hud);
+    FreeCoin(canvas, pictures, hud);
+    Boost(canvas, pictures, hud);
+    Start(canvas, pictures, hud);
+}
+
+}  // namespace Tycoon::Scene

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/core/component.hpp"
+#include "platform/core/vector3.hpp"
+
+namespace Engine {
+class Graphic;
+}
+
+namespace Tycoon::Scene {
+
+// Plays a short pop each time its object is shown: it swells, rises by `rise` and fades
+// its graphics out over `duration` seconds, then hides the object again.
+class PopEffect : public Engine::Component {
+public:
+    // Scene wiring
+    float duration = 0.8f;
+    float rise = 0.0f;
+    float swell = 0.35f;
+
+protected:
+    void OnEnable() override;
+    void OnFrame() override;
+
+private:
+    void Apply(float t);
+
+    double started_ = 0.0;
+    Engine::Vector3 base_;
+};
+
+}  // namespace Tycoon::Scene

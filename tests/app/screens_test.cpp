@@ -1,0 +1,76 @@
+#include "app/scene/screens.hpp"
+
+#include <gtest/gtest.h>
+
+#include "app/scene/icon_drawing.hpp"
+#include "app/scene/reward_atlas.hpp"
+
+namespace {
+
+using namespace Tycoon::Scene;
+
+class Screens : public ::testing::Test {
+protected:
+    Screens() {
+        std::array<std::string, kStations> names;
+        names.fill("Station");
+        screens =
+            BuildScreens(scene, {BuildUiIcons(), BuildRewardAtlas(RewardPictureNames({}))}, names);
+    }
+    Engine::Scene scene;
+    GameScreens screens;
+};
+
+TEST_F(Screens, OpenOnTheStartWithEveryPanelClosed) {
+    EXPECT_TRUE(screens.hud.gameStart->GetSceneObject().ActiveInHierarchy());
+    EXPECT_TRUE(screens.hud.logo->ActiveInHierarchy());
+    EXPECT_TRUE(screens.hud.startBlock->ActiveInHierarchy());
+    EXPECT_FALSE(screens.hud.coinDisable->ActiveInHierarchy());
+    for (auto* panel : {screens.bonus.root, screens.offices.root, screens.dialogs.optionRoot,
+                        screens.dialogs.exitRoot}) {
+        EXPECT_FALSE(panel->ActiveInHierarchy()) << panel->Name();
+    }
+    for (auto* key : screens.hud.keys) {
+        EXPECT_FALSE(key->Enabled());
+    }
+}
+
+TEST_F(Screens, GiveEveryStationSlotItsWidgets) {
+    for (const SlotWidgets& slot : screens.menu.slots) {
+        const std::vector<const void*> widgets = {
+            slot.baseRoot,  slot.levelUpObject, slot.blockObject,  slot.levelUp,    slot.open,
+            slot.level,     slot.name,          slot.time,         slot.nextTime,   slot.price,
+            slot.openPrice, slot.percent,       slot.progressRoot, slot.progressBar};
+        for (const void* widget : widgets) {
+            EXPECT_NE(widget, nullptr);
+        }
+        EXPECT_FALSE(slot.progressRoot->ActiveSelf());
+    }
+}
+
+TEST_F(Screens, SwitchesShowTheirCheckOnlyWhileOn) {
+    Engine::Toggle& tab = *screens.menu.tabs[1];
+    EXPECT_FALSE(tab.graphic->Enabled());
+    tab.SetIsOn(true);
+    EXPECT_TRUE(tab.graphic->Enabled());
+    screens.menu.tabs[2]->SetIsOn(true);
+    EXPECT_FALSE(tab.IsOn()) << "the office tabs exclude each other";
+    EXPECT_FALSE(tab.graphic->Enabled());
+}
+
+TEST_F(Screens, OfficeVariantsShowTheirOwnPictures) {
+    for (int office = 0; office < kOffices; ++office) {
+        for (int v = 0; v < kVariantLooks; ++v) {
+            auto* toggle =
+                screens.offices.variants[static_cast<size_t>(office)][static_cast<size_t>(v)];
+            auto* picture = toggle->GetSceneObject().GetTransform().Find("Picture");
+            ASSERT_NE(picture, nullptr);
+            const auto* image = picture->GetSceneObject().GetComponent<Engine::Image>();
+            ASSERT_NE(image->sprite, nullptr);
+            EXPECT_EQ(image->sprite->name,
+                      "office" + std::to_string(office + 1) + "-" + std::to_string(v + 1));
+        }
+    }
+}
+
+}  // namespace
