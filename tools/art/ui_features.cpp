@@ -61,10 +61,15 @@ Canvas DrawBox(bool open) {
         const Shape lid = RoundedRect({12, 46, 116, 66}, 6);
         Ink(canvas, lid, Lighter(body, 0.08f), style);
         canvas.Fill(RoundedRect({55, 46, 73, 66}, 1), ribbon);
-        const Shape bow = Union(Rotate(Ellipse({52, 38}, 14, 8), {52, 38}, 20),
-                                Rotate(Ellipse({76, 38}, 14, 8), {76, 38}, -20));
+        const Shape bow = Union(Rotate(Ellipse({50, 36}, 16, 10), {50, 36}, 22),
+                                Rotate(Ellipse({78, 36}, 16, 10), {78, 36}, -22));
         Ink(canvas, bow, ribbon, {.outline = 2.5f, .shadow = 0, .gloss = 0.35f});
-        canvas.Fill(Circle({64, 42}, 6), Darker(ribbon, 0.15f));
+        for (float side : {-1.0f, 1.0f}) {
+            canvas.Fill(
+                Rotate(Ellipse({64 + side * 13, 37}, 6, 3.5f), {64 + side * 13, 37}, side * 22),
+                Darker(ribbon, 0.25f));
+        }
+        Ink(canvas, Circle({64, 41}, 7), ribbon, {.outline = 2, .shadow = 0, .gloss = 0.3f});
         Ink(canvas, Star({64, 90}, 5, 12, 5.5f), ribbon,
             {.outline = 2, .shadow = 0, .gloss = 0.3f});
     }

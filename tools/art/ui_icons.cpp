@@ -13,6 +13,13 @@ namespace {
 constexpr Point kMid{32, 32};
 const InkStyle kIcon{.outline = 2.5f, .shadow = 2, .gloss = 0.35f};
 
+// A round coloured badge with a white symbol pressed into it.
+void Badge(Canvas& c, Rgba color, const Shape& symbol) {
+    Ink(c, Circle(kMid, 26), color, kIcon);
+    c.Fill(Translate(symbol, {0, 1.5f}), WithAlpha(Darker(color, 0.6f), 0.6f));
+    c.Fill(symbol, Palette::kWhite);
+}
+
 void Coin(Canvas& c, const Font& font) {
     DrawCoinFace(c, font, {32, 31}, 26);
 }
@@ -78,10 +85,7 @@ void Office(Canvas& c, const Font&) {
 }
 
 void Close(Canvas& c, const Font&) {
-    Ink(c, Circle(kMid, 26), Palette::kRed, kIcon);
-    const Shape cross = Symbols::Cross(kMid, 22, 7);
-    c.Fill(Translate(cross, {0, 1.5f}), WithAlpha(Hex(0x7a1d2a), 0.6f));
-    c.Fill(cross, Palette::kWhite);
+    Badge(c, Palette::kRed, Symbols::Cross(kMid, 22, 7));
 }
 
 void Lock(Canvas& c, const Font&) {
@@ -122,6 +126,43 @@ void Haptic(Canvas& c, const Font&) {
     }
 }
 
+void Check(Canvas& c, const Font&) {
+    Badge(c, Palette::kGreen,
+          Union(Capsule({19, 33}, {28, 42}, 7), Capsule({28, 42}, {45, 22}, 7)));
+}
+
+void Clock(Canvas& c, const Font&) {
+    Ink(c, Circle(kMid, 26), Palette::kCream, kIcon);
+    c.Fill(Ring(kMid, 21, 2), WithAlpha(Hex(0xe0b777), 0.9f));
+    for (int i = 0; i < 12; i += 3) {
+        const Shape tick =
+            Rotate(RoundedRect({31, 13, 33, 18}, 1), kMid, 30.0f * static_cast<float>(i));
+        c.Fill(tick, Hex(0x5a3d6e));
+    }
+    c.Fill(Capsule(kMid, {32, 17}, 4), Hex(0x5a3d6e));
+    c.Fill(Capsule(kMid, {43, 36}, 4), Palette::kRed);
+    c.Fill(Circle(kMid, 3.5f), Hex(0x5a3d6e));
+}
+
+void Play(Canvas& c, const Font&) {
+    Badge(c, Palette::kGreen, Offset(Polygon({{26, 19}, {26, 45}, {46, 32}}), 2));
+}
+
+void StarIcon(Canvas& c, const Font&) {
+    Ink(c, Offset(Star({32, 34}, 5, 24, 11), 2), Palette::kGold, kIcon);
+}
+
+void Plus(Canvas& c, const Font&) {
+    Badge(c, Palette::kGreen,
+          Union(Capsule({19, 32}, {45, 32}, 8), Capsule({32, 19}, {32, 45}, 8)));
+}
+
+void ArrowUp(Canvas& c, const Font&) {
+    const Shape arrow =
+        Union(Polygon({{32, 6}, {56, 32}, {8, 32}}), RoundedRect({21, 28, 43, 58}, 3));
+    Ink(c, Offset(arrow, -1), Palette::kGreen, kIcon);
+}
+
 }  // namespace
 
 std::vector<SpriteArt> DrawUiIcons(const Font& font) {
@@ -129,7 +170,9 @@ std::vector<SpriteArt> DrawUiIcons(const Font& font) {
         {"icon_coin", Coin},          {"icon_car", Car},       {"icon_key", Key},
         {"icon_key_empty", KeyEmpty}, {"icon_boost", Boost},   {"icon_gift", Gift},
         {"icon_gear", Gear},          {"icon_office", Office}, {"icon_close", Close},
-        {"icon_lock", Lock},          {"icon_sound", Sound},   {"icon_haptic", Haptic}};
+        {"icon_lock", Lock},          {"icon_sound", Sound},   {"icon_haptic", Haptic},
+        {"icon_check", Check},        {"icon_clock", Clock},   {"icon_play", Play},
+        {"icon_star", StarIcon},      {"icon_plus", Plus},     {"icon_arrow_up", ArrowUp}};
     std::vector<SpriteArt> sprites;
     for (const auto& [name, draw] : icons) {
         Canvas canvas(128, 128, kUiScale);

@@ -44,6 +44,29 @@ Canvas DrawPlate() {
     return canvas;
 }
 
+// A light card for list entries and variant toggles, 128 x 128 px; the selected one
+// has a gold rim.
+Canvas DrawCard(bool selected) {
+    Canvas canvas = UiCanvas(128, 128);
+    const Shape card = RoundedRect({4, 4, 60, 59}, 10);
+    canvas.Shadow(card, {0, 1.5f}, 2, Rgba{0.1f, 0.05f, 0.2f, 0.25f});
+    canvas.Fill(Offset(card, selected ? 3.0f : 1.5f),
+                selected ? Palette::kGoldDeep : Hex(0xd9c7a8));
+    canvas.Fill(card, VerticalGradient(card.bounds, Palette::kWhite, Hex(0xfff3dc)));
+    if (selected) {
+        canvas.Fill(Outline(Offset(card, -1.5f), 1.5f), Palette::kGold);
+    }
+    return canvas;
+}
+
+// A dark round cover for a button waiting for its cooldown, 128 x 128 px (fill it
+// radially to show the time left).
+Canvas DrawCover() {
+    Canvas canvas = UiCanvas(128, 128);
+    canvas.Fill(Circle({32, 32}, 29), WithAlpha(Hex(0x1a1226), 0.6f));
+    return canvas;
+}
+
 // A title banner, 320 x 96 px.
 Canvas DrawRibbon() {
     Canvas canvas = UiCanvas(320, 96);
@@ -114,6 +137,9 @@ std::vector<SpriteArt> DrawUiWidgets(const Font&) {
         {"boost_fill", DrawBarFill(Palette::kOrange), {0.5f, 0.5f}, {30, 24, 30, 24}});
     sprites.push_back({"tab_on", DrawTab(true), {0.5f, 0.5f}, {40, 40, 40, 16}});
     sprites.push_back({"tab_off", DrawTab(false), {0.5f, 0.5f}, {40, 40, 40, 16}});
+    sprites.push_back({"card", DrawCard(false), {0.5f, 0.5f}, {32, 32, 32, 32}});
+    sprites.push_back({"card_selected", DrawCard(true), {0.5f, 0.5f}, {32, 32, 32, 32}});
+    sprites.push_back({"cover", DrawCover()});
     sprites.push_back({"toggle_on", DrawToggle(true)});
     sprites.push_back({"toggle_off", DrawToggle(false)});
     return sprites;
