@@ -1,5 +1,7 @@
 #include "platform/render/sprite.hpp"
 
+#include <array>
+
 #include <fstream>
 #include <nlohmann/json.hpp>
 
@@ -62,6 +64,17 @@ std::shared_ptr<SpriteAtlas> SpriteAtlas::Load(const std::filesystem::path& json
             if (entry.contains("pivot")) {
                 sprite->pivot = {entry["pivot"].at(0).get<float>(),
                                  entry["pivot"].at(1).get<float>()};
+            }
+            if (entry.contains("border")) {
+                const auto b = entry["border"].get<std::array<float, 4>>();
+                if (b[0] < 0 || b[1] < 0 || b[2] < 0 || b[3] < 0 || b[0] + b[2] > w ||
+                    b[1] + b[3] > h) {
+                    throw SpriteAtlasError(
+                        "sprite atlas " + jsonFile.string() + ": the border of \"" + sprite->name +
+                        "\" does not fit its " + std::to_string(static_cast<int>(w)) + "x" +
+                        std::to_string(static_cast<int>(h)) + " picture");
+                }
+                sprite->border = {b[0], b[3], b[2], b[1]};
             }
             sprite->pixelsPerUnit = ppu;
             sprite->texture = texture;

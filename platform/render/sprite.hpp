@@ -13,6 +13,15 @@
 
 namespace Engine {
 
+// The edges of a stretchable (9-slice) sprite, in its pixels: the corners keep their size,
+// the edges stretch one way, the middle both.
+struct SpriteBorder {
+    float left = 0, bottom = 0, right = 0, top = 0;
+
+    bool Any() const { return left > 0 || bottom > 0 || right > 0 || top > 0; }
+    bool operator==(const SpriteBorder&) const = default;
+};
+
 // A rectangle of a texture (pixels from its lower-left corner) with a pivot (0..1).
 struct Sprite {
     std::string name;
@@ -20,6 +29,7 @@ struct Sprite {
     Rect rect;
     Vector2 pivot{0.5f, 0.5f};
     float pixelsPerUnit = 100.0f;
+    SpriteBorder border;
 
     // The whole texture as one sprite.
     static std::shared_ptr<Sprite> Create(std::shared_ptr<Texture2D> texture, std::string name);
@@ -44,8 +54,9 @@ public:
 
     // Reads an atlas description (JSON): {"texture": "file.png", "pixelsPerUnit": 100,
     // "sprites": [{"name": "50coin", "x": 0, "y": 0, "width": 64, "height": 64,
-    // "pivot": [0.5, 0.5]}]}. Sprite rectangles are in image pixels from the top-left
-    // corner, as image editors show them; the texture path is relative to the JSON file.
+    // "pivot": [0.5, 0.5], "border": [left, top, right, bottom]}]}. Sprite rectangles and
+    // borders are in image pixels from the top-left corner, as image editors show them; the
+    // texture path is relative to the JSON file.
     // Throws SpriteAtlasError naming the file and what is wrong.
     static std::shared_ptr<SpriteAtlas> Load(const std::filesystem::path& jsonFile);
 

@@ -111,6 +111,14 @@ void GlOverlayRenderer::DrawImage(const Image& image) {
     if (fill <= 0.0f) {
         return;
     }
+    if (image.type == ImageType::Sliced && sprite && sprite->border.Any()) {
+        const Canvas* canvas = const_cast<Image&>(image).Rect().GetCanvas();
+        const float unitsPerPixel =
+            100.0f / (sprite->pixelsPerUnit * std::max(image.pixelsPerUnitMultiplier, 1e-3f));
+        DrawSliced(r, *sprite, unitsPerPixel * (canvas ? canvas->ScaleFactor() : 1.0f), color,
+                   image.fillCenter);
+        return;
+    }
     if (image.type == ImageType::Filled && image.fillMethod == FillMethod::Radial360) {
         const int segments = std::max(1, static_cast<int>(std::ceil(48 * fill)));
         auto at = [&](Vector2 f) {
@@ -140,6 +148,34 @@ void GlOverlayRenderer::DrawImage(const Image& image) {
     Vector3 corners[4];
     Corners(part, corners);
     batch_.Quad(corners, partUv, color);
+}
+
+void GlOverlayRenderer::DrawSliced(Rect r, const Sprite& sprite, float screenPerPixel, Color color,
+                                   bool fillCenter) {
+    const SpriteBorder& b = sprite.border;
+    // Borders wider than the rectangle shrink together.
+    const float k = std::min(
+        {1.0f, b.left + b.right > 0 ? r.width / ((b.left + b.right) * screenPerPixel) : 1.0f,
+         b.bottom + b.top > 0 ? r.height / ((b.bottom + b.top) * screenPerPixel) : 1.0f});
+    const float s = screenPerPixel * k;
+    const float xs[] = {r.XMin(), r.XMin() + b.left * s, r.XMax() - b.right * s, r.XMax()};
+    const float ys[] = {r.YMin(), r.YMin() + b.bottom * s, r.YMax() - b.top * s, r.YMax()};
+    const Rect uv = sprite.UvRect();
+    const float du = uv.width / sprite.rect.width, dv = uv.height / sprite.rect.height;
+    const float us[] = {uv.XMin(), uv.XMin() + b.left * du, uv.XMax() - b.right * du, uv.XMax()};
+    const float vs[] = {uv.YMin(), uv.YMin() + b.bottom * dv, uv.YMax() - b.top * dv, uv.YMax()};
+    for (int row = 0; row < 3; ++row) {
+        for (int column = 0; column < 3; ++column) {
+            if ((row == 1 && column == 1 && !fillCenter) || xs[column + 1] <= xs[column] ||
+                ys[row + 1] <= ys[row]) {
+                continue;
+            }
+            Vector3 corners[4];
+            Corners(Rect::MinMax(xs[column], ys[row], xs[column + 1], ys[row + 1]), corners);
+            batch_.Quad(corners, Rect::MinMax(us[column], vs[row], us[column + 1], vs[row + 1]),
+                        color);
+        }
+    }
 }
 
 void GlOverlayRenderer::DrawLabel(const Text& text) {

@@ -15,6 +15,7 @@
 namespace Engine {
 
 class Image;
+struct Sprite;
 class Scene;
 class Text;
 
@@ -38,6 +39,10 @@ private:
     };
 
     void DrawImage(const Image& image);
+    // The nine parts of a sliced sprite, its border `screenPerPixel` screen pixels a sprite
+    // pixel.
+    void DrawSliced(Rect r, const Sprite& sprite, float screenPerPixel, Color color,
+                    bool fillCenter);
     void DrawLabel(const Text& text);
     void DrawImmediate(Scene& scene, int height);
     const Face& FaceFor(float pixelSize) const;

@@ -20,10 +20,11 @@ TEST(SpriteAtlas, LoadsNamedSpritesWithRectanglesFromTheTop) {
     TempDir dir;
     WriteAtlas(dir, R"({"texture": "reward.png", "sprites": [
         {"name": "50coin", "x": 0, "y": 0, "width": 4, "height": 1},
-        {"name": "office1-1", "x": 4, "y": 1, "width": 4, "height": 3, "pivot": [0, 1]}]})");
+        {"name": "office1-1", "x": 4, "y": 1, "width": 4, "height": 3, "pivot": [0, 1]},
+        {"name": "panel", "x": 0, "y": 1, "width": 4, "height": 3, "border": [1, 2, 0, 1]}]})");
     const auto atlas = SpriteAtlas::Load(dir.Path() / "reward.json");
     EXPECT_EQ(atlas->name, "reward");
-    EXPECT_EQ(atlas->SpriteCount(), 2);
+    EXPECT_EQ(atlas->SpriteCount(), 3);
 
     const auto coin = atlas->GetSprite("50coin");
     ASSERT_NE(coin, nullptr);
@@ -31,6 +32,9 @@ TEST(SpriteAtlas, LoadsNamedSpritesWithRectanglesFromTheTop) {
     EXPECT_EQ(coin->UvRect(), Engine::Rect(0, 0.75f, 0.5f, 0.25f));
     EXPECT_EQ(atlas->GetSprite("office1-1")->pivot, Engine::Vector2(0, 1));
     EXPECT_EQ(atlas->GetSprite("office9-9"), nullptr);
+    // Left, top, right, bottom in the file; left, bottom, right, top in the sprite.
+    EXPECT_EQ(atlas->GetSprite("panel")->border, (Engine::SpriteBorder{1, 1, 0, 2}));
+    EXPECT_FALSE(coin->border.Any());
 }
 
 TEST(SpriteAtlas, BadDescriptionsSayWhatIsWrong) {
@@ -45,6 +49,9 @@ TEST(SpriteAtlas, BadDescriptionsSayWhatIsWrong) {
              Case{R"({"texture": "reward.png", "sprites": [
                   {"name": "big", "x": 6, "y": 0, "width": 4, "height": 1}]})",
                   "\"big\" lies outside its 8x4 texture"},
+             Case{R"({"texture": "reward.png", "sprites": [
+                  {"name": "bar", "x": 0, "y": 0, "width": 4, "height": 2, "border": [2, 0, 3, 0]}]})",
+                  "the border of \"bar\" does not fit its 4x2 picture"},
          }) {
         TempDir dir;
         WriteAtlas(dir, c.json);

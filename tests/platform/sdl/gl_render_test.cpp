@@ -166,6 +166,35 @@ TEST_F(GlRender, UiImagesFillTheirRectanglesOverTheWorld) {
     EXPECT_FALSE(Near(At(image, w * 0.75f, h * 0.1f), Color::Blue()));
 }
 
+TEST_F(GlRender, ASlicedImageKeepsItsBorderAtItsSize) {
+    // A 16x16 picture: a red frame 4 pixels wide around blue.
+    auto texture = std::make_shared<Engine::Texture2D>(16, 16, Color::Blue());
+    texture->filterMode = Engine::FilterMode::Point;
+    for (int y = 0; y < 16; ++y) {
+        for (int x = 0; x < 16; ++x) {
+            if (x < 4 || y < 4 || x >= 12 || y >= 12) {
+                texture->SetPixel(x, y, Color::Red());
+            }
+        }
+    }
+    texture->Apply();
+    auto sprite = Engine::Sprite::Create(texture, "frame");
+    sprite->border = {4, 4, 4, 4};
+    auto& panel = scene_.CreateObject("Panel", &AddCanvas()).AddComponent<Engine::Image>();
+    panel.sprite = sprite;
+    panel.type = Engine::ImageType::Sliced;
+    panel.Rect().Place({0.5f, 0.5f}, {120, 60});
+    const RgbaImage image = window_->RenderToImage(scene_);
+
+    const Engine::Rect r = panel.Rect().ScreenRect();
+    const float midY = r.y + r.height / 2;
+    EXPECT_TRUE(Near(At(image, r.x + 2, midY), Color::Red()));
+    EXPECT_TRUE(Near(At(image, r.x + 6, midY), Color::Blue()));  // stretched, it would be red
+    EXPECT_TRUE(Near(At(image, r.XMax() - 2, midY), Color::Red()));
+    EXPECT_TRUE(Near(At(image, r.x + r.width / 2, r.YMax() - 2), Color::Red()));
+    EXPECT_TRUE(Near(At(image, r.x + r.width / 2, r.YMax() - 6), Color::Blue()));
+}
+
 TEST_F(GlRender, TextLabelsDrawInsideTheirRectangle) {
     auto& canvasObject = AddCanvas();
     auto& label = scene_.CreateObject("Label", &canvasObject).AddComponent<Engine::Text>();
