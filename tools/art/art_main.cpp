@@ -47,6 +47,10 @@ int main(int argc, char** argv) {
     CLI11_PARSE(app, argc, argv);
     try {
         return Run(workbook, out, font);
+    } catch (const std::filesystem::filesystem_error& e) {
+        std::cerr << "tycoon-art: " << e.what() << "; check that the --out folder "
+                  << out.string() << " can be created and written\n";
+        return 1;
     } catch (const std::exception& e) {
         std::cerr << "tycoon-art: " << e.what() << "\n";
         return 1;

@@ -37,17 +37,26 @@ void WriteAtlas(const std::filesystem::path& folder, const std::string& stem,
         }
         list.push_back(std::move(entry));
     }
+    // Both files are written beside their final names first, so a failure leaves the
+    // atlas that was there before intact.
     std::filesystem::create_directories(folder);
-    Engine::WritePng(folder / (stem + ".png"), sheet.ToImage());
+    const std::filesystem::path png = folder / (stem + ".png");
+    const std::filesystem::path json = folder / (stem + ".json");
+    const std::filesystem::path pngPart = folder / (stem + ".png.part");
+    const std::filesystem::path jsonPart = folder / (stem + ".json.part");
+    Engine::WritePng(pngPart, sheet.ToImage());
     const nlohmann::json doc{
         {"name", stem}, {"texture", stem + ".png"}, {"pixelsPerUnit", 100}, {"sprites", list}};
-    const std::filesystem::path json = folder / (stem + ".json");
-    std::ofstream out(json);
-    out << doc.dump(1) << "\n";
-    if (!out) {
-        throw std::runtime_error("cannot write " + json.string() +
-                                 "; check that the folder is writable");
+    {
+        std::ofstream out(jsonPart);
+        out << doc.dump(1) << "\n";
+        if (!out.flush()) {
+            throw std::runtime_error("cannot write " + jsonPart.string() +
+                                     "; check that the folder is writable");
+        }
     }
+    std::filesystem::rename(pngPart, png);
+    std::filesystem::rename(jsonPart, json);
 }
 
 }  // namespace Art

@@ -47,6 +47,16 @@ struct DistanceGrid {
     }
 };
 
+// stb_truetype trusts its input, so only files that begin like a TrueType or
+// OpenType font reach it.
+bool LooksLikeFont(const std::vector<unsigned char>& data) {
+    if (data.size() < 64) {
+        return false;
+    }
+    const std::string_view magic(reinterpret_cast<const char*>(data.data()), 4);
+    return magic == std::string_view("\0\1\0\0", 4) || magic == "true" || magic == "OTTO";
+}
+
 }  // namespace
 
 Font::Font(const std::filesystem::path& file) : info_(std::make_unique<stbtt_fontinfo>()) {
@@ -56,8 +66,9 @@ Font::Font(const std::filesystem::path& file) : info_(std::make_unique<stbtt_fon
                         "; install fonts-dejavu-core (scripts/setup) or pass --font");
     }
     data_.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    if (data_.empty() || stbtt_InitFont(info_.get(), data_.data(),
-                                        stbtt_GetFontOffsetForIndex(data_.data(), 0)) == 0) {
+    if (!LooksLikeFont(data_) ||
+        stbtt_InitFont(info_.get(), data_.data(), stbtt_GetFontOffsetForIndex(data_.data(), 0)) ==
+            0) {
         throw FontError(file.string() + " is not a TrueType font");
     }
     int x0 = 0, y0 = 0, x1 = 0, y1 = 0;

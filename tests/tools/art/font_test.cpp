@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "tools/art/canvas.hpp"
 
 namespace Art {
@@ -47,6 +49,13 @@ TEST(FontTest, MissingFontSaysWhichFileAndWhatToDo) {
         EXPECT_NE(std::string(e.what()).find("/nonexistent/NoSuch.ttf"), std::string::npos);
         EXPECT_NE(std::string(e.what()).find("--font"), std::string::npos);
     }
+}
+
+TEST(FontTest, AFileThatIsNoFontIsRefused) {
+    const auto file = std::filesystem::temp_directory_path() / "font_test_not_a_font.ttf";
+    std::ofstream(file) << std::string(200, 'x');
+    EXPECT_THROW(Font font(file), FontError);
+    std::filesystem::remove(file);
 }
 
 }  // namespace
