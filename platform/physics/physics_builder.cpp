@@ -187,7 +187,6 @@ void PhysicsSystem::BuildVehicle(RigidBody& body) {
     for (int i = 0; i < state.vehicle->getNumWheels(); ++i) {
         state.vehicle->updateWheelTransform(i, false);
     }
-    world_.Dynamics().addAction(state.vehicle.get());
 }
 
 }  // namespace Engine

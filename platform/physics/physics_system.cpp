@@ -70,6 +70,7 @@ void PhysicsSystem::Advance(float seconds) {
     while (accumulator_ + kTolerance >= fixedStep_ && taken < maxStepsPerFrame) {
         Flush();
         SyncBeforeStep();
+        UpdateVehicles();
         world_.Step(fixedStep_);
         SyncAfterStep();
         accumulator_ -= fixedStep_;
@@ -153,9 +154,6 @@ void PhysicsSystem::BodyDisabled(RigidBody& body) {
     }
     EraseValue(bodies_, &body);
     state.system = nullptr;
-    if (state.vehicle) {
-        world_.Dynamics().removeAction(state.vehicle.get());
-    }
     world_.Remove(state.proxy);
 }
 
@@ -204,6 +202,18 @@ void PhysicsSystem::SyncBeforeStep() {
             world_.Dynamics().updateSingleAabb(own.object.get());
             own.syncedPosition = position;
             own.syncedRotation = rotation;
+        }
+    }
+}
+
+void PhysicsSystem::UpdateVehicles() {
+    // Wheels act before the step, as forces would: Bullet runs its actions after the bodies
+    // have moved, so a velocity set between steps (a car held still) would otherwise wipe
+    // out the suspension's push and let the body sink through its springs.
+    for (RigidBody* body : bodies_) {
+        if (SubsteppedVehicle* vehicle = body->state_->vehicle.get()) {
+            body->state_->raycaster->NewStep();
+            vehicle->updateAction(&world_.Dynamics(), fixedStep_);
         }
     }
 }

@@ -78,6 +78,7 @@ private:
     void BuildBody(RigidBody& body);
     void BuildVehicle(RigidBody& body);
     void SyncBeforeStep();
+    void UpdateVehicles();
     void SyncAfterStep();
     Collider* ColliderOf(const PhysicsProxy& proxy, int childIndex = -1) const;
 
