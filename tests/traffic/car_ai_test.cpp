@@ -1,0 +1,260 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "platform/core/scene.hpp"
+#include "platform/nav/nav_mesh_surface.hpp"
+#include "platform/physics/collider.hpp"
+#include "platform/physics/physics_layers.hpp"
+#include "platform/physics/rigid_body.hpp"
+#include "tests/traffic/traffic_fixtures.hpp"
+#include "traffic/car_ai.hpp"
+#include "traffic/test_road/car_template.hpp"
+#include "traffic/test_road/test_road.hpp"
+#include "traffic/traffic_system.hpp"
+#include "traffic/vehicle_physics.hpp"
+#include "util/master_pool.hpp"
+
+namespace TrafficSimulation {
+namespace {
+
+using Engine::Scene;
+using Engine::SceneObject;
+using Engine::Vector3;
+using Testing::MakeSegment;
+using Utilities::MasterPool;
+
+// The fork choice, on segments that need no geometry.
+class ForkTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        road = &scene.CreateObject("road").AddComponent<TrafficSystem>();
+        for (int id = 0; id < 3; ++id) {
+            road->segments.emplace_back(MakeSegment(scene, id));
+        }
+        road->segments[0]->nextSegments = {road->segments[1], road->segments[2]};
+        car = &Testing::StandInCar(scene, 0);
+        car->trafficSystem = road;
+    }
+    Segment& At(int id) { return *road->segments[id]; }
+
+    Scene scene;
+    TrafficSystem* road = nullptr;
+    CarAI* car = nullptr;
+};
+
+TEST_F(ForkTest, TheOpenFollowerWithTheFewestCarsWins) {
+    struct Case {
+        int countA, countB;
+        bool openA, openB;
+        int expected, afterA, afterB;
+    };
+    const Case cases[] = {
+        {3, 3, true, true, 1, 4, 3},       // a tie goes to the first listed
+        {4, 3, true, true, 2, 4, 4},       // strictly fewer displaces it
+        {0, 0, false, true, 2, 0, 1},      // closed ones are skipped
+        {0, 0, false, false, 0, 0, 0},     // none open: the trip ends
+        {100, 0, true, false, 0, 100, 0},  // a full follower is never picked
+        {99, 0, true, false, 1, 100, 0},
+    };
+    for (const Case& c : cases) {
+        At(0).CurrentCount = 2;
+        At(1).CurrentCount = c.countA;
+        At(2).CurrentCount = c.countB;
+        At(1).Open = c.openA;
+        At(2).Open = c.openB;
+        car->curSeg = 0;
+        EXPECT_EQ(car->GetNextSegmentId(), c.expected) << c.countA << "/" << c.countB;
+        EXPECT_EQ(At(0).CurrentCount, 1);
+        EXPECT_EQ(At(1).CurrentCount, c.afterA);
+        EXPECT_EQ(At(2).CurrentCount, c.afterB);
+    }
+}
+
+TEST_F(ForkTest, TheEndOfTheRoadEndsTheTripAndTheCountNeverGoesNegative) {
+    car->curSeg = 2;
+    At(2).CurrentCount = 0;
+    EXPECT_EQ(car->GetNextSegmentId(), 0);
+    EXPECT_EQ(At(2).CurrentCount, 0);
+    // A follower with id 0 ends the trip too, and is counted all the same.
+    At(1).nextSegments = {road->segments[0]};
+    At(0).CurrentCount = 0;
+    car->curSeg = 1;
+    EXPECT_EQ(car->GetNextSegmentId(), 0);
+    EXPECT_EQ(At(0).CurrentCount, 1);
+}
+
+// A real car on a straight road 300 m long: segment 0 runs north, segment 1 follows it.
+class DrivingTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        MasterPool::NEW_CREATE = true;
+        SceneObject& surface = scene.CreateObject("surface");
+        surface.AddComponent<Engine::NavMeshSurface>().walkableLayers =
+            Engine::PhysicsLayers::MaskOf(RoadLayer());
+        SceneObject& slab = scene.CreateObject("slab", &surface);
+        slab.SetLayer(RoadLayer());
+        slab.GetTransform().SetPosition({0, -0.5f, 140});
+        slab.AddComponent<Engine::BoxCollider>().size = {40, 1, 320};
+
+        road = &scene.CreateObject("road").AddComponent<TrafficSystem>();
+        for (int id = 0; id < 2; ++id) {
+            Segment& segment = MakeSegment(scene, id);
+            for (int i = 0; i < 4; ++i) {
+                SceneObject& marker = scene.CreateObject("wp", &segment.GetSceneObject());
+                marker.GetTransform().SetPosition({0, 0, 40.0f + 60.0f * id + 15.0f * i});
+                auto& waypoint = marker.AddComponent<Waypoint>();
+                waypoint.Refresh(i, &segment);
+                segment.waypoints.emplace_back(waypoint);
+            }
+            road->segments.emplace_back(segment);
+        }
+        road->segments[0]->nextSegments = {road->segments[1]};
+        prefab = &BuildCarTemplate(scene, *road, Engine::PhysicsLayers::MaskOf(RoadLayer()));
+        scene.Start();
+    }
+
+    CarAI& Spawn(Vector3 at) {
+        SceneObject* copy = MasterPool::Spawn(prefab, at, Engine::Quaternion::Identity());
+        copy->SetActive(true);
+        return *copy->GetComponent<CarAI>();
+    }
+    static float Speed(const CarAI& car) { return car.GetComponent<Engine::RigidBody>()->Speed(); }
+
+    Scene scene;
+    TrafficSystem* road = nullptr;
+    SceneObject* prefab = nullptr;
+};
+
+TEST_F(DrivingTest, HelloACarDrivesItsSegmentsAtItsTopSpeed) {
+    CarAI& car = Spawn({0, 0.3f, 0});
+    scene.RunFor(8);
+    EXPECT_EQ(car.curSeg, 0);
+    const float top = car.InitialTopSpeed();
+    EXPECT_GE(top, 30.0f);
+    EXPECT_LE(top, 36.0f);
+    EXPECT_NEAR(Speed(car) * 3.6f, top, 0.5f);
+    EXPECT_NEAR(car.GetTransform().Position().x, 0, 0.2f);
+    EXPECT_NEAR(car.GetTransform().Up().y, 1, 1e-3);
+    scene.RunFor(8);
+    EXPECT_EQ(car.curSeg, 1);
+    EXPECT_EQ(road->segments[0]->CurrentCount, 0);
+    EXPECT_EQ(road->segments[1]->CurrentCount, 1);
+}
+
+TEST_F(DrivingTest, TheStopFlagStopsTheCarInTheSameFrameAndClearingItDrivesOn) {
+    CarAI& car = Spawn({0, 0.3f, 0});
+    scene.RunFor(6);
+    ASSERT_GT(Speed(car), 7.0f);
+    car.hasToStop = true;
+    scene.RunFrame();
+    EXPECT_LT(Speed(car), 1e-3f);
+    EXPECT_EQ(car.carController->Topspeed, 0.0f);
+    const Vector3 heldAt = car.GetTransform().Position();
+    scene.RunFor(3);
+    EXPECT_LT(Vector3::Distance(car.GetTransform().Position(), heldAt), 0.05f);
+
+    car.hasToStop = false;
+    scene.RunFor(1);
+    const float early = Speed(car);
+    EXPECT_GT(early, 0.2f);
+    scene.RunFor(4);
+    EXPECT_GT(Speed(car), early);
+    EXPECT_NEAR(Speed(car) * 3.6f, car.InitialTopSpeed(), 1.0f);
+}
+
+TEST_F(DrivingTest, RaysAheadFollowOrStopForTheCarInFront) {
+    CarAI& car = Spawn({0, 0.3f, 0});
+    // The front car's rear is 1.9 m, then 2.5 m, ahead of the ray anchor (bumper + 0.1 m).
+    CarAI& ahead = Spawn({0, 0.3f, 6.2f});
+    ahead.hasToStop = true;
+    car.hasToStop = true;
+    scene.RunFor(1);
+    car.hasToStop = false;
+    EXPECT_EQ(car.GetCarSpeed(), 0.0f);
+
+    ahead.GetTransform().SetPosition({0, 0.3f, 6.8f});
+    scene.RunFor(0.1);
+    ahead.carController->Topspeed = 20.0f;
+    EXPECT_FLOAT_EQ(car.GetCarSpeed(), 20.0f - 0.005f);
+    const CarAI::RayHit hit =
+        car.CastRay(car.raycastAnchor->Position(), 0, Vector3::Forward(), car.raycastLength);
+    EXPECT_EQ(hit.car, &ahead);
+    EXPECT_NEAR(hit.distance, 2.5f, 0.05f);
+
+    ahead.GetTransform().SetPosition({0, 0.3f, 30});
+    scene.RunFor(0.1);
+    EXPECT_FLOAT_EQ(car.GetCarSpeed(), car.InitialTopSpeed());
+    EXPECT_EQ(car.CastRay(car.raycastAnchor->Position(), 0, Vector3::Forward(), 5).distance, -1);
+}
+
+TEST_F(DrivingTest, TurnsHalveTheCapRightAlwaysLeftOnlyWhenFast) {
+    CarAI& car = Spawn({0, 0.3f, 0});
+    car.hasToStop = true;
+    scene.RunFor(1);
+    const float top = car.InitialTopSpeed();
+    const float sine = 0.3f;
+    const float cosine = std::sqrt(1 - sine * sine);
+    struct Case {
+        float side;
+        float previousCap;
+        float expected;
+    };
+    const Case cases[] = {
+        {1, 30, top * 0.5f}, {1, 10, top * 0.5f}, {-1, 30, top * 0.5f}, {-1, 15, top}};
+    Engine::NavMeshAgent& agent = *car.Agent();
+    for (const Case& c : cases) {
+        agent.SetDestination(agent.GetTransform().Position() +
+                             Vector3{c.side * sine, 0, cosine} * 10.0f);
+        car.carController->Topspeed = c.previousCap;
+        car.MoveVehicle(top);
+        EXPECT_FLOAT_EQ(car.carController->Topspeed, c.expected)
+            << "side " << c.side << ", previous cap " << c.previousCap;
+        EXPECT_TRUE(car.IsCurrentCurve());
+    }
+    car.MoveVehicle(0);
+    EXPECT_EQ(car.carController->Topspeed, 0.0f);
+}
+
+TEST_F(DrivingTest, AtTheEndOfTheRoadTheCarGoesBackToThePoolAndStartsAfresh) {
+    CarAI& car = Spawn({0, 0.3f, 100});
+    scene.RunFrame();  // its first run puts it on segment 0
+    car.curSeg = 1;
+
+    road->segments[1]->CurrentCount = 1;
+    scene.RunFor(12);
+    EXPECT_FALSE(MasterPool::IsSpawned(&car.GetSceneObject()));
+    EXPECT_FALSE(car.GetSceneObject().ActiveSelf());
+    EXPECT_EQ(road->segments[1]->CurrentCount, 0);
+    const float top = car.InitialTopSpeed();
+
+    // Handed out again, it is the same car, at the start of segment 0, at waypoint 0.
+    CarAI* again = nullptr;
+    for (int i = 0; i < 5 && again != &car; ++i) {
+        again = &Spawn({0, 0.3f, 0});
+    }
+    ASSERT_EQ(again, &car);
+    EXPECT_EQ(car.curSeg, 0);
+    EXPECT_EQ(car.CurrentWaypoint(), 0);
+    EXPECT_EQ(car.InitialTopSpeed(), top);
+}
+
+TEST(CarWithoutRoadTest, DoesNothing) {
+    Scene scene;
+    SceneObject& ground = scene.CreateObject("ground");
+    ground.GetTransform().SetPosition({0, -0.5f, 0});
+    ground.AddComponent<Engine::BoxCollider>().size = {50, 1, 50};
+    TrafficSystem& road = scene.CreateObject("road").AddComponent<TrafficSystem>();
+    SceneObject& prefab = BuildCarTemplate(scene, road, Engine::PhysicsLayers::AllLayers);
+    prefab.GetComponent<CarAI>()->trafficSystem = nullptr;
+    SceneObject& car = scene.CreateFromTemplate(prefab);
+    car.GetTransform().SetPosition({0, 0.3f, 0});
+    car.SetActive(true);
+    scene.RunFor(3);
+    EXPECT_LT(car.GetComponent<Engine::RigidBody>()->Speed(), 0.05f);
+    EXPECT_NEAR(car.GetTransform().Position().z, 0, 0.05f);
+}
+
+}  // namespace
+}  // namespace TrafficSimulation

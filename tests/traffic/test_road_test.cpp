@@ -1,0 +1,95 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <vector>
+
+#include "platform/core/scene.hpp"
+#include "traffic/test_road/road_monitor.hpp"
+#include "traffic/test_road/test_road.hpp"
+#include "util/master_pool.hpp"
+
+namespace TrafficSimulation {
+namespace {
+
+using Engine::Scene;
+
+RoadMonitor& BuildWatchedRoad(Scene& scene, std::uint32_t seed) {
+    scene.Random().Seed(seed);
+    const TestRoad road = BuildTestRoad(scene);
+    auto& monitor = road.root->AddComponent<RoadMonitor>();
+    monitor.road = road;
+    scene.Start();
+    return monitor;
+}
+
+// Ten game minutes of steady traffic on the test road.
+TEST(TestRoadTest, TenMinutesOfTrafficFlowSafely) {
+    Scene scene;
+    RoadMonitor& monitor = BuildWatchedRoad(scene, 7);
+    const RoadStats& stats = monitor.Stats();
+    int completedBefore = 0;
+    for (int minute = 1; minute <= 10; ++minute) {
+        scene.RunFor(60);
+        // The road keeps flowing: cars finish their trips every minute.
+        if (minute > 1) {
+            EXPECT_GT(stats.tripsCompleted, completedBefore) << "minute " << minute;
+        }
+        completedBefore = stats.tripsCompleted;
+    }
+    std::ostringstream summary;
+    monitor.PrintSummary(summary);
+    SCOPED_TRACE(summary.str());
+
+    // Every car that started a trip finished it or is still on the road.
+    EXPECT_EQ(stats.tripsLost, 0);
+    EXPECT_EQ(stats.tripsStarted, stats.tripsCompleted + stats.carsOnRoad);
+    EXPECT_GT(stats.tripsCompleted, 80);
+    // ... and none stood for a minute without reaching its next waypoint.
+    EXPECT_LT(stats.longestStall, 60.0);
+    // No two cars' bodies ever touched.
+    EXPECT_EQ(stats.contacts, 0);
+    // No car flipped, tipped or sank: the bodies ride at about 0.25 m on their wheels.
+    EXPECT_GT(stats.leastUpright, 0.98f);
+    EXPECT_GT(stats.lowestBody, 0.15f);
+    EXPECT_LT(stats.highestBody, 0.45f);
+    // Every station held each car it processed until it released it.
+    EXPECT_EQ(stats.heldCarMoved, 0);
+    for (int lane = 0; lane < 3; ++lane) {
+        EXPECT_GT(stats.stationsProcessed[lane], 10) << "station " << lane;
+    }
+}
+
+TEST(TestRoadTest, TheSameSeedGivesTheSameRun) {
+    Scene first;
+    Scene second;
+    RoadMonitor& a = BuildWatchedRoad(first, 3);
+    RoadMonitor& b = BuildWatchedRoad(second, 3);
+    for (int frame = 0; frame < 60 * 60; ++frame) {
+        first.RunFrame();
+        second.RunFrame();
+    }
+    std::ostringstream left;
+    std::ostringstream right;
+    a.PrintSummary(left);
+    b.PrintSummary(right);
+    EXPECT_EQ(left.str(), right.str());
+    const auto carsA = Utilities::MasterPool::GetSpawned(a.road.carTemplate);
+    const auto carsB = Utilities::MasterPool::GetSpawned(b.road.carTemplate);
+    ASSERT_EQ(carsA.size(), carsB.size());
+    for (std::size_t i = 0; i < carsA.size(); ++i) {
+        EXPECT_EQ(carsA[i]->GetTransform().Position(), carsB[i]->GetTransform().Position());
+    }
+}
+
+TEST(TestRoadTest, ACarCapKeepsTheRoadAtThatManyCars) {
+    Scene scene;
+    TestRoadOptions options;
+    options.maxCars = 5;
+    const TestRoad road = BuildTestRoad(scene, options);
+    scene.Start();
+    scene.RunFor(40);
+    EXPECT_EQ(road.spawner->CarsOnRoad(), 5);
+}
+
+}  // namespace
+}  // namespace TrafficSimulation

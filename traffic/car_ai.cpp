@@ -1,0 +1,183 @@
+#include "traffic/car_ai.hpp"
+
+#include <algorithm>
+
+#include "platform/core/mathf.hpp"
+#include "platform/core/quaternion.hpp"
+#include "platform/core/scene.hpp"
+#include "platform/physics/physics_layers.hpp"
+#include "platform/physics/physics_system.hpp"
+#include "traffic/segment.hpp"
+#include "traffic/traffic_system.hpp"
+#include "traffic/vehicle_physics.hpp"
+#include "traffic/vehicle_tag.hpp"
+#include "traffic/waypoint.hpp"
+#include "util/master_pool.hpp"
+
+namespace TrafficSimulation {
+
+using Engine::Vector3;
+
+namespace {
+
+// A follower holding this many cars is never picked.
+constexpr std::int32_t kSegmentCapacity = 100;
+// Steering beyond this counts as a curve and slows the car.
+constexpr float kCurveSteering = 0.2f;
+// A left turn slows the car only when its previous cap was above this.
+constexpr float kLeftTurnSlowCap = 15.0f;
+// A car closer than this ahead stops this one.
+constexpr float kStopDistance = 2.0f;
+constexpr float kFollowMargin = 0.005f;
+
+}  // namespace
+
+void CarAI::OnFirstRun() {
+    carController = GetComponent<VehiclePhysics>();
+    initialTopSpeed = Random().Range(minTopSpeed, maxTopSpeed);
+    if (carController) {
+        carController->Topspeed = initialTopSpeed;
+    }
+    Engine::SceneObject& holder = GetScene().CreateObject("NavmeshAgent", &GetSceneObject());
+    holder.GetTransform().SetLocalPosition(Vector3::Zero());
+    auto& navAgent = holder.AddComponent<Engine::NavMeshAgent>();
+    navAgent.radius = 1.0f;
+    navAgent.height = 1.0f;
+    navAgent.speed = 1.0f;
+    agent = &navAgent;
+    if (trafficSystem) {
+        curSeg = 0;
+    }
+}
+
+void CarAI::OnFrame() {
+    if (!trafficSystem || !agent) {
+        return;
+    }
+    float front = 0.0f;
+    if (carController && !carController->MotorWheels.empty() &&
+        carController->MotorWheels.front()) {
+        front = carController->MotorWheels.front()->GetTransform().LocalPosition().z;
+    }
+    // The agent's object is the car's child: at the car's position + forward x front.
+    const float scale = GetTransform().LocalScale().z;
+    const Vector3 local{0.0f, 0.0f, scale != 0.0f ? front / scale : front};
+    Engine::Transform& holder = agent->GetTransform();
+    if (!(holder.LocalPosition() == local)) {
+        holder.SetLocalPosition(local);
+    }
+    WaypointChecker();
+    MoveVehicle(GetCarSpeed());
+}
+
+void CarAI::WaypointChecker() {
+    const Segment* segment = trafficSystem->SegmentAt(curSeg);
+    if (segment == nullptr || curWp < 0 ||
+        curWp >= static_cast<std::int32_t>(segment->waypoints.size()) ||
+        !segment->waypoints[curWp]) {
+        return;
+    }
+    const Engine::Transform& transform = GetTransform();
+    const Vector3 target = segment->waypoints[curWp]->GetTransform().Position();
+    const Vector3 position = transform.Position();
+    const Vector3 local =
+        transform.InverseTransformDirection({target.x - position.x, 0.0f, target.z - position.z});
+    agent->SetDestination(target);
+    if (local.Magnitude() < static_cast<float>(waypointThresh)) {
+        ++curWp;
+        if (curWp >= static_cast<std::int32_t>(segment->waypoints.size())) {
+            curSeg = GetNextSegmentId();
+            if (curSeg == 0) {
+                Utilities::MasterPool::Recycle(&GetSceneObject());
+            }
+            curWp = 0;
+        }
+    }
+}
+
+std::int32_t CarAI::GetNextSegmentId() {
+    Segment* current = trafficSystem->SegmentAt(curSeg);
+    if (current == nullptr) {
+        return 0;
+    }
+    if (current->CurrentCount >= 1) {
+        --current->CurrentCount;
+    }
+    if (current->nextSegments.empty()) {
+        return 0;
+    }
+    std::int32_t result = 0;
+    Segment* chosen = nullptr;
+    std::int32_t least = kSegmentCapacity;
+    for (const Engine::Ref<Segment>& next : current->nextSegments) {
+        if (next && next->Open && next->CurrentCount < least) {
+            least = next->CurrentCount;
+            result = next->id;
+            chosen = next.Get();
+        }
+    }
+    if (chosen != nullptr) {
+        ++chosen->CurrentCount;
+    }
+    return result;
+}
+
+float CarAI::Steering() {
+    const Vector3 desired = agent ? agent->DesiredVelocity() : Vector3::Zero();
+    return Engine::Mathf::Clamp(GetTransform().InverseTransformDirection(desired).x, -1.0f, 1.0f);
+}
+
+bool CarAI::IsCurrentCurve() {
+    const float steering = Steering();
+    return steering > kCurveSteering || steering < -kCurveSteering;
+}
+
+float CarAI::GetCarSpeed() {
+    if (hasToStop) {
+        return 0.0f;
+    }
+    const Vector3 anchor =
+        raycastAnchor ? raycastAnchor->Position() : GetTransform().Position() + Vector3::Up();
+    float speed = initialTopSpeed;
+    const float spacing = static_cast<float>(raySpacing);
+    const float half = IsCurrentCurve() ? static_cast<float>(raysNumber) * spacing * 2.0f
+                                        : static_cast<float>(raysNumber) * 0.5f * spacing;
+    const Vector3 direction = agent ? agent->DesiredVelocity() : Vector3::Zero();
+    for (float angle = -half; angle <= half; angle += spacing) {
+        const RayHit hit = CastRay(anchor, angle, direction, raycastLength);
+        if (hit.car != nullptr && hit.car->carController) {
+            if (hit.distance < kStopDistance) {
+                return 0.0f;
+            }
+            speed = std::max(hit.car->carController->Topspeed - kFollowMargin, 0.0f);
+        }
+    }
+    return speed;
+}
+
+CarAI::RayHit CarAI::CastRay(Vector3 anchor, float angle, Vector3 direction, float length) {
+    const Vector3 turned = Engine::Quaternion::AngleAxis(angle, Vector3::Up()) * direction;
+    static const std::uint32_t mask =
+        Engine::PhysicsLayers::MaskOf(Engine::PhysicsLayers::Define(kAutonomousVehicle));
+    Engine::RaycastHit hit;
+    if (!Engine::PhysicsSystem::Of(GetScene()).Raycast(anchor, turned, length, mask, hit) ||
+        hit.object == nullptr) {
+        return {};
+    }
+    return {hit.object->GetComponentInParents<CarAI>(), hit.distance};
+}
+
+void CarAI::MoveVehicle(float topSpeed) {
+    if (!carController) {
+        return;
+    }
+    const float steering = Steering();
+    if (steering > kCurveSteering ||
+        (steering < -kCurveSteering && carController->Topspeed > kLeftTurnSlowCap)) {
+        topSpeed = topSpeed > 0 ? initialTopSpeed * 0.5f : 0.0f;
+    }
+    carController->Topspeed = topSpeed;
+    carController->Move(steering, 1.0f, 0.0f);
+}
+
+}  // namespace TrafficSimulation

@@ -1,0 +1,79 @@
+#pragma once
+
+#include <cstdint>
+
+#include "platform/core/component.hpp"
+#include "platform/core/object.hpp"
+#include "platform/core/transform.hpp"
+#include "platform/core/vector3.hpp"
+#include "platform/nav/nav_mesh_agent.hpp"
+#include "traffic/traffic_system.hpp"
+#include "traffic/vehicle_physics.hpp"
+
+namespace TrafficSimulation {
+
+// Drives a car along the road: steers toward the current waypoint along the navigation
+// mesh, picks the next segment at the end of each one, keeps its distance to the car ahead
+// with a fan of rays, honours the stop flag and returns the car to the pool at the end of
+// the road.
+class CarAI : public Engine::Component {
+public:
+    // What a distance ray found.
+    struct RayHit {
+        CarAI* car = nullptr;
+        float distance = -1.0f;
+    };
+
+    // Scene wiring
+    Engine::Ref<TrafficSystem> trafficSystem;
+    // Horizontal distance at which a waypoint counts as reached.
+    std::int32_t waypointThresh = 6;
+    // Origin of the distance rays; the car's position raised by 1 when unset.
+    Engine::Ref<Engine::Transform> raycastAnchor;
+    float raycastLength = 5.0f;
+    // Degrees between neighbouring rays; must be positive.
+    std::int32_t raySpacing = 2;
+    std::int32_t raysNumber = 6;
+    // The car's own top speed is drawn from this range (unit of VehiclePhysics::Topspeed).
+    float minTopSpeed = 0.0f;
+    float maxTopSpeed = 0.0f;
+
+    // The stop flag: while set the speed cap is 0.
+    bool hasToStop = false;
+    // Id of the segment the car is on.
+    std::int32_t curSeg = 0;
+    Engine::Ref<VehiclePhysics> carController;
+
+    // The fork choice at the end of the current segment: the open follower with the fewest
+    // cars (the first listed on a tie, never one with 100 or more); 0 ends the trip.
+    std::int32_t GetNextSegmentId();
+    // The speed cap for this frame from the stop flag and the cars ahead.
+    float GetCarSpeed();
+    void MoveVehicle(float topSpeed);
+    bool IsCurrentCurve();
+    void WaypointChecker();
+    RayHit CastRay(Engine::Vector3 anchor, float angle, Engine::Vector3 direction, float length);
+
+    std::int32_t CurrentWaypoint() const { return curWp; }
+    float InitialTopSpeed() const { return initialTopSpeed; }
+    Engine::NavMeshAgent* Agent() const { return agent.Get(); }
+
+protected:
+    void OnFirstRun() override;
+    void OnEnable() override { curSeg = 0; }
+    void OnFrame() override;
+    void Remap(const Engine::ReferenceRemap& remap) override {
+        remap(raycastAnchor);
+        remap(carController);
+    }
+
+private:
+    // The x component of the agent's desired velocity in the car's frame, in [-1, 1].
+    float Steering();
+
+    Engine::Ref<Engine::NavMeshAgent> agent;
+    std::int32_t curWp = 0;
+    float initialTopSpeed = 0.0f;
+};
+
+}  // namespace TrafficSimulation
