@@ -2,21 +2,11 @@
 
 #include <cstdint>
 
-namespace Tycoon {
+// EStepMode (the station index) and EStepState (the stop checker's state) come with the
+// stop checker.
+#include "traffic/step_enums.hpp"
 
-// The station index: station STEP0k keeps its level in the save record's Stepk.
-enum class EStepMode : std::int32_t {
-    STEP01 = 0,
-    STEP02 = 1,
-    STEP03 = 2,
-    STEP04 = 3,
-    STEP05 = 4,
-    STEP06 = 5,
-    STEP07 = 6,
-    STEP08 = 7,
-    STEP09 = 8,
-    STEPMAX = 9,
-};
+namespace Tycoon {
 
 // The station type: selects the level table and the payout rule.
 enum class EStepType : std::int32_t {
@@ -25,14 +15,6 @@ enum class EStepType : std::int32_t {
     STEPTYPE_02 = 2,
     STEPTYPE_03 = 3,
     STEPTYPE_MAX = 4,
-};
-
-// The state of a station's stop checker.
-enum class EStepState : std::int32_t {
-    WAIT = 0,
-    START = 1,
-    END = 2,
-    STATEMAX = 3,
 };
 
 constexpr std::int32_t ToIndex(EStepMode mode) {
