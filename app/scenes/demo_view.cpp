@@ -7,7 +7,9 @@
 #include "app/scene_views.hpp"
 #include "app/scenes/view_kit.hpp"
 #include "platform/core/mathf.hpp"
+#include "platform/render/material.hpp"
 #include "platform/render/mesh_primitives.hpp"
+#include "platform/render/particle_system.hpp"
 #include "platform/render/renderer.hpp"
 
 namespace {
@@ -122,6 +124,21 @@ void AddTown(Engine::Scene& scene) {
              Quaternion::Identity(), Color::Hex(0x0A3040));
     AddModel(town, "Statue", UnitCylinder(), Color::Hex(0xE0D6C2), {0, 0.7f, 0},
              {0.8f, 2.6f, 0.8f});
+    SceneObject& spray = scene.CreateObject("Spray", &town);
+    spray.GetTransform().SetLocalPosition({0, 3.3f, 0});
+    auto& water = spray.AddComponent<Engine::ParticleSystem>();
+    water.looping = true;
+    water.burstCount = 0;
+    water.emissionRate = 90;
+    water.startLifetime = 1.5f;
+    water.startSpeedMin = 6.0f;
+    water.startSpeedMax = 7.5f;
+    water.coneAngle = 24;
+    water.startSize = 0.55f;
+    water.endSizeFactor = 0.5f;
+    water.startColor = Color::Hex(0xE1F5FE, 0.9f);
+    water.endColor = Color::Hex(0x81D4FA, 0.0f);
+    water.material = Engine::Material::Create("Legacy Shaders/Particles/Alpha Blended");
     for (int side = 0; side < 4; ++side) {
         const Quaternion turn = Quaternion::Euler(0, 90.0f * side, 0);
         const float mid = kRingOuter - 0.5f + kApproachLength / 2;
