@@ -54,7 +54,7 @@ void Boxes(SceneObject& card, const ScreenPictures& pictures, BonusWidgets& bonu
         bonus.rewardButtons[static_cast<size_t>(i)] = &slot.AddComponent<Engine::Button>();
         SceneObject& box =
             Ui::Icon(slot, "Closed box", {{0.5f, 0.5f}, {230, 230}, {0, 10}, {0.5f, 0.5f}},
-                     pictures.icons->GetSprite("box"))
+                     pictures.icons->GetSprite("box_closed"))
                 .GetSceneObject();
         auto& animator = box.AddComponent<Engine::Animator>();
         animator.controller = BoxController();
@@ -69,7 +69,7 @@ void Boxes(SceneObject& card, const ScreenPictures& pictures, BonusWidgets& bonu
     }
     // The burst over the box being opened: placed on the box's cell in the grid's frame.
     bonus.boxEffect = &Ui::Icon(grid, "Burst", {{0.5f, 0.5f}, {320, 320}, {}, {0.5f, 0.5f}},
-                                pictures.icons->GetSprite("star"));
+                                pictures.icons->GetSprite("box_glow"));
     auto& pop = bonus.boxEffect->GetSceneObject().AddComponent<PopEffect>();
     pop.duration = 0.6f;
     pop.swell = 0.6f;
@@ -94,11 +94,11 @@ void BuildBonusPanel(SceneObject& canvas, const ScreenPictures& pictures, BonusW
     for (int i = 0; i < 3; ++i) {
         SceneObject& slot =
             Ui::Icon(keys, "Key slot", {{0, 0.5f}, {96, 96}, {i * 110.0f, 0}, {0, 0.5f}},
-                     pictures.icons->GetSprite("key-slot"))
+                     pictures.icons->GetSprite("icon_key_empty"))
                 .GetSceneObject();
         bonus.keys[static_cast<size_t>(i)] =
             &Ui::Icon(slot, "Key", {{0.5f, 0.5f}, {96, 96}, {}, {0.5f, 0.5f}},
-                      pictures.icons->GetSprite("key"));
+                      pictures.icons->GetSprite("icon_key"));
     }
     SceneObject& next = Ui::Panel(card, "Next find", {{1, 1}, {260, 300}, {-40, -170}, {1, 1}},
                                   Color::Hex(0x3A2A6B), 36)
@@ -113,7 +113,7 @@ void BuildBonusPanel(SceneObject& canvas, const ScreenPictures& pictures, BonusW
 
     bonus.keyAdd =
         Ui::PushButton(card, "Key add", {{0.5f, 0}, {560, 140}, {-170, 120}, {0.5f, 0.5f}},
-                       Color::Hex(0xFF8A1F), "+3 KEYS", 60, pictures.icons->GetSprite("key"))
+                       Color::Hex(0xFF8A1F), "+3 KEYS", 60, pictures.icons->GetSprite("icon_key"))
             .button;
     bonus.close = Ui::PushButton(card, "Close", {{0.5f, 0}, {300, 140}, {280, 120}, {0.5f, 0.5f}},
                                  Color::Hex(0xE5484D), "CLOSE", 56)

@@ -39,8 +39,8 @@ Engine::Toggle* SettingRow(SceneObject& card, const ScreenPictures& pictures, co
 
 void BuildDialogs(SceneObject& canvas, const ScreenPictures& pictures, DialogWidgets& dialogs) {
     SceneObject& options = Card(canvas, "Option panel", {860, 720}, "SETTINGS", dialogs.optionRoot);
-    dialogs.sound = SettingRow(options, pictures, "SOUND", "sound", -170);
-    dialogs.haptic = SettingRow(options, pictures, "HAPTICS", "vibrate", -340);
+    dialogs.sound = SettingRow(options, pictures, "SOUND", "icon_sound", -170);
+    dialogs.haptic = SettingRow(options, pictures, "HAPTICS", "icon_haptic", -340);
     dialogs.optionClose =
         Ui::PushButton(options, "Close", {{0.5f, 0}, {360, 130}, {0, 100}, {0.5f, 0.5f}},
                        Color::Hex(0xE5484D), "CLOSE", 56)

@@ -29,11 +29,11 @@ void Keys(SceneObject& canvas, const ScreenPictures& pictures, HudWidgets& hud) 
     for (int i = 0; i < 3; ++i) {
         SceneObject& slot =
             Ui::Icon(row, "Key slot", {{0, 0.5f}, {96, 96}, {i * 108.0f, 0}, {0, 0.5f}},
-                     pictures.icons->GetSprite("key-slot"))
+                     pictures.icons->GetSprite("icon_key_empty"))
                 .GetSceneObject();
         hud.keys[static_cast<size_t>(i)] =
             &Ui::Icon(slot, "Key", {{0.5f, 0.5f}, {96, 96}, {}, {0.5f, 0.5f}},
-                      pictures.icons->GetSprite("key"));
+                      pictures.icons->GetSprite("icon_key"));
         hud.keys[static_cast<size_t>(i)]->SetEnabled(false);
     }
 }
@@ -41,11 +41,11 @@ void Keys(SceneObject& canvas, const ScreenPictures& pictures, HudWidgets& hud) 
 void SideButtons(SceneObject& canvas, const ScreenPictures& pictures, HudWidgets& hud) {
     hud.optionOpen =
         Ui::PushButton(canvas, "Option button", {{1, 1}, {124, 124}, {-36, -170}, {1, 1}},
-                       Color::Hex(0x5B6B82), "", 0, pictures.icons->GetSprite("sliders"))
+                       Color::Hex(0x5B6B82), "", 0, pictures.icons->GetSprite("icon_gear"))
             .button;
     const auto office =
         Ui::PushButton(canvas, "Office button", {{1, 1}, {160, 160}, {-36, -320}, {1, 1}},
-                       Color::Hex(0x8E5BE8), "", 0, pictures.icons->GetSprite("office"));
+                       Color::Hex(0x8E5BE8), "", 0, pictures.icons->GetSprite("icon_office"));
     hud.office = office.button;
     Ui::Label(office.face->GetSceneObject(), "Caption",
               {{0.5f, 0}, {220, 60}, {0, -36}, {0.5f, 0.5f}}, "OFFICES", 36);
@@ -53,7 +53,7 @@ void SideButtons(SceneObject& canvas, const ScreenPictures& pictures, HudWidgets
 
 void FreeCoin(SceneObject& canvas, const ScreenPictures& pictures, HudWidgets& hud) {
     const Place place{{0, 0}, {220, 220}, {30, Layout::kMenuHeight + 40}, {0, 0}};
-    hud.freeImage = pictures.icons->GetSprite("gift");
+    hud.freeImage = pictures.icons->GetSprite("icon_gift");
     auto& face = Ui::Icon(canvas, "Free coin button", place, hud.freeImage);
     face.raycastTarget = true;
     SceneObject& object = face.GetSceneObject();
@@ -69,10 +69,8 @@ void FreeCoin(SceneObject& canvas, const ScreenPictures& pictures, HudWidgets& h
     auto& cover = Ui::Panel(object, "Cooldown", {{0.5f, 0.5f}, {226, 226}, {}, {0.5f, 0.5f}},
                             Color(0.05f, 0.07f, 0.12f, 0.72f), 40);
     hud.coinDisable = &cover.GetSceneObject();
-    Ui::Icon(*hud.coinDisable, "Clock", {{0.5f, 0.5f}, {90, 90}, {0, 40}, {0.5f, 0.5f}},
-             pictures.icons->GetSprite("clock"));
     hud.remainTime = &Ui::Label(*hud.coinDisable, "Remain",
-                                {{0.5f, 0.5f}, {220, 80}, {0, -50}, {0.5f, 0.5f}}, "60s", 58);
+                                {{0.5f, 0.5f}, {220, 90}, {}, {0.5f, 0.5f}}, "60s", 70);
     hud.coinDisable->SetActive(false);
 }
 
@@ -90,7 +88,7 @@ void Boost(SceneObject& canvas, const ScreenPictures& pictures, HudWidgets& hud)
     hud.boostPercent->SetFillAmount(0.0f);
     const auto button =
         Ui::PushButton(root, "Boost button", {{0.5f, 0.5f}, {180, 180}, {}, {0.5f, 0.5f}},
-                       Color::Hex(0xFF8A1F), "", 0, pictures.icons->GetSprite("bolt"));
+                       Color::Hex(0xFF8A1F), "", 0, pictures.icons->GetSprite("icon_boost"));
     button.face->sprite = Ui::RoundedFace({180, 180}, 90);
     hud.boost = button.button;
     Ui::Label(root, "Caption", {{0.5f, 1}, {260, 56}, {0, 10}, {0.5f, 0}}, "BOOST", 44,
@@ -106,25 +104,16 @@ void Start(SceneObject& canvas, const ScreenPictures& pictures, HudWidgets& hud)
     block.color = Color(0.04f, 0.06f, 0.12f, 0.35f);
     hud.startBlock = &block.GetSceneObject();
 
-    hud.logo = &Ui::Node(canvas, "Logo", {{0.5f, 1}, {900, 420}, {0, -470}, {0.5f, 1}});
-    Ui::Panel(*hud.logo, "Plate", {{0.5f, 0.5f}, {900, 420}, {}, {0.5f, 0.5f}},
-              Color::Hex(0x1F5FB8, 0.92f), 60)
-        .raycastTarget = false;
-    Ui::Label(*hud.logo, "Title top", {{0.5f, 0.5f}, {860, 140}, {0, 85}, {0.5f, 0.5f}}, "ROADSIDE",
-              120);
-    Ui::Label(*hud.logo, "Title bottom", {{0.5f, 0.5f}, {860, 160}, {0, -50}, {0.5f, 0.5f}},
-              "TYCOON", 150, Color::Hex(0xFFD23F));
-    for (float x : {-370.0f, 370.0f}) {
-        Ui::Icon(*hud.logo, "Star", {{0.5f, 0.5f}, {110, 110}, {x, -50}, {0.5f, 0.5f}},
-                 pictures.icons->GetSprite("star"));
-    }
-    Ui::Label(*hud.logo, "Tagline", {{0.5f, 0.5f}, {860, 60}, {0, -165}, {0.5f, 0.5f}},
-              "SERVE CARS - EARN COINS - GROW", 38, Color::Hex(0xCFE3F7));
+    hud.logo = &Ui::Icon(canvas, "Logo", {{0.5f, 1}, {880, 440}, {0, -430}, {0.5f, 1}},
+                         pictures.icons->GetSprite("logo"))
+                    .GetSceneObject();
+    Ui::Label(*hud.logo, "Tagline", {{0.5f, 0}, {900, 64}, {0, -30}, {0.5f, 0.5f}},
+              "SERVE CARS - EARN COINS - GROW", 42);
 
     hud.gameStart =
         Ui::PushButton(canvas, "Start button",
                        {{0.5f, 0}, Layout::kStartButton, {0, Layout::kStartButtonY}, {0.5f, 0.5f}},
-                       Color::Hex(0x2FBF5B), "START", 90, pictures.icons->GetSprite("play"))
+                       Color::Hex(0x2FBF5B), "START", 96)
             .button;
 }
 
@@ -132,9 +121,9 @@ void Start(SceneObject& canvas, const ScreenPictures& pictures, HudWidgets& hud)
 
 void BuildHud(SceneObject& canvas, const ScreenPictures& pictures, HudWidgets& hud) {
     hud.coin = &Counter(canvas, "Coins", {{0, 1}, {440, 116}, {30, -36}, {0, 1}},
-                        pictures.icons->GetSprite("coin"));
+                        pictures.icons->GetSprite("icon_coin"));
     hud.car = &Counter(canvas, "Cars", {{1, 1}, {320, 116}, {-30, -36}, {1, 1}},
-                       pictures.icons->GetSprite("car"));
+                       pictures.icons->GetSprite("icon_car"));
     Keys(canvas, pictures, hud);
     SideButtons(canvas, pictures, hud);
     FreeCoin(canvas, pictures, hud);

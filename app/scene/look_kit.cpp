@@ -82,14 +82,16 @@ Engine::SceneObject& Group(Engine::Scene& scene, Engine::SceneObject* parent, st
 
 const VariantPalette& PaletteOfVariant(int variant) {
     using Engine::Color;
+    // The liveries of the office pictures: red and white, blue and yellow, green and
+    // cream, orange and teal, purple and pink, navy and gold; the seventh is gold.
     static const VariantPalette kPalettes[] = {
-        {Color::Hex(0xF5F0E6), Color::Hex(0xD84B3A), Color::Hex(0x8A2F24)},
-        {Color::Hex(0xFFE08A), Color::Hex(0x2F7DE1), Color::Hex(0x1D4F91)},
-        {Color::Hex(0xBDE8C8), Color::Hex(0x2E9E5B), Color::Hex(0x1B5E37)},
-        {Color::Hex(0xF9C6D8), Color::Hex(0x9B4FD1), Color::Hex(0x5E2A85)},
-        {Color::Hex(0xCFE3F7), Color::Hex(0x222B3A), Color::Hex(0xF2B705)},
-        {Color::Hex(0xFFD1A6), Color::Hex(0xE8731A), Color::Hex(0x8C3F06)},
-        {Color::Hex(0xE8E8F0), Color::Hex(0xC9A227), Color::Hex(0x6B4E00)},
+        {Color::Hex(0xFFF1E0), Color::Hex(0xF25C54), Color::Hex(0xFFFFFF)},
+        {Color::Hex(0xEAF6FF), Color::Hex(0x3FA7F5), Color::Hex(0xFFD23F)},
+        {Color::Hex(0xF4FFE8), Color::Hex(0x5FCF6B), Color::Hex(0xFFF4C2)},
+        {Color::Hex(0xFFF3E3), Color::Hex(0xFF9A3C), Color::Hex(0x2FC4B2)},
+        {Color::Hex(0xF7EFFF), Color::Hex(0xA274F0), Color::Hex(0xFF8FC7)},
+        {Color::Hex(0xE9EEFC), Color::Hex(0x34497A), Color::Hex(0xFFC83A)},
+        {Color::Hex(0xFFF8DC), Color::Hex(0xFFCF4A), Color::Hex(0xFFFFFF)},
     };
     constexpr int count = static_cast<int>(std::size(kPalettes));
     return kPalettes[((variant - 1) % count + count) % count];

@@ -54,7 +54,7 @@ void Page(SceneObject& card, const ScreenPictures& pictures, int office, OfficeW
                                 .GetSceneObject();
         lock.GetComponent<Engine::Image>()->raycastTarget = false;
         Ui::Icon(lock, "Padlock", {{0.5f, 0.5f}, {120, 120}, {}, {0.5f, 0.5f}},
-                 pictures.icons->GetSprite("lock"));
+                 pictures.icons->GetSprite("icon_lock"));
         auto& badge = parts.face->GetSceneObject().AddComponent<LockBadge>();
         badge.toggle = parts.toggle;
         badge.badge = &lock;
@@ -99,7 +99,8 @@ void BuildOfficeScreen(SceneObject& canvas, const ScreenPictures& pictures,
     }
     offices.unlock =
         Ui::PushButton(card, "Unlock", {{0.5f, 0}, {560, 140}, {-180, 120}, {0.5f, 0.5f}},
-                       Color::Hex(0xFF8A1F), "GET BOXES", 56, pictures.icons->GetSprite("box"))
+                       Color::Hex(0xFF8A1F), "GET BOXES", 56,
+                       pictures.icons->GetSprite("box_closed"))
             .button;
     offices.close = Ui::PushButton(card, "Close", {{0.5f, 0}, {300, 140}, {290, 120}, {0.5f, 0.5f}},
                                    Color::Hex(0xE5484D), "CLOSE", 56)

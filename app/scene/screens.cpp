@@ -2,11 +2,34 @@
 
 #include "app/scene/pop_effect.hpp"
 #include "app/scene/ui_kit.hpp"
+#include "platform/services/log.hpp"
+#include "platform/services/services.hpp"
 
 namespace Tycoon::Scene {
 
 using Engine::Color;
 using Engine::SceneObject;
+
+namespace {
+
+std::shared_ptr<Engine::SpriteAtlas> LoadAtlas(const char* path) {
+    try {
+        if (const auto file = Engine::Services::Resources().Resolve(path)) {
+            return Engine::SpriteAtlas::Load(*file);
+        }
+        Engine::Log::Error(std::string("the sprite atlas ") + path +
+                           " is missing from the assets; build the target game_art");
+    } catch (const Engine::SpriteAtlasError& error) {
+        Engine::Log::Error(error.what());
+    }
+    return std::make_shared<Engine::SpriteAtlas>();
+}
+
+}  // namespace
+
+ScreenPictures LoadScreenPictures() {
+    return {LoadAtlas(kUiAtlas), LoadAtlas(kRewardAtlas)};
+}
 
 PayoutLabelWidgets BuildPayoutLabel(SceneObject& worldCanvas, const ScreenPictures& pictures,
                                     const std::string& name) {
@@ -17,7 +40,7 @@ PayoutLabelWidgets BuildPayoutLabel(SceneObject& worldCanvas, const ScreenPictur
     pill.raycastTarget = false;
     label.coinTween = &pill.GetSceneObject();
     Ui::Icon(*label.coinTween, "Coin", {{0, 0.5f}, {74, 74}, {8, 0}, {0, 0.5f}},
-             pictures.icons->GetSprite("coin"));
+             pictures.icons->GetSprite("icon_coin"));
     label.text = &Ui::Label(*label.coinTween, "Amount", {{0, 0.5f}, {130, 86}, {86, 2}, {0, 0.5f}},
                             "", 56, Color::Hex(0xFFD23F), Engine::TextAnchor::MiddleLeft);
     auto& pop = label.coinTween->AddComponent<PopEffect>();

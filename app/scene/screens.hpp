@@ -100,10 +100,17 @@ struct PayoutLabelWidgets {
     Engine::SceneObject* coinTween = nullptr;
 };
 
+// The game's sprite atlases: the screens' icons and faces, and the prize and office
+// variant pictures.
 struct ScreenPictures {
     std::shared_ptr<Engine::SpriteAtlas> icons;
     std::shared_ptr<Engine::SpriteAtlas> rewards;
 };
+inline constexpr const char* kUiAtlas = "Atlas/UI";
+inline constexpr const char* kRewardAtlas = "Atlas/Reward";
+// Loads both atlases from the resources; a missing or unreadable one is logged and left
+// empty, so its pictures show nothing.
+ScreenPictures LoadScreenPictures();
 
 struct GameScreens {
     Engine::SceneObject* worldCanvas = nullptr;

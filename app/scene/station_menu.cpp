@@ -80,10 +80,7 @@ void Slot(SceneObject& menu, const ScreenPictures& pictures, int station, const 
     slot.name = &Plain(card, "Name", {{0, 1}, {330, 60}, {130, -14}, {0, 1}}, name, 44, kInk);
     slot.level = &Plain(card, "Level", {{0, 1}, {330, 50}, {130, -70}, {0, 1}}, "LEVEL.1", 38,
                         OfficeColor(office + 1, false));
-    Ui::Icon(card, "Clock", {{0, 1}, {44, 44}, {470, -22}, {0, 1}},
-             pictures.icons->GetSprite("clock"))
-        .color = kInk;
-    slot.time = &Plain(card, "Time", {{0, 1}, {220, 50}, {522, -18}, {0, 1}}, "Time 0", 38, kInk);
+    slot.time = &Plain(card, "Time", {{0, 1}, {220, 50}, {470, -18}, {0, 1}}, "Time 0", 38, kInk);
     Plain(card, "Next caption", {{0, 1}, {90, 50}, {470, -74}, {0, 1}}, "NEXT", 32,
           Color::Hex(0x7A8599));
     slot.nextTime = &Plain(card, "Next time", {{0, 1}, {120, 50}, {560, -74}, {0, 1}}, "0", 38,
@@ -91,10 +88,10 @@ void Slot(SceneObject& menu, const ScreenPictures& pictures, int station, const 
     Progress(card, slot);
     auto& block =
         Ui::Panel(card, "Closed cover", {{0, 0.5f}, {700, Layout::kSlotHeight}, {}, {0, 0.5f}},
-                  Color(0.62f, 0.66f, 0.72f, 0.85f), 34);
+                  Color(0.6f, 0.64f, 0.7f, 0.97f), 34);
     slot.blockObject = &block.GetSceneObject();
     Ui::Icon(*slot.blockObject, "Lock", {{0, 0.5f}, {96, 96}, {150, 0}, {0.5f, 0.5f}},
-             pictures.icons->GetSprite("lock"));
+             pictures.icons->GetSprite("icon_lock"));
     Ui::Label(*slot.blockObject, "Closed name", {{0, 0.5f}, {460, 60}, {220, 30}, {0, 0.5f}}, name,
               44, Color::White(), TextAnchor::MiddleLeft);
     Ui::Label(*slot.blockObject, "Closed", {{0, 0.5f}, {460, 50}, {220, -32}, {0, 0.5f}},

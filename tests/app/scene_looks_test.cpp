@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "app/scene/icon_drawing.hpp"
 #include "app/scene/road_layout.hpp"
 #include "app/scene/station_looks.hpp"
 #include "app/scene/world_looks.hpp"
@@ -9,24 +8,6 @@
 namespace {
 
 using namespace Tycoon::Scene;
-
-TEST(UiIcons, EveryIconHasAPicture) {
-    const auto icons = BuildUiIcons();
-    for (const auto& name : UiIconNames()) {
-        const auto sprite = icons->GetSprite(name);
-        ASSERT_NE(sprite, nullptr) << name;
-        int visible = 0;
-        for (int y = 0; y < static_cast<int>(sprite->rect.height); y += 4) {
-            for (int x = 0; x < static_cast<int>(sprite->rect.width); x += 4) {
-                visible += sprite->texture
-                               ->GetPixel(static_cast<int>(sprite->rect.x) + x,
-                                          static_cast<int>(sprite->rect.y) + y)
-                               .a > 0.2f;
-            }
-        }
-        EXPECT_GT(visible, 40) << name;
-    }
-}
 
 TEST(StationLooks, StartClosedWithTheFirstVariantChosenAndStandOnTheirStop) {
     Engine::Scene scene;

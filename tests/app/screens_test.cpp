@@ -2,8 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/scene/icon_drawing.hpp"
-#include "app/scene/reward_atlas.hpp"
+#include "platform/services/services.hpp"
 
 namespace {
 
@@ -14,8 +13,8 @@ protected:
     Screens() {
         std::array<std::string, kStations> names;
         names.fill("Station");
-        screens =
-            BuildScreens(scene, {BuildUiIcons(), BuildRewardAtlas(RewardPictureNames({}))}, names);
+        Engine::Services::UseAssetsFolder(TYCOON_BUILT_ASSETS);
+        screens = BuildScreens(scene, LoadScreenPictures(), names);
     }
     Engine::Scene scene;
     GameScreens screens;
