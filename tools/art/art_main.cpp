@@ -48,8 +48,8 @@ int main(int argc, char** argv) {
     try {
         return Run(workbook, out, font);
     } catch (const std::filesystem::filesystem_error& e) {
-        std::cerr << "tycoon-art: " << e.what() << "; check that the --out folder "
-                  << out.string() << " can be created and written\n";
+        std::cerr << "tycoon-art: " << e.what() << "; check that the --out folder " << out.string()
+                  << " can be created and written\n";
         return 1;
     } catch (const std::exception& e) {
         std::cerr << "tycoon-art: " << e.what() << "\n";

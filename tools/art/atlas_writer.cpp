@@ -5,6 +5,7 @@
 #include <set>
 #include <stdexcept>
 
+#include "tools/art/colour_bleed.hpp"
 #include "tools/art/packer.hpp"
 
 namespace Art {
@@ -44,7 +45,9 @@ void WriteAtlas(const std::filesystem::path& folder, const std::string& stem,
     const std::filesystem::path json = folder / (stem + ".json");
     const std::filesystem::path pngPart = folder / (stem + ".png.part");
     const std::filesystem::path jsonPart = folder / (stem + ".json.part");
-    Engine::WritePng(pngPart, sheet.ToImage());
+    Engine::RgbaImage image = sheet.ToImage();
+    BleedColours(image, 4);
+    Engine::WritePng(pngPart, image);
     const nlohmann::json doc{
         {"name", stem}, {"texture", stem + ".png"}, {"pixelsPerUnit", 100}, {"sprites", list}};
     {
