@@ -9,6 +9,7 @@
 
 #include "platform/render/image_file.hpp"
 #include "platform/render/sprite.hpp"
+#include "platform/services/resource_loader.hpp"
 #include "tests/tools/art/atlas_hygiene.hpp"
 
 namespace Art {
@@ -20,7 +21,7 @@ protected:
         folder_ = new std::filesystem::path(std::filesystem::temp_directory_path() /
                                             ("ui_atlas_test_" + std::to_string(::getpid())));
         const Font font(TYCOON_ART_FONT);
-        WriteAtlas(*folder_, "UI", DrawUiAtlas(font));
+        WriteAtlas(*folder_ / "Atlas", "UI", DrawUiAtlas(font));
     }
     static void TearDownTestSuite() {
         std::filesystem::remove_all(*folder_);
@@ -33,7 +34,11 @@ protected:
 std::filesystem::path* UiAtlasTest::folder_ = nullptr;
 
 TEST_F(UiAtlasTest, LoadsBackWithEveryWidgetIconAndEffect) {
-    const auto atlas = Engine::SpriteAtlas::Load(*folder_ / "UI.json");
+    // The game finds the atlas by its resource path.
+    const auto json = Engine::ResourceLoader(*folder_).Resolve("Atlas/UI");
+    ASSERT_TRUE(json.has_value());
+    EXPECT_EQ(json->filename(), "UI.json");
+    const auto atlas = Engine::SpriteAtlas::Load(*json);
     for (const char* name : {"button_primary", "button_secondary",
                              "button_danger",  "button_disabled",
                              "panel",          "plate",
@@ -52,15 +57,15 @@ TEST_F(UiAtlasTest, LoadsBackWithEveryWidgetIconAndEffect) {
                              "tap_ring"}) {
         EXPECT_NE(atlas->GetSprite(name), nullptr) << name;
     }
-    ExpectCleanAtlas(*folder_ / "UI.json");
+    ExpectCleanAtlas(*json);
 }
 
 // Between its left and right borders a stretchable picture is the same in every
 // column, so stretching it sideways changes nothing but its width.
 TEST_F(UiAtlasTest, StretchablePicturesAreUniformBetweenTheirBorders) {
-    std::ifstream in(*folder_ / "UI.json");
+    std::ifstream in(*folder_ / "Atlas" / "UI.json");
     const auto doc = nlohmann::json::parse(in);
-    const auto image = Engine::ReadImage(*folder_ / "UI.png");
+    const auto image = Engine::ReadImage(*folder_ / "Atlas" / "UI.png");
     int stretchable = 0;
     for (const auto& s : doc.at("sprites")) {
         if (!s.contains("border")) {
