@@ -12,6 +12,8 @@ namespace TrafficSimulation {
 
 class Segment;
 
+class CarAI;
+
 enum class IntersectionType : std::int32_t { STOP = 0, TRAFFIC_LIGHT = 1, Curve = 2 };
 
 // A trigger volume where segments meet or bend. By the rules of its kind it stops arriving

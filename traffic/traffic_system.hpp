@@ -29,3 +29,6 @@ public:
 };
 
 }  // namespace TrafficSimulation
+
+// The road and its intersections refer to each other; including either header gives both.
+#include "traffic/intersection.hpp"

@@ -242,15 +242,7 @@ TEST_F(DrivingTest, AtTheEndOfTheRoadTheCarGoesBackToThePoolAndStartsAfresh) {
 
 TEST(CarWithoutRoadTest, DoesNothing) {
     Scene scene;
-    SceneObject& ground = scene.CreateObject("ground");
-    ground.GetTransform().SetPosition({0, -0.5f, 0});
-    ground.AddComponent<Engine::BoxCollider>().size = {50, 1, 50};
-    TrafficSystem& road = scene.CreateObject("road").AddComponent<TrafficSystem>();
-    SceneObject& prefab = BuildCarTemplate(scene, road, Engine::PhysicsLayers::AllLayers);
-    prefab.GetComponent<CarAI>()->trafficSystem = nullptr;
-    SceneObject& car = scene.CreateFromTemplate(prefab);
-    car.GetTransform().SetPosition({0, 0.3f, 0});
-    car.SetActive(true);
+    SceneObject& car = Testing::CarOnOpenGround(scene);
     scene.RunFor(3);
     EXPECT_LT(car.GetComponent<Engine::RigidBody>()->Speed(), 0.05f);
     EXPECT_NEAR(car.GetTransform().Position().z, 0, 0.05f);

@@ -3,8 +3,11 @@
 #include <string>
 
 #include "platform/core/scene.hpp"
+#include "platform/physics/collider.hpp"
+#include "platform/physics/physics_layers.hpp"
 #include "traffic/car_ai.hpp"
 #include "traffic/segment.hpp"
+#include "traffic/test_road/car_template.hpp"
 #include "traffic/vehicle_tag.hpp"
 
 namespace TrafficSimulation::Testing {
@@ -23,6 +26,20 @@ inline Segment& MakeSegment(Engine::Scene& scene, std::int32_t id) {
     Segment& segment = scene.CreateObject("segment " + std::to_string(id)).AddComponent<Segment>();
     segment.id = id;
     return segment;
+}
+
+// A test-road car at rest on open ground, without a road: only its drive component acts.
+inline Engine::SceneObject& CarOnOpenGround(Engine::Scene& scene) {
+    Engine::SceneObject& ground = scene.CreateObject("ground");
+    ground.GetTransform().SetPosition({0, -0.5f, 0});
+    ground.AddComponent<Engine::BoxCollider>().size = {400, 1, 400};
+    TrafficSystem& road = scene.CreateObject("road").AddComponent<TrafficSystem>();
+    Engine::SceneObject& prefab = BuildCarTemplate(scene, road, Engine::PhysicsLayers::AllLayers);
+    prefab.GetComponent<CarAI>()->trafficSystem = nullptr;
+    Engine::SceneObject& car = scene.CreateFromTemplate(prefab);
+    car.GetTransform().SetPosition({0, 0.3f, 0});
+    car.SetActive(true);
+    return car;
 }
 
 }  // namespace TrafficSimulation::Testing
