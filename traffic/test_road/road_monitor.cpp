@@ -70,8 +70,8 @@ void RoadMonitor::OnAfterFrame() {
 
 void RoadMonitor::Sample(Tracked& tracked, double now) {
     CarAI* car = tracked.car.Get();
-    const bool onRoad = car != nullptr && MasterPool::IsSpawned(&car->GetSceneObject()) &&
-                        car->GetSceneObject().ActiveInHierarchy();
+    // Pooled copies are inactive; a car handed out is active until it goes back.
+    const bool onRoad = car != nullptr && car->GetSceneObject().ActiveInHierarchy();
     if (!onRoad) {
         if (tracked.onRoad) {
             ++(tracked.segment == kExitSegment ? stats.tripsCompleted : stats.tripsLost);
