@@ -16,9 +16,6 @@ public:
     int Width() const { return width_; }
     int Height() const { return height_; }
     float Scale() const { return scale_; }
-    // The drawing's size in units.
-    float UnitWidth() const { return static_cast<float>(width_) / scale_; }
-    float UnitHeight() const { return static_cast<float>(height_) / scale_; }
 
     void Fill(const Shape& shape, const Paint& paint);
     void Fill(const Shape& shape, Rgba color);

@@ -57,6 +57,32 @@ void DrawGoldBar(Canvas& canvas, Point center, float width) {
                 WithAlpha(Palette::kWhite, 0.7f));
 }
 
+// A coin lying flat (seen from above at an angle), its top face at `center`.
+void DrawLyingCoin(Canvas& canvas, Point center, float radius) {
+    const float ry = radius * kTilt, edge = radius * 0.22f;
+    const Shape side =
+        Union(Ellipse({center.x, center.y + edge}, radius, ry),
+              RoundedRect({center.x - radius, center.y, center.x + radius, center.y + edge}, 0));
+    canvas.Fill(Offset(side, radius * 0.06f), Hex(0x9a5a00));
+    canvas.Fill(side,
+                LinearGradient({center.x - radius, 0}, {center.x + radius, 0},
+                               {{0, Hex(0xd98a10)}, {0.35f, Hex(0xffc23a)}, {1, Hex(0xc07008)}}));
+    for (int i = -3; i <= 3; ++i) {
+        const float x = center.x + radius * 0.27f * static_cast<float>(i);
+        canvas.Fill(
+            Capsule({x, center.y + ry * 0.3f}, {x, center.y + edge + ry * 0.6f}, radius * 0.05f),
+            WithAlpha(Hex(0x8a4a00), 0.35f));
+    }
+    const Shape face = Ellipse(center, radius, ry);
+    canvas.Fill(Offset(face, radius * 0.04f), Hex(0xb87400));
+    canvas.Fill(face, VerticalGradient(face.bounds, Hex(0xfff27d), Palette::kGold));
+    canvas.Fill(Outline(Ellipse(center, radius * 0.72f, ry * 0.72f), radius * 0.06f),
+                WithAlpha(Hex(0xd08a10), 0.8f));
+    canvas.Fill(
+        Ellipse({center.x - radius * 0.3f, center.y - ry * 0.35f}, radius * 0.32f, ry * 0.22f),
+        WithAlpha(Palette::kWhite, 0.55f));
+}
+
 }  // namespace
 
 std::string CoinText(int amount) {
@@ -83,31 +109,6 @@ void DrawCoinFace(Canvas& canvas, const Font& font, Point center, float radius) 
     canvas.Fill(Translate(dollar, {0, radius * 0.05f}), WithAlpha(Hex(0xb36b00), 0.8f));
     canvas.Fill(dollar, Hex(0xfff9c4));
     Gloss(canvas, Circle(center, radius * 0.78f), 0.3f);
-}
-
-void DrawLyingCoin(Canvas& canvas, Point center, float radius) {
-    const float ry = radius * kTilt, edge = radius * 0.22f;
-    const Shape side =
-        Union(Ellipse({center.x, center.y + edge}, radius, ry),
-              RoundedRect({center.x - radius, center.y, center.x + radius, center.y + edge}, 0));
-    canvas.Fill(Offset(side, radius * 0.06f), Hex(0x9a5a00));
-    canvas.Fill(side,
-                LinearGradient({center.x - radius, 0}, {center.x + radius, 0},
-                               {{0, Hex(0xd98a10)}, {0.35f, Hex(0xffc23a)}, {1, Hex(0xc07008)}}));
-    for (int i = -3; i <= 3; ++i) {
-        const float x = center.x + radius * 0.27f * static_cast<float>(i);
-        canvas.Fill(
-            Capsule({x, center.y + ry * 0.3f}, {x, center.y + edge + ry * 0.6f}, radius * 0.05f),
-            WithAlpha(Hex(0x8a4a00), 0.35f));
-    }
-    const Shape face = Ellipse(center, radius, ry);
-    canvas.Fill(Offset(face, radius * 0.04f), Hex(0xb87400));
-    canvas.Fill(face, VerticalGradient(face.bounds, Hex(0xfff27d), Palette::kGold));
-    canvas.Fill(Outline(Ellipse(center, radius * 0.72f, ry * 0.72f), radius * 0.06f),
-                WithAlpha(Hex(0xd08a10), 0.8f));
-    canvas.Fill(
-        Ellipse({center.x - radius * 0.3f, center.y - ry * 0.35f}, radius * 0.32f, ry * 0.22f),
-        WithAlpha(Palette::kWhite, 0.55f));
 }
 
 void DrawCoinStack(Canvas& canvas, Point base, float radius, int count) {

@@ -9,8 +9,6 @@ namespace Art {
 
 // A gold coin seen from the front, with a "$" stamped on it.
 void DrawCoinFace(Canvas& canvas, const Font& font, Point center, float radius);
-// A coin lying flat (seen from above at an angle), its top face at `center`.
-void DrawLyingCoin(Canvas& canvas, Point center, float radius);
 // A stack of `count` lying coins whose lowest coin sits at `base`.
 void DrawCoinStack(Canvas& canvas, Point base, float radius, int count);
 

@@ -20,7 +20,6 @@ inline constexpr Rgba kRed = Hex(0xf4554d);
 inline constexpr Rgba kOrange = Hex(0xff9a2e);
 inline constexpr Rgba kPurple = Hex(0x9b6cf0);
 inline constexpr Rgba kCream = Hex(0xfff4dc);
-inline constexpr Rgba kGrass = Hex(0x8fd86a);
 inline constexpr Rgba kAsphalt = Hex(0x5d6472);
 inline constexpr Rgba kGlass = Hex(0x9fe3ff);
 }  // namespace Palette

@@ -77,7 +77,6 @@ TEST(CanvasTest, ScaleMapsUnitsToPixels) {
     EXPECT_FLOAT_EQ(canvas.Pixel(32, 32).a, 1.0f);
     EXPECT_FLOAT_EQ(canvas.Pixel(49, 32).a, 0.0f);
     EXPECT_FLOAT_EQ(canvas.Pixel(46, 32).a, 1.0f);
-    EXPECT_FLOAT_EQ(canvas.UnitWidth(), 32.0f);
 }
 
 TEST(CanvasTest, BlendsOverWhatIsThereAndKeepsStraightColour) {
