@@ -40,6 +40,8 @@ void DrawGround(Canvas& canvas) {
     for (float x = 14; x < 120; x += 18) {
         canvas.Fill(Intersect(patch, RoundedRect({x, 112, x + 9, 114}, 1)), Hex(0xfff6c8));
     }
+    // The buildings' contact shadow on the grass.
+    canvas.Shadow(RoundedRect({6, 95, 122, 101}, 2.5f), {0, 1}, 3, Rgba{0.1f, 0.25f, 0.05f, 0.4f});
 }
 
 void DrawWindow(Canvas& canvas, const Box& box, const Livery& l) {
@@ -93,8 +95,8 @@ void DrawFuelStop(Canvas& canvas, int v, const Livery& l) {
             canvas.Fill(Circle({x - r * 0.35f, y - r * 0.35f}, r * 0.25f), Palette::kWhite);
         }
     } else {
-        DrawPole(canvas, 118, 26, 98, l);
-        DrawSignPanel(canvas, {118, 26}, 14, l, Symbols::Drop({118, 26}, 9));
+        DrawPole(canvas, 120, 26, 98, l);
+        DrawSignPanel(canvas, {120, 26}, 12, l, Symbols::Drop({120, 26}, 8));
     }
     // The canopy on its pillars.
     for (float x : {20.0f, 62.0f}) {
@@ -176,6 +178,10 @@ void DrawChargingStop(Canvas& canvas, int v, const Livery& l) {
         canvas.Fill(RoundedRect({98, 80, 114, 92}, 2), Darker(l.main, 0.1f));
         DrawWindow(canvas, {100, 82, 112, 90}, l);
         Ink(canvas, RoundedRect({119, 74, 125, 92}, 1.5f), l.accent, kPart);
+        for (float y = 78; y < 90; y += 4) {
+            canvas.Fill(RoundedRect({120.5f, y, 123.5f, y + 1.2f}, 0.6f),
+                        WithAlpha(Palette::kWhite, 0.8f));
+        }
         DrawDoor(canvas, {70, 80, 82, 97}, l);
     } else {
         DrawDoor(canvas, {84, 80, 96, 97}, l);
