@@ -157,23 +157,12 @@ void AddTown(Engine::Scene& scene) {
                       90.0f * side + 225);
     }
     // Houses and trees in the four blocks between the approaches.
-    static constexpr Color kWalls[] = {Color::Hex(0xF6E7C8), Color::Hex(0xE8C4A0),
-                                       Color::Hex(0xD9E4EC), Color::Hex(0xF1D3D3)};
-    static constexpr Color kRoofs[] = {Color::Hex(0xC0504D), Color::Hex(0x8E5B3A),
-                                       Color::Hex(0x4F6D8F), Color::Hex(0xA0463F)};
     int n = 0;
     for (int block = 0; block < 4; ++block) {
         const float sx = block % 2 == 0 ? 1.0f : -1.0f, sz = block < 2 ? 1.0f : -1.0f;
         for (const Vector3 spot : {Vector3(14, 0, 22), Vector3(24, 0, 14), Vector3(22, 0, 28),
                                    Vector3(32, 0, 22), Vector3(16, 0, 36)}) {
-            SceneObject& house = scene.CreateObject("House");
-            house.GetTransform().SetPosition({spot.x * sx, 0, spot.z * sz});
-            house.GetTransform().SetRotation(Quaternion::Euler(0, 15.0f * ((n * 7) % 5), 0));
-            const float w = 5.0f + static_cast<float>(n % 3), h = 3.2f + static_cast<float>(n % 4);
-            AddShadow(house, w + 2.5f, w * 0.8f + 2.5f);
-            AddModel(house, "Walls", UnitBox(), kWalls[n % 4], {0, h / 2, 0}, {w, h, w * 0.8f});
-            AddModel(house, "Roof", UnitBox(), kRoofs[n % 4], {0, h + 0.35f, 0},
-                     {w + 0.5f, 0.7f, w * 0.8f + 0.5f});
+            AddHouse(scene, {spot.x * sx, 0, spot.z * sz}, 15.0f * ((n * 7) % 5), n);
             ++n;
         }
         for (const Vector3 spot : {Vector3(13, 0, 13), Vector3(30, 0, 11), Vector3(11, 0, 30),

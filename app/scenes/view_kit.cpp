@@ -140,6 +140,22 @@ Engine::Light& AddStreetLamp(Engine::Scene& scene, Vector3 position, float yawDe
     return light;
 }
 
+void AddHouse(Engine::Scene& scene, Vector3 position, float yawDegrees, int variant) {
+    static constexpr Color kWalls[] = {Color::Hex(0xF6E7C8), Color::Hex(0xE8C4A0),
+                                       Color::Hex(0xD9E4EC), Color::Hex(0xF1D3D3)};
+    static constexpr Color kRoofs[] = {Color::Hex(0xC0504D), Color::Hex(0x8E5B3A),
+                                       Color::Hex(0x4F6D8F), Color::Hex(0xA0463F)};
+    const int n = std::abs(variant);
+    SceneObject& house = scene.CreateObject("House");
+    house.GetTransform().SetPosition(position);
+    house.GetTransform().SetRotation(Quaternion::Euler(0, yawDegrees, 0));
+    const float w = 5.0f + static_cast<float>(n % 3), h = 3.2f + static_cast<float>(n % 4);
+    AddShadow(house, w + 2.5f, w * 0.8f + 2.5f);
+    AddModel(house, "Walls", UnitBox(), kWalls[n % 4], {0, h / 2, 0}, {w, h, w * 0.8f});
+    AddModel(house, "Roof", UnitBox(), kRoofs[n % 4], {0, h + 0.35f, 0},
+             {w + 0.5f, 0.7f, w * 0.8f + 0.5f});
+}
+
 void AddTree(Engine::Scene& scene, Vector3 position, float size) {
     SceneObject& tree = scene.CreateObject("Tree");
     tree.GetTransform().SetPosition(position);

@@ -33,6 +33,8 @@ void AddShadow(Engine::SceneObject& parent, float width, float length);
 void AddCarModel(Engine::SceneObject& car, Engine::Color paint);
 // A street lamp standing at `position`; returns its bulb light.
 Engine::Light& AddStreetLamp(Engine::Scene& scene, Engine::Vector3 position, float yawDegrees);
+// A house of one of a few sizes and colours (by `variant`), turned by `yawDegrees`.
+void AddHouse(Engine::Scene& scene, Engine::Vector3 position, float yawDegrees, int variant);
 // A tree: a trunk and two stacked crowns.
 void AddTree(Engine::Scene& scene, Engine::Vector3 position, float size);
 // A pleasant paint colour for car number `index`.
