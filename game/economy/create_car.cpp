@@ -1,9 +1,9 @@
 #include "game/economy/create_car.hpp"
 
 #include "game/economy/effect_manager.hpp"
-#include "game/economy/vehicle_tag.hpp"
 #include "platform/core/random_source.hpp"
 #include "platform/services/log.hpp"
+#include "traffic/vehicle_tag.hpp"
 #include "util/master_pool_extensions.hpp"
 
 namespace Tycoon {
@@ -29,7 +29,7 @@ void CreateCar::Create() {
 }
 
 void CreateCar::OnTriggerLeave(Engine::Collider& other) {
-    if (IsVehicle(other)) {
+    if (TrafficSimulation::IsAutonomousVehicle(other)) {
         Create();
     }
 }

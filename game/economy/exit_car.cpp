@@ -3,12 +3,12 @@
 #include "game/economy/exit_title.hpp"
 #include "game/economy/saturating.hpp"
 #include "game/economy/save_access.hpp"
-#include "game/economy/vehicle_tag.hpp"
+#include "traffic/vehicle_tag.hpp"
 
 namespace Tycoon {
 
 void ExitCar::OnTriggerLeave(Engine::Collider& other) {
-    if (!IsVehicle(other)) {
+    if (!TrafficSimulation::IsAutonomousVehicle(other)) {
         return;
     }
     if (SaveData* record = LiveRecord()) {

@@ -1,0 +1,46 @@
+#include "game/economy/step_title_slot.hpp"
+
+#include "game/economy/scene_widgets.hpp"
+#include "game/economy/ui_manager.hpp"
+#include "platform/services/services.hpp"
+
+namespace Tycoon {
+
+void StepTitleSlot::ShowOpenLooks(bool open) {
+    if (!_BlockObject) {
+        return;
+    }
+    Show(_OpenObject, open);
+    Show(_OfficeObject, open);
+    Show(_CloseObject, !open);
+}
+
+std::string StepTitleSlot::LevelText(std::int32_t level) const {
+    return "LEVEL." + std::to_string(static_cast<std::int64_t>(level) + 1);
+}
+
+void StepTitleSlot::ShowPrice(const std::string& price) {
+    Write(_Price, price);
+    Write(_OpenPrice, price);
+}
+
+float StepTitleSlot::SecondsPerTick() const {
+    const UiManager* hub = UiManager::s_Instance();
+    const int boost = hub != nullptr ? hub->BoostValue : 0;
+    return 1.0f + kBoostSecondsPerStep * static_cast<float>(boost);
+}
+
+void StepTitleSlot::OnStepUpgraded() {
+    Engine::Services::Haptics().Selection();
+}
+
+void StepTitleSlot::Remap(const Engine::ReferenceRemap& remap) {
+    StepTitleBase::Remap(remap);
+    remap(_OfficeObject);
+    remap(_OpenObject);
+    remap(_CloseObject);
+    remap(_OpenPrice);
+    remap(BaseRoot);
+}
+
+}  // namespace Tycoon

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "game/economy/step_title_base.hpp"
+
+namespace Tycoon {
+
+// The station panel that the game runs, one per station in the hub's station menu. Beside
+// what a title does it switches the station's open and closed looks in the world, shows
+// the opening price, and lets the hub's boost meter speed up the processing.
+class StepTitleSlot : public StepTitleBase {
+public:
+    // Scene wiring
+    Engine::Ref<Engine::SceneObject> _OfficeObject;
+    Engine::Ref<Engine::SceneObject> _OpenObject;
+    Engine::Ref<Engine::SceneObject> _CloseObject;
+    Engine::Ref<Engine::Text> _OpenPrice;
+    Engine::Ref<Engine::SceneObject> BaseRoot;
+
+    // Seconds a tick adds on top of 1 for each step of the boost.
+    static constexpr float kBoostSecondsPerStep = 0.2f;
+
+protected:
+    void Remap(const Engine::ReferenceRemap& remap) override;
+
+    bool WritesName() const override { return false; }
+    void ShowOpenLooks(bool open) override;
+    std::string LevelText(std::int32_t level) const override;
+    void ShowPrice(const std::string& price) override;
+    float SecondsPerTick() const override;
+    void OnStepUpgraded() override;
+};
+
+}  // namespace Tycoon
