@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <set>
 #include <sstream>
 #include <string>
@@ -41,10 +42,9 @@ protected:
                                 "windowed test; run scripts/setup (packages xvfb and xauth)";
             }
         }
+        std::random_device random;
         dir_ = fs::temp_directory_path() /
-               ("tycoon-windowed-" +
-                std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-                std::to_string(std::rand()));
+               ("tycoon-windowed-" + std::to_string(random()) + std::to_string(random()));
         fs::create_directories(dir_);
     }
     void TearDown() override {
