@@ -64,8 +64,11 @@ void FitToDisplay(int& width, int& height) {
 }  // namespace
 
 SdlWindow::SdlWindow(const WindowOptions& options) : options_(options) {
+    // Touches and the mouse each arrive as themselves: the input mapper decides how one
+    // stands in for the other.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    // A windowed game leaves the desktop's compositor running.
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         throw WindowUnavailable(std::string("SDL video: ") + SDL_GetError());
