@@ -3,7 +3,8 @@
 #include <cmath>
 
 #include "game/bonus/drone_system.hpp"
-#include "game/bonus/hub_link.hpp"
+#include "game/economy/saturating.hpp"
+#include "game/economy/ui_manager.hpp"
 #include "platform/core/mathf.hpp"
 #include "platform/core/scene.hpp"
 #include "platform/physics/physics_layers.hpp"
@@ -175,8 +176,8 @@ void ScrollAndPinch::TapDrone() {
         drones->HideDrone();
     }
     Engine::Services::Haptics().Success();
-    if (HubLink* hub = HubLink::Of(GetScene())) {
-        hub->KeyCount().SetValue(hub->KeyCount().Value() + 1);
+    if (UiManager* hub = UiManager::s_Instance()) {
+        AddSaturating(hub->KeyCount(), 1);
     }
 }
 

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "game/bonus/hub_link.hpp"
 #include "game/bonus/random_box.hpp"
+#include "game/economy/ui_manager.hpp"
 #include "platform/core/clock.hpp"
 #include "platform/core/quaternion.hpp"
 #include "platform/core/scene.hpp"
@@ -19,8 +19,8 @@ void Drone::OnFirstRun() {
 }
 
 void Drone::OnFrame() {
-    const HubLink* hub = HubLink::Of(GetScene());
-    if (hub == nullptr || !hub->GameStart()) {
+    const UiManager* hub = UiManager::s_Instance();
+    if (hub == nullptr || !hub->GameStart) {
         return;
     }
     GetTransform().Translate(Engine::Vector3::Forward() * (speed * Time().DeltaTime()));

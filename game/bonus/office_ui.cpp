@@ -1,10 +1,10 @@
 #include "game/bonus/office_ui.hpp"
 
-#include "game/bonus/hub_link.hpp"
 #include "game/bonus/office_fields.hpp"
 #include "game/bonus/office_sprites.hpp"
 #include "game/bonus/reward_request.hpp"
 #include "game/economy/save_access.hpp"
+#include "game/economy/ui_manager.hpp"
 #include "platform/services/log.hpp"
 
 namespace Tycoon {
@@ -110,8 +110,8 @@ void OfficeUi::AdComplete(bool success) {
 
 Engine::Coroutine OfficeUi::Reward() {
     co_await Engine::Wait(kRewardDelay);
-    if (HubLink* hub = HubLink::Of(GetScene())) {
-        hub->KeyCount().SetValue(3);
+    if (UiManager* hub = UiManager::s_Instance()) {
+        hub->KeyCount().SetValue(UiManager::kKeysForBonus);
     }
     if (_Unlock) {
         _Unlock->SetInteractable(true);

@@ -5,13 +5,13 @@
 #include <memory>
 
 #include "game/bonus/drone_system.hpp"
+#include "game/economy/ui_manager.hpp"
 #include "platform/core/scene.hpp"
 #include "platform/input/input_mapper.hpp"
 #include "platform/physics/collider.hpp"
 #include "platform/physics/physics_system.hpp"
 #include "platform/ui/canvas.hpp"
 #include "platform/ui/image.hpp"
-#include "tests/game/bonus/test_hub.hpp"
 #include "tests/game/economy/economy_test.hpp"
 
 namespace Tycoon::Testing {
@@ -31,14 +31,12 @@ void ExpectNear(Vector3 actual, Vector3 expected, float tolerance = 1e-2f) {
 // looking at the origin: the ground object with the touch control and its coin pop-up, a
 // delivery box with a box collider, the drone with a sphere collider, the drone system
 // with its effects, physics for the tap rays, the input mapper for fingers and the mouse,
-// and the test hub.
+// and a bare economy hub.
 class ScrollAndPinchTest : public EconomyTest {
 protected:
     void SetUp() override {
         EconomyTest::SetUp();
-        auto hub = std::make_unique<TestHub>();
-        hub_ = hub.get();
-        HubLink::Install(scene, std::move(hub));
+        hub_ = &scene.CreateObject("UiManager").AddComponent<UiManager>();
         Engine::PhysicsSystem::Of(scene);
 
         auto& cameraObject = scene.CreateObject("Camera");
@@ -104,7 +102,7 @@ protected:
         Camera().SetPosition({0, height, 0});
         Camera().SetEulerAngles({90, 0, 0});
     }
-    TestHub& Hub() { return *hub_; }
+    UiManager& Hub() { return *hub_; }
     const std::vector<HapticPulse>& Pulses() { return Haptics().Pulses(); }
 
     Engine::Camera* camera = nullptr;
@@ -116,7 +114,7 @@ protected:
     CoinGet* coins = nullptr;
 
 private:
-    TestHub* hub_ = nullptr;
+    UiManager* hub_ = nullptr;
 };
 
 // Hello: a click on a delivery box hides it, pays 10 to 20 coins where it stood, shows the
@@ -137,7 +135,7 @@ TEST_F(ScrollAndPinchTest, TappingTheDroneHidesItAndAddsAKey) {
     Click(ScreenOf(drone->GetTransform().Position()));
 
     EXPECT_FALSE(drone->ActiveSelf());
-    EXPECT_EQ(Hub().keys.Value(), 1);
+    EXPECT_EQ(Hub().KeyCount().Value(), 1);
     EXPECT_TRUE(drones->_TapEffect->ActiveSelf());
     ExpectNear(drones->_TapEffect->GetTransform().Position(), {-8, 10, 2});
     EXPECT_EQ(Pulses(), (std::vector<HapticPulse>{HapticPulse::Success}));
@@ -148,21 +146,21 @@ TEST_F(ScrollAndPinchTest, AHiddenDroneCannotBeTappedAgain) {
     const Vector2 at = ScreenOf(drone->GetTransform().Position());
     Click(at);
     Click(at);
-    EXPECT_EQ(Hub().keys.Value(), 1);
+    EXPECT_EQ(Hub().KeyCount().Value(), 1);
 }
 
 // The third drone tap since the counter was 0 makes the hub open the bonus panel.
 TEST_F(ScrollAndPinchTest, TheThirdDroneTapOpensTheBonusPanel) {
     auto& panel = scene.CreateObject("BonusPanel");
     panel.SetActive(false);
-    Hub().bonusPanel = &panel;
+    Hub()._BonusObject = &panel;
     const Vector2 at = ScreenOf(drone->GetTransform().Position());
     for (int tap = 1; tap <= 3; ++tap) {
         drones->ShowDrone();
         Click(at);
         EXPECT_EQ(panel.ActiveSelf(), tap == 3) << "tap " << tap;
     }
-    EXPECT_EQ(Hub().keys.Value(), 0);
+    EXPECT_EQ(Hub().KeyCount().Value(), 0);
 }
 
 TEST_F(ScrollAndPinchTest, TappingAnythingElseDoesNothing) {
@@ -174,7 +172,7 @@ TEST_F(ScrollAndPinchTest, TappingAnythingElseDoesNothing) {
 
     EXPECT_TRUE(box->ActiveSelf());
     EXPECT_TRUE(drone->ActiveSelf());
-    EXPECT_EQ(Hub().keys.Value(), 0);
+    EXPECT_EQ(Hub().KeyCount().Value(), 0);
     EXPECT_TRUE(Pulses().empty());
 }
 

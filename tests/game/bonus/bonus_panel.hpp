@@ -19,7 +19,7 @@ protected:
     void SetUp() override {
         BonusTest::SetUp();
         panel = &Hidden("BonusPanel");
-        Hub().bonusPanel = panel;
+        Hub()._BonusObject = panel;
         bonus = &panel->AddComponent<BonusManager>();
         for (int i = 0; i < kBoxes; ++i) {
             auto& box = Ui("Box" + std::to_string(i), panel);
@@ -49,7 +49,7 @@ protected:
         if (!scene.Started()) {
             scene.Start();
         }
-        Hub().keys.SetValue(3);
+        Hub().KeyCount().SetValue(3);
         scene.RunFrame();
     }
     // Taps box i and lets its opening play to the end.

@@ -9,9 +9,9 @@
 
 #include "game/bonus/atlas_manager.hpp"
 #include "game/economy/ad_manager.hpp"
+#include "game/economy/ui_manager.hpp"
 #include "game/save_data_json.hpp"
 #include "platform/core/random_source.hpp"
-#include "tests/game/bonus/test_hub.hpp"
 #include "tests/game/economy/economy_test.hpp"
 
 namespace Tycoon::Testing {
@@ -28,7 +28,8 @@ inline std::vector<std::string> RewardPictureNames() {
 }
 
 // The economy's test scene with the reward atlas holding every prize and office picture
-// and the test hub as the scene's hub link. Build what the test needs, then Start().
+// and a bare economy hub (its key counter, play flag and bonus panel). Build what the test needs,
+// then Start().
 class BonusTest : public EconomyTest {
 protected:
     void SetUp() override {
@@ -40,14 +41,12 @@ protected:
         }
         atlas_ = &scene.CreateObject("AtlasManager").AddComponent<AtlasManager>();
         atlas_->_RewardAtlas = atlas;
-        auto hub = std::make_unique<TestHub>();
-        hub_ = hub.get();
-        HubLink::Install(scene, std::move(hub));
+        hub_ = &scene.CreateObject("UiManager").AddComponent<UiManager>();
     }
 
     // The record as the next run would load it.
     SaveData StoredRecord() { return SaveDataFromJson(Stored()); }
-    TestHub& Hub() { return *hub_; }
+    UiManager& Hub() { return *hub_; }
     AtlasManager& Atlas() { return *atlas_; }
     // Takes the reward facade away: every reward request then fails.
     void RemoveRewards() {
@@ -94,7 +93,7 @@ protected:
 
 private:
     AtlasManager* atlas_ = nullptr;
-    TestHub* hub_ = nullptr;
+    UiManager* hub_ = nullptr;
 };
 
 }  // namespace Tycoon::Testing

@@ -301,7 +301,7 @@ TEST_F(DroneTest, ItStandsStillUntilPlayStartsThenFliesForward) {
     scene.RunFor(1.0);
     EXPECT_EQ(Place().Position(), start);
 
-    Hub().started = true;
+    Hub().GameStart = true;
     scene.RunFor(1.0);
     EXPECT_TRUE(Vector3::Approximately(Place().Position(), start + Place().Forward() * 2.0f));
 }

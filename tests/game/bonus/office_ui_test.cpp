@@ -163,7 +163,7 @@ TEST_F(OfficeUiTest, ALockedVariantCannotBeClicked) {
 // before are not kept, and the office screen closes.
 TEST_F(OfficeUiTest, UnlockWithOneKeyOpensTheBonusPanelHalfASecondLater) {
     ShowOffice();
-    Hub().keys.SetValue(1);
+    Hub().KeyCount().SetValue(1);
     office->_Unlock->Click();
     EXPECT_FALSE(office->_Unlock->Interactable());
     scene.RunFor(0.45);
@@ -172,7 +172,7 @@ TEST_F(OfficeUiTest, UnlockWithOneKeyOpensTheBonusPanelHalfASecondLater) {
 
     scene.RunFor(0.1);
     EXPECT_TRUE(Shown(*panel));
-    EXPECT_EQ(Hub().keys.Value(), 0);
+    EXPECT_EQ(Hub().KeyCount().Value(), 0);
     EXPECT_EQ(bonus->KeyCount().Value(), 3);
     EXPECT_FALSE(Shown(*officePanel));
     EXPECT_TRUE(office->_Unlock->Interactable());
