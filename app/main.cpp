@@ -4,6 +4,8 @@
 #include <memory>
 #include <random>
 
+#include "app/autoplay/auto_player.hpp"
+#include "app/autoplay/autoplay_summary.hpp"
 #include "app/balance_tables_startup.hpp"
 #include "app/frame_backend.hpp"
 #include "app/frame_loop.hpp"
@@ -84,6 +86,10 @@ int Run(const RunOptions& options) {
     scene.Random().Seed(seed);
     entry->build(scene, options);
     AddSceneViews(entry->name, scene);
+    if (options.autoplay && !Tycoon::AutoPlay::AttachAutoPlayer(scene)) {
+        std::cerr << "tycoon: scene '" << entry->name
+                  << "' has no economy hub, so --autoplay has nothing to play\n";
+    }
     if (backend) {
         backend->Attach(scene);
     }
@@ -101,6 +107,9 @@ int Run(const RunOptions& options) {
               << "\n";
     if (entry->summary) {
         entry->summary(scene, std::cout);
+    }
+    if (options.autoplay) {
+        Tycoon::AutoPlay::PrintSummary(scene, result.seconds, std::cout);
     }
     if (backend) {
         backend->Detach(scene);

@@ -41,6 +41,8 @@ std::optional<RunOptions> ParseRunOptions(int argc, char** argv, int& exitCode) 
                    "user's XDG data folder)");
     cli.add_option("--scene", options.scene, "scene to start (see --list-scenes)");
     cli.add_flag("--list-scenes", options.listScenes, "list the scenes and exit");
+    cli.add_flag("--autoplay", options.autoplay,
+                 "a scripted player plays the game; a summary of the save follows the run");
     cli.add_option("--screenshot", options.screenshot,
                    "write the window's pixels as a PNG after --frames frames (default 60) and "
                    "exit")

@@ -16,6 +16,8 @@ struct RunOptions {
     std::optional<std::filesystem::path> dataDir;
     std::string scene;  // empty: the default scene
     bool listScenes = false;
+    // A scripted player plays the game and a summary follows the run.
+    bool autoplay = false;
     // Writes the window's pixels there after the last frame of the run.
     std::optional<std::filesystem::path> screenshot;
 };

@@ -1,0 +1,282 @@
+#include "app/autoplay/auto_player.hpp"
+
+#include <algorithm>
+#include <vector>
+
+#include "app/autoplay/station_choice.hpp"
+#include "game/bonus/bonus_manager.hpp"
+#include "game/bonus/drone_system.hpp"
+#include "game/bonus/fly_script.hpp"
+#include "game/bonus/office_fields.hpp"
+#include "game/bonus/office_ui.hpp"
+#include "game/economy/save_access.hpp"
+#include "game/economy/ui_manager.hpp"
+#include "platform/core/scene.hpp"
+#include "platform/ui/event_system.hpp"
+
+namespace Tycoon::AutoPlay {
+
+namespace {
+
+bool Shown(const Engine::Ref<Engine::SceneObject>& object) {
+    return object && object->ActiveInHierarchy();
+}
+
+template <class T>
+bool Pressable(const Engine::Ref<T>& widget) {
+    return widget && widget->IsActiveAndEnabled() && widget->Interactable();
+}
+
+// Presses a button the screen shows; false when it is not there to press.
+bool Press(const Engine::Ref<Engine::Button>& button) {
+    if (!Pressable(button)) {
+        return false;
+    }
+    button->Click();
+    return true;
+}
+
+// Turns a toggle on by clicking it, as a finger would; nothing when it is on already.
+void SwitchOn(const Engine::Ref<Engine::Toggle>& toggle) {
+    if (Pressable(toggle) && !toggle->IsOn()) {
+        toggle->OnPointerClick(Engine::PointerEventData{});
+    }
+}
+
+std::int32_t Level(SaveData& record, int station) {
+    return StepLevel(record, station)->Value();
+}
+
+const Engine::Ref<Engine::Toggle>& OfficeTab(const UiManager& hub, int office) {
+    return office == 0 ? hub._Step01Toggle : office == 1 ? hub._Step02Toggle : hub._Step03Toggle;
+}
+
+const std::vector<Engine::Ref<Engine::Toggle>>& Variants(const OfficeUi& offices, int office) {
+    return office == 0   ? offices._StepPage01Toggle
+           : office == 1 ? offices._StepPage02Toggle
+                         : offices._StepPage03Toggle;
+}
+
+const Engine::Ref<Engine::Toggle>& OfficeScreenTab(const OfficeUi& offices, int office) {
+    return office == 0 ? offices._Step01 : office == 1 ? offices._Step02 : offices._Step03;
+}
+
+// The newest variant of `office` that its unlock level allows, or -1 without variants.
+std::int32_t NewestVariant(const OfficeUi& offices, int office, SaveData& record) {
+    const auto count = static_cast<std::int32_t>(Variants(offices, office).size());
+    if (count == 0) {
+        return -1;
+    }
+    return std::clamp((record.*kOfficeUnlock[static_cast<std::size_t>(office)]).Value(), 0,
+                      count - 1);
+}
+
+std::array<StationOffer, kStations> Offers(const UiManager& hub, SaveData& record) {
+    std::array<StationOffer, kStations> offers{};
+    for (int station = 0; station < kStations; ++station) {
+        const auto& slot = hub._StepTitles[static_cast<std::size_t>(station)];
+        if (!slot) {
+            continue;
+        }
+        StationOffer& offer = offers[static_cast<std::size_t>(station)];
+        offer.price = slot->UpgradeCoin();
+        if (Level(record, station) < 0) {
+            offer.kind = slot->_Open ? StationOffer::Kind::Open : StationOffer::Kind::None;
+        } else if (slot->_LevelUp && slot->_LevelUp->GetSceneObject().ActiveSelf()) {
+            offer.kind = StationOffer::Kind::LevelUp;
+        }
+    }
+    return offers;
+}
+
+// The delivery boxes and the drone that show in the world now.
+std::vector<const Engine::SceneObject*> Shown(
+    const std::vector<Engine::Ref<Engine::SceneObject>>& objects) {
+    std::vector<const Engine::SceneObject*> shown;
+    for (const auto& object : objects) {
+        if (Shown(object)) {
+            shown.push_back(object.Get());
+        }
+    }
+    return shown;
+}
+
+}  // namespace
+
+void AutoPlayer::OnFrame() {
+    tapper_.Release(GetScene());
+    sinceThink_ += Time().DeltaTime();
+    if (sinceThink_ + 1e-9 < kThinkPeriod) {
+        return;
+    }
+    sinceThink_ = 0.0;
+    if (UiManager* hub = GetScene().FindComponent<UiManager>(); hub != nullptr) {
+        Think(*hub);
+    }
+}
+
+void AutoPlayer::Think(UiManager& hub) {
+    if (LiveRecord() == nullptr) {
+        return;
+    }
+    if (!hub.GameStart) {
+        Press(hub._GameStart);
+        return;
+    }
+    if (CloseDialogs(hub)) {
+        return;
+    }
+    if (Shown(hub._BonusObject)) {
+        if (auto* bonus = GetScene().FindComponent<BonusManager>(true)) {
+            PlayBonusPanel(*bonus);
+        }
+        return;
+    }
+    if (Shown(hub._OfficeUiObject)) {
+        if (auto* offices = GetScene().FindComponent<OfficeUi>(true)) {
+            PlayOfficeScreen(*offices);
+        }
+        return;
+    }
+    TakeFreeCoins(hub) || BuyStation(hub) || TapWorld() || OpenOfficesForVariant(hub) ||
+        TapBoost(hub);
+}
+
+bool AutoPlayer::CloseDialogs(UiManager& hub) {
+    if (Shown(hub._ExitRoot)) {
+        return Press(hub._ExitNo);
+    }
+    if (Shown(hub._OptionRoot)) {
+        return Press(hub._OptionClose);
+    }
+    return false;
+}
+
+void AutoPlayer::PlayBonusPanel(BonusManager& bonus) {
+    if (bonus.Opening()) {
+        return;
+    }
+    if (bonus.KeyCount().Value() > 0) {
+        for (const auto& box : bonus._RewardButton) {
+            if (Press(box)) {
+                ++stats_.boxesOpened;
+                return;
+            }
+        }
+    }
+    Press(bonus._KeyAdd) || Press(bonus._Close);
+}
+
+void AutoPlayer::PlayOfficeScreen(OfficeUi& offices) {
+    const int office = OfficeWantingVariant(offices);
+    if (office < 0) {
+        Press(offices._Close);
+        return;
+    }
+    SaveData& record = *LiveRecord();
+    const std::int32_t newest = NewestVariant(offices, office, record);
+    triedVariant_[static_cast<std::size_t>(office)] = newest;
+    SwitchOn(OfficeScreenTab(offices, office));
+    SwitchOn(Variants(offices, office)[static_cast<std::size_t>(newest)]);
+    if ((record.*kOfficeChoice[static_cast<std::size_t>(office)]).Value() == newest) {
+        ++stats_.variantsChosen;
+    }
+}
+
+int AutoPlayer::OfficeWantingVariant(const OfficeUi& offices) const {
+    SaveData& record = *LiveRecord();
+    for (int office = 0; office < 3; ++office) {
+        const std::int32_t newest = NewestVariant(offices, office, record);
+        if (newest >= 0 &&
+            (record.*kOfficeChoice[static_cast<std::size_t>(office)]).Value() != newest &&
+            triedVariant_[static_cast<std::size_t>(office)] != newest) {
+            return office;
+        }
+    }
+    return -1;
+}
+
+bool AutoPlayer::TakeFreeCoins(UiManager& hub) {
+    if (hub.RemainTick().Value() != 0 || !Press(hub._FreeCoin)) {
+        return false;
+    }
+    ++stats_.freeCoins;
+    return true;
+}
+
+bool AutoPlayer::BuyStation(UiManager& hub) {
+    SaveData& record = *LiveRecord();
+    const auto choice = CheapestAffordable(Offers(hub, record), record.Coin.Value());
+    if (!choice) {
+        return false;
+    }
+    const int station = choice->station;
+    const auto& slot = hub._StepTitles[static_cast<std::size_t>(station)];
+    SwitchOn(OfficeTab(hub, station / 3));
+    const std::int32_t before = Level(record, station);
+    Press(choice->offer.kind == StationOffer::Kind::Open ? slot->_Open : slot->_LevelUp);
+    if (Level(record, station) == before) {
+        return false;
+    }
+    ++(choice->offer.kind == StationOffer::Kind::Open ? stats_.openings : stats_.levelUps);
+    return true;
+}
+
+bool AutoPlayer::TapWorld() {
+    Engine::Scene& scene = GetScene();
+    if (auto* drones = scene.FindComponent<DroneSystem>(true)) {
+        if (Shown(drones->_DroneObject) && tapper_.Press(scene, *drones->_DroneObject)) {
+            ++stats_.droneTaps;
+            return true;
+        }
+        for (const Engine::SceneObject* box : Shown(drones->_BoxObjects)) {
+            if (tapper_.Press(scene, *box)) {
+                ++stats_.boxTaps;
+                return true;
+            }
+        }
+    }
+    for (const FlyScript* boxes : scene.FindComponents<FlyScript>(true)) {
+        for (const Engine::SceneObject* box : Shown(boxes->BoxObjects)) {
+            if (tapper_.Press(scene, *box)) {
+                ++stats_.boxTaps;
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+bool AutoPlayer::OpenOfficesForVariant(UiManager& hub) {
+    const auto* offices = GetScene().FindComponent<OfficeUi>(true);
+    if (offices == nullptr || OfficeWantingVariant(*offices) < 0) {
+        return false;
+    }
+    return Press(hub._Office);
+}
+
+bool AutoPlayer::TapBoost(UiManager& hub) {
+    const double now = Time().TimeSinceStart();
+    if (!bursting_ && now >= nextBurst_) {
+        bursting_ = true;
+    }
+    if (bursting_ && hub.BoostValue >= UiManager::kBoostMax) {
+        bursting_ = false;
+        nextBurst_ = now + GetScene().Random().Range(kMinBoostPause, kMaxBoostPause + 1);
+    }
+    if (!bursting_ || !Press(hub._Boost)) {
+        return false;
+    }
+    ++stats_.boostTaps;
+    return true;
+}
+
+bool AttachAutoPlayer(Engine::Scene& scene) {
+    if (scene.FindComponent<UiManager>(true) == nullptr) {
+        return false;
+    }
+    scene.CreateObject("AutoPlayer").AddComponent<AutoPlayer>();
+    return true;
+}
+
+}  // namespace Tycoon::AutoPlay
