@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "app/run_options.hpp"
+#include "platform/render/image_file.hpp"
 
 namespace Engine {
 class Scene;
@@ -28,6 +29,8 @@ public:
     virtual float NextFrameSeconds() = 0;
     // False once the player has closed the window.
     virtual bool IsOpen() const = 0;
+    // Draws the scene's current frame and returns its pixels (rows from the top).
+    virtual Engine::RgbaImage Capture(Engine::Scene& scene) = 0;
 };
 
 // Thrown by a backend factory that cannot open a window (no display, no GL context).

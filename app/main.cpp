@@ -2,6 +2,7 @@
 #include <exception>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <random>
 
 #include "app/autoplay/auto_player.hpp"
@@ -12,6 +13,7 @@
 #include "app/run_options.hpp"
 #include "app/scene_registry.hpp"
 #include "app/scene_views.hpp"
+#include "app/screen_probe.hpp"
 #include "platform/core/scene.hpp"
 #include "platform/services/services.hpp"
 
@@ -78,9 +80,12 @@ int Run(const RunOptions& options) {
 
     // Set up: the window (if any), then the scene, which ends first.
     std::unique_ptr<FrameBackend> backend = options.headless ? nullptr : OpenWindowBackend(options);
-    if (options.screenshot && !backend) {
-        std::cerr << "tycoon: --screenshot needs a window, and none could be opened\n";
-        return 1;
+    for (const auto& [asked, option] : {std::pair{options.screenshot.has_value(), "--screenshot"},
+                                        std::pair{options.probeDir.has_value(), "--probe-dir"}}) {
+        if (asked && !backend) {
+            std::cerr << "tycoon: " << option << " needs a window, and none could be opened\n";
+            return 1;
+        }
     }
     Engine::Scene scene;
     scene.Random().Seed(seed);
@@ -90,8 +95,12 @@ int Run(const RunOptions& options) {
         std::cerr << "tycoon: scene '" << entry->name
                   << "' has no economy hub, so --autoplay has nothing to play\n";
     }
+    std::optional<ScreenProbe> probe;
     if (backend) {
         backend->Attach(scene);
+        if (options.probeDir) {
+            probe.emplace(scene, *options.probeDir, [&] { return backend->Capture(scene); });
+        }
     }
     scene.Start();
     std::cerr << "tycoon: scene '" << entry->name << "', seed " << seed
@@ -111,6 +120,7 @@ int Run(const RunOptions& options) {
     if (options.autoplay) {
         Tycoon::AutoPlay::PrintSummary(scene, result.seconds, std::cout);
     }
+    probe.reset();
     if (backend) {
         backend->Detach(scene);
     }

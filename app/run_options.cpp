@@ -22,6 +22,34 @@ const CLI::Validator kPositive(
     },
     "POSITIVE");
 
+// "540x960": a width and a height, each from 1 to 16384.
+std::optional<WindowSize> ParseWindowSize(const std::string& text) {
+    const auto x = text.find('x');
+    if (x == std::string::npos) {
+        return std::nullopt;
+    }
+    const auto number = [](const std::string& part) -> int {
+        if (part.empty() || part.size() > 5 ||
+            part.find_first_not_of("0123456789") != std::string::npos) {
+            return 0;
+        }
+        const int value = std::stoi(part);
+        return value <= 16384 ? value : 0;
+    };
+    const WindowSize size{number(text.substr(0, x)), number(text.substr(x + 1))};
+    if (size.width <= 0 || size.height <= 0) {
+        return std::nullopt;
+    }
+    return size;
+}
+
+const CLI::Validator kWindowSize(
+    [](std::string& text) {
+        return ParseWindowSize(text) ? std::string()
+                                     : "'" + text + "' is no window size like 540x960";
+    },
+    "WIDTHxHEIGHT");
+
 // Frames a screenshot run lasts when --frames is not given.
 constexpr std::int64_t kScreenshotFrames = 60;
 
@@ -47,11 +75,23 @@ std::optional<RunOptions> ParseRunOptions(int argc, char** argv, int& exitCode) 
                    "write the window's pixels as a PNG after --frames frames (default 60) and "
                    "exit")
         ->excludes("--headless");
+    std::string windowSize;
+    cli.add_option("--window-size", windowSize,
+                   "window size in points, e.g. 1080x1920 (shrunk to fit the display)")
+        ->check(kWindowSize)
+        ->excludes("--headless");
+    cli.add_option("--probe-dir", options.probeDir,
+                   "watch this folder for a file 'request' naming a step; then write the "
+                   "step's screenshot (STEP.png) and widget map (STEP.json) there")
+        ->excludes("--headless");
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& error) {
         exitCode = cli.exit(error);
         return std::nullopt;
+    }
+    if (!windowSize.empty()) {
+        options.windowSize = ParseWindowSize(windowSize);
     }
     if (options.screenshot && !options.frames) {
         options.frames = kScreenshotFrames;

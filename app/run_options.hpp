@@ -7,6 +7,11 @@
 
 namespace Tycoon::App {
 
+struct WindowSize {
+    int width = 0;
+    int height = 0;
+};
+
 // What the command line asked for.
 struct RunOptions {
     bool headless = false;
@@ -20,6 +25,9 @@ struct RunOptions {
     bool autoplay = false;
     // Writes the window's pixels there after the last frame of the run.
     std::optional<std::filesystem::path> screenshot;
+    std::optional<WindowSize> windowSize;  // points
+    // Folder watched for screenshot requests (see ScreenProbe).
+    std::optional<std::filesystem::path> probeDir;
 };
 
 // Parses the command line. Returns nothing when the program should exit at once (help, or

@@ -16,6 +16,9 @@ public:
     void Detach(Engine::Scene& scene) override { window_.Detach(scene); }
     float NextFrameSeconds() override { return window_.NextFrameSeconds(); }
     bool IsOpen() const override { return window_.IsOpen(); }
+    Engine::RgbaImage Capture(Engine::Scene& scene) override {
+        return window_.RenderToImage(scene);
+    }
 
 private:
     Engine::SdlWindow window_;
@@ -23,6 +26,10 @@ private:
 
 std::unique_ptr<FrameBackend> Open(const RunOptions& options) {
     Engine::WindowOptions window;
+    if (options.windowSize) {
+        window.width = options.windowSize->width;
+        window.height = options.windowSize->height;
+    }
     window.screenshot = options.screenshot;
     window.screenshotFrame = options.frames.value_or(1);
     try {

@@ -1,0 +1,66 @@
+#include "app/screen_probe.hpp"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <random>
+
+#include "platform/core/scene.hpp"
+#include "platform/render/screen.hpp"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class ScreenProbeTest : public ::testing::Test {
+protected:
+    ScreenProbeTest() {
+        std::random_device random;
+        folder_ = fs::temp_directory_path() / ("tycoon-probe-" + std::to_string(random()));
+        Engine::Screen::Of(scene_).SetSize(4, 2);
+    }
+    ~ScreenProbeTest() override { fs::remove_all(folder_); }
+
+    void Request(const std::string& text) {
+        std::ofstream(folder_ / Tycoon::App::ScreenProbe::kRequestFile) << text;
+    }
+    Tycoon::App::ScreenProbe MakeProbe() {
+        return {scene_, folder_, [this] {
+                    ++captures_;
+                    return Engine::RgbaImage{4, 2, std::vector<std::uint8_t>(4 * 2 * 4, 200)};
+                }};
+    }
+
+    Engine::Scene scene_;
+    fs::path folder_;
+    int captures_ = 0;
+};
+
+TEST_F(ScreenProbeTest, AnswersARequestOnceWithTheScreenshotAndTheMap) {
+    auto probe = MakeProbe();
+    scene_.RunFrame();
+    EXPECT_EQ(captures_, 0);
+
+    Request("2-open_station\n");
+    scene_.RunFrame();
+    scene_.RunFrame();
+    EXPECT_EQ(captures_, 1);
+    EXPECT_FALSE(fs::exists(folder_ / "request"));
+    EXPECT_EQ(Engine::ReadImage(folder_ / "2-open_station.png").width, 4);
+    std::ifstream map(folder_ / "2-open_station.json");
+    EXPECT_EQ(nlohmann::json::parse(map)["screen"]["w"], 4);
+}
+
+TEST_F(ScreenProbeTest, RefusesStepNamesThatAreNoPlainFileName) {
+    auto probe = MakeProbe();
+    for (const std::string bad : {"../outside", "", "a/b", "step.png"}) {
+        Request(bad);
+        scene_.RunFrame();
+        EXPECT_FALSE(fs::exists(folder_ / "request")) << bad;
+    }
+    EXPECT_EQ(captures_, 0);
+    EXPECT_FALSE(fs::exists(folder_.parent_path() / "outside.json"));
+}
+
+}  // namespace
