@@ -104,9 +104,9 @@ std::vector<const Engine::SceneObject*> Shown(
 }  // namespace
 
 void AutoPlayer::OnFrame() {
-    tapper_.Release(GetScene());
+    tapper_.Step(GetScene());
     sinceThink_ += Time().DeltaTime();
-    if (sinceThink_ + 1e-9 < kThinkPeriod) {
+    if (tapper_.Busy() || sinceThink_ + 1e-9 < kThinkPeriod) {
         return;
     }
     sinceThink_ = 0.0;
@@ -224,24 +224,29 @@ bool AutoPlayer::BuyStation(UiManager& hub) {
 
 bool AutoPlayer::TapWorld() {
     Engine::Scene& scene = GetScene();
+    std::vector<const Engine::SceneObject*> boxes;
+    const Engine::SceneObject* drone = nullptr;
     if (auto* drones = scene.FindComponent<DroneSystem>(true)) {
-        if (Shown(drones->_DroneObject) && tapper_.Press(scene, *drones->_DroneObject)) {
-            ++stats_.droneTaps;
-            return true;
-        }
-        for (const Engine::SceneObject* box : Shown(drones->_BoxObjects)) {
-            if (tapper_.Press(scene, *box)) {
-                ++stats_.boxTaps;
-                return true;
-            }
+        drone = Shown(drones->_DroneObject) ? drones->_DroneObject.Get() : nullptr;
+        boxes = Shown(drones->_BoxObjects);
+    }
+    for (const FlyScript* more : scene.FindComponents<FlyScript>(true)) {
+        for (const Engine::SceneObject* box : Shown(more->BoxObjects)) {
+            boxes.push_back(box);
         }
     }
-    for (const FlyScript* boxes : scene.FindComponents<FlyScript>(true)) {
-        for (const Engine::SceneObject* box : Shown(boxes->BoxObjects)) {
-            if (tapper_.Press(scene, *box)) {
-                ++stats_.boxTaps;
-                return true;
-            }
+    if (drone != nullptr) {
+        if (const auto result = tapper_.Reach(scene, *drone);
+            result != WorldTapper::Result::Nothing) {
+            stats_.droneTaps += result == WorldTapper::Result::Tapped ? 1 : 0;
+            return true;
+        }
+    }
+    for (const Engine::SceneObject* box : boxes) {
+        if (const auto result = tapper_.Reach(scene, *box);
+            result != WorldTapper::Result::Nothing) {
+            stats_.boxTaps += result == WorldTapper::Result::Tapped ? 1 : 0;
+            return true;
         }
     }
     return false;

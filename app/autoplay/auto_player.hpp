@@ -28,13 +28,13 @@ struct AutoPlayStats {
 
 // A scripted player. A few times a second it looks at the screen and does one thing, as a
 // person would, through the buttons, tabs and toggles the screens show and through taps
-// on the world: it presses start, closes dialogs it did not ask for, opens every box of
-// the bonus panel (taking the extra keys), takes the free coins when they are ready, opens
-// or levels the cheapest station it can afford, taps the drone and delivery boxes when
-// they show, picks the newest unlocked variant of each office, and taps boost in bursts
-// that fill the meter.
-// The pause between boost bursts is its only random choice and comes from the scene's
-// seeded source, so a run with a seed repeats itself.
+// and drags on the world: it presses start, closes dialogs it did not ask for, opens every
+// box of the bonus panel (taking the extra keys), takes the free coins when they are
+// ready, opens or levels the cheapest station it can afford, taps the drone and delivery
+// boxes when they show (dragging the view to them), picks the newest unlocked variant of
+// each office, and taps boost in bursts that fill the meter. The pause between boost
+// bursts is its only random choice and comes from the scene's seeded source, so a run with
+// a seed repeats itself.
 class AutoPlayer : public Engine::Component {
 public:
     static constexpr double kThinkPeriod = 0.2;

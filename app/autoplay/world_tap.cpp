@@ -1,5 +1,7 @@
 #include "app/autoplay/world_tap.hpp"
 
+#include <optional>
+
 #include "input/scroll_and_pinch.hpp"
 #include "platform/input/input_mapper.hpp"
 #include "platform/render/camera.hpp"
@@ -9,44 +11,118 @@ namespace Tycoon::AutoPlay {
 
 namespace {
 
-// Where `target` shows on screen, when a finger could reach it there.
-std::optional<Engine::Vector2> ScreenPoint(Engine::Scene& scene,
-                                           const Engine::SceneObject& target) {
+// Screen points a drag may start and end on, per screen side.
+constexpr int kGridColumns = 8;
+constexpr int kGridRows = 12;
+// The longest drag, as a share of the screen's height.
+constexpr float kLongestDrag = 0.3f;
+// A drag that moved its target less than this many pixels did not help.
+constexpr float kNoProgressPixels = 4.0f;
+
+const Engine::Camera* TouchCamera(const Engine::Scene& scene) {
     const auto* touch = scene.FindComponent<ScrollAndPinch>();
-    if (touch == nullptr || !touch->Camera) {
-        return std::nullopt;
+    return touch != nullptr && touch->Camera ? touch->Camera.Get() : nullptr;
+}
+
+bool Free(Engine::Scene& scene, const Engine::Rect& pixels, Engine::Vector2 point) {
+    return pixels.Contains(point) && !Engine::EventSystem::Of(scene).IsPointerOverUi(point);
+}
+
+// The free point of a coarse grid over the screen nearest to its centre.
+std::optional<Engine::Vector2> ViewSpot(Engine::Scene& scene, const Engine::Rect& pixels) {
+    std::optional<Engine::Vector2> best;
+    float bestDistance = 0.0f;
+    for (int row = 0; row < kGridRows; ++row) {
+        for (int column = 0; column < kGridColumns; ++column) {
+            const Engine::Vector2 point{pixels.x + pixels.width * (column + 0.5f) / kGridColumns,
+                                        pixels.y + pixels.height * (row + 0.5f) / kGridRows};
+            const float distance = (point - pixels.Center()).Magnitude();
+            if ((!best || distance < bestDistance) && Free(scene, pixels, point)) {
+                best = point;
+                bestDistance = distance;
+            }
+        }
     }
-    const Engine::Camera& camera = *touch->Camera;
-    const Engine::Vector3 screen = camera.WorldToScreenPoint(target.GetTransform().Position());
-    const Engine::Rect pixels = camera.PixelRect();
-    const Engine::Vector2 point{screen.x, screen.y};
-    if (screen.z <= 0.0f || !pixels.Contains(point)) {
-        return std::nullopt;
-    }
-    if (Engine::EventSystem::Of(scene).IsPointerOverUi(point)) {
-        return std::nullopt;
-    }
-    return point;
+    return best;
 }
 
 }  // namespace
 
-bool WorldTapper::Press(Engine::Scene& scene, const Engine::SceneObject& target) {
-    if (pressedAt_ || !target.ActiveInHierarchy()) {
-        return false;
+WorldTapper::Result WorldTapper::Reach(Engine::Scene& scene, const Engine::SceneObject& target) {
+    const Engine::Camera* camera = TouchCamera(scene);
+    if (Busy() || camera == nullptr || !target.ActiveInHierarchy()) {
+        return Result::Nothing;
     }
-    pressedAt_ = ScreenPoint(scene, target);
-    if (!pressedAt_) {
-        return false;
+    const double now = scene.Time().TimeSinceStart();
+    if (auto held = unreachableUntil_.find(&target); held != unreachableUntil_.end()) {
+        if (now < held->second) {
+            return Result::Nothing;
+        }
+        unreachableUntil_.erase(held);
     }
-    Engine::InputMapper::Of(scene).MouseButton(0, true, *pressedAt_);
-    return true;
+    const Engine::Vector3 screen = camera->WorldToScreenPoint(target.GetTransform().Position());
+    if (screen.z <= 0.0f) {
+        return Result::Nothing;
+    }
+    const Engine::Vector2 seen{screen.x, screen.y};
+    if (Free(scene, camera->PixelRect(), seen)) {
+        steps_ = {{Event::Kind::Down, seen}, {Event::Kind::Up, seen}};
+        lastDrag_ = {};
+        return Result::Tapped;
+    }
+    if (lastDrag_.target == &target && (seen - lastDrag_.from).Magnitude() < kNoProgressPixels) {
+        unreachableUntil_[&target] = now + kUnreachableSeconds;
+        lastDrag_ = {};
+        return Result::Nothing;
+    }
+    return DragToward(scene, target, seen) ? Result::Dragged : Result::Nothing;
 }
 
-void WorldTapper::Release(Engine::Scene& scene) {
-    if (pressedAt_) {
-        Engine::InputMapper::Of(scene).MouseButton(0, false, *pressedAt_);
-        pressedAt_.reset();
+bool WorldTapper::DragToward(Engine::Scene& scene, const Engine::SceneObject& target,
+                             Engine::Vector2 seen) {
+    const Engine::Rect pixels = TouchCamera(scene)->PixelRect();
+    const auto spot = ViewSpot(scene, pixels);
+    if (!spot) {
+        return false;
+    }
+    Engine::Vector2 move = *spot - seen;
+    const float longest = kLongestDrag * pixels.height;
+    if (move.Magnitude() > longest) {
+        move = move.Normalized() * longest;
+    }
+    // The ground under the finger follows it: what shows at `seen` moves by `move`.
+    for (const Engine::Vector2 from : {*spot - move * 0.5f, *spot, *spot - move}) {
+        const Engine::Vector2 to = from + move;
+        if (Free(scene, pixels, from) && Free(scene, pixels, to) &&
+            Free(scene, pixels, from + move * 0.5f)) {
+            steps_ = {{Event::Kind::Down, from},
+                      {Event::Kind::Move, from + move * 0.5f},
+                      {Event::Kind::Move, to},
+                      {Event::Kind::Up, to}};
+            lastDrag_ = {&target, seen};
+            return true;
+        }
+    }
+    return false;
+}
+
+void WorldTapper::Step(Engine::Scene& scene) {
+    if (steps_.empty()) {
+        return;
+    }
+    const Event event = steps_.front();
+    steps_.pop_front();
+    auto& mapper = Engine::InputMapper::Of(scene);
+    switch (event.kind) {
+        case Event::Kind::Down:
+            mapper.MouseButton(0, true, event.at);
+            break;
+        case Event::Kind::Move:
+            mapper.PointerMoved(event.at);
+            break;
+        case Event::Kind::Up:
+            mapper.MouseButton(0, false, event.at);
+            break;
     }
 }
 

@@ -1,27 +1,49 @@
 #pragma once
 
-#include <optional>
+#include <deque>
+#include <map>
 
 #include "platform/core/scene.hpp"
 #include "platform/core/vector2.hpp"
 
 namespace Tycoon::AutoPlay {
 
-// Taps objects of the game world as a finger would: the pointer goes down over the
-// object's place on screen and comes up a frame later, so the touch control of the scene
-// sees an ordinary tap. Objects off screen, behind the camera or under a widget are left
-// alone, as a player could not tap them either.
+// Touches the game world as a finger would, one pointer event a frame, so the scene's
+// touch control sees ordinary gestures: a tap is a press and, a frame later, a release
+// over the object; an object off screen or under a widget is first brought into view by
+// dragging the ground from one free spot of the screen to another. An object the view
+// cannot be dragged toward (the camera is held inside its bounds) is left alone for a
+// while.
 class WorldTapper {
 public:
-    // Presses the pointer over `target`; false when it cannot be tapped now or a press
-    // is still held.
-    bool Press(Engine::Scene& scene, const Engine::SceneObject& target);
-    // Lifts a held press; the tap is taken on the frame that samples the release.
-    void Release(Engine::Scene& scene);
-    bool Pressed() const { return pressedAt_.has_value(); }
+    enum class Result { Nothing, Tapped, Dragged };
+
+    // Seconds an object that the drags could not bring closer is left alone.
+    static constexpr double kUnreachableSeconds = 30.0;
+
+    // Taps `target` or drags the view toward it; Nothing while a gesture is still being
+    // played, or when the target cannot be reached.
+    Result Reach(Engine::Scene& scene, const Engine::SceneObject& target);
+    // Plays the next pointer event of the gesture in progress; call once a frame.
+    void Step(Engine::Scene& scene);
+    bool Busy() const { return !steps_.empty(); }
 
 private:
-    std::optional<Engine::Vector2> pressedAt_;
+    struct Event {
+        enum class Kind { Down, Move, Up };
+        Kind kind;
+        Engine::Vector2 at;
+    };
+    struct Drag {
+        const Engine::SceneObject* target = nullptr;
+        Engine::Vector2 from;
+    };
+
+    bool DragToward(Engine::Scene& scene, const Engine::SceneObject& target, Engine::Vector2 seen);
+
+    std::deque<Event> steps_;
+    Drag lastDrag_;
+    std::map<const Engine::SceneObject*, double> unreachableUntil_;
 };
 
 }  // namespace Tycoon::AutoPlay
