@@ -1,14 +1,49 @@
 #include "platform/render/camera.hpp"
 
+#include <vector>
+
 #include "platform/core/scene.hpp"
 #include "platform/render/screen.hpp"
 
 namespace Engine {
 
+namespace {
+
+// Every camera that exists, in the order they were made (the scenes' creation order).
+std::vector<Camera*>& LiveCameras() {
+    static std::vector<Camera*> cameras;
+    return cameras;
+}
+
+}  // namespace
+
+Camera::Camera() {
+    LiveCameras().push_back(this);
+}
+
+Camera::Camera(const Camera& other)
+    : Component(other),
+      orthographic(other.orthographic),
+      fieldOfView(other.fieldOfView),
+      orthographicSize(other.orthographicSize),
+      nearClipPlane(other.nearClipPlane),
+      farClipPlane(other.farClipPlane),
+      rect(other.rect),
+      depth(other.depth),
+      clearFlags(other.clearFlags),
+      backgroundColor(other.backgroundColor),
+      cullingMask(other.cullingMask) {
+    LiveCameras().push_back(this);
+}
+
+Camera::~Camera() {
+    std::erase(LiveCameras(), this);
+}
+
 Camera* Camera::Main(const Scene& scene) {
     Camera* first = nullptr;
-    for (Camera* camera : scene.FindComponents<Camera>()) {
-        if (!camera->IsActiveAndEnabled()) {
+    for (Camera* camera : LiveCameras()) {
+        if (!camera->IsActiveAndEnabled() || &camera->GetScene() != &scene) {
             continue;
         }
         if (camera->GetSceneObject().CompareTag("MainCamera")) {

@@ -26,8 +26,13 @@ public:
     // Layers drawn: bit n set draws objects on layer n.
     int cullingMask = -1;
 
+    Camera();
+    Camera(const Camera& other);
+    ~Camera() override;
+
     // The camera of the object tagged "MainCamera" (the first active, enabled one), else
-    // the first active, enabled camera; null when there is none.
+    // the first active, enabled camera; null when there is none. It looks only at the
+    // cameras, so labels may ask for it every frame.
     static Camera* Main(const Scene& scene);
 
     CameraView View() const;

@@ -1,0 +1,70 @@
+// The game: the road with its nine stations in three offices and the hub's screens.
+#include <ostream>
+
+#include "app/scene/game_world.hpp"
+#include "app/scene_registry.hpp"
+#include "app/scenes/view_kit.hpp"
+#include "game/economy/coin_format.hpp"
+#include "game/safe_prefs.hpp"
+#include "game/save_manager.hpp"
+#include "platform/core/scene.hpp"
+#include "platform/render/camera.hpp"
+
+namespace {
+
+using namespace Tycoon::Scene;
+
+// The camera's first view: office 1 and the start, tilted over the ground.
+constexpr Engine::Vector3 kFirstView{-20.0f, 0.0f, 78.0f};
+constexpr float kViewDistance = 92.0f;
+constexpr float kViewPitch = 55.0f;
+// Headless frames: thirty a second, as a phone that keeps up with the physics.
+constexpr float kHeadlessStep = 1.0f / 30.0f;
+
+// What the run started from, for the summary: a fresh record or the saved one.
+class SessionStart : public Engine::Component {
+public:
+    bool saved = Tycoon::SafePrefs::HasKey(Tycoon::SaveManager::SAVE_DATA);
+    std::int32_t cars = 0;
+    std::int32_t coins = 0;
+
+protected:
+    void OnFirstRun() override {
+        if (auto* owner = Tycoon::SaveManager::s_Instance()) {
+            cars = owner->saveData.Car.Value();
+            coins = owner->saveData.Coin.Value();
+        }
+    }
+};
+
+void Build(Engine::Scene& scene, const Tycoon::App::RunOptions& options) {
+    if (options.headless) {
+        scene.Time().SetFixedStep(kHeadlessStep);
+    }
+    scene.CreateObject("Session").AddComponent<SessionStart>();
+    auto& camera =
+        Tycoon::ViewKit::AddTiltedCamera(scene, kFirstView, kViewDistance, kViewPitch, 0.0f);
+    camera.fieldOfView = 60.0f;
+    const GameWorld world = BuildGame(scene, camera);
+    for (size_t i = 0; i < world.road.carTemplates.size(); ++i) {
+        Tycoon::ViewKit::AddCarModel(*world.road.carTemplates[i],
+                                     Tycoon::ViewKit::CarPaint(static_cast<int>(i)));
+    }
+}
+
+// Whether the run continued from a saved record; --autoplay adds the state it left.
+void Summary(Engine::Scene& scene, std::ostream& out) {
+    if (const auto* start = scene.FindComponent<SessionStart>()) {
+        out << "started from: "
+            << (start->saved ? "the saved record (" + std::to_string(start->cars) + " cars, " +
+                                   Tycoon::FormatGrouped(start->coins) + " coins)"
+                             : std::string("a fresh record"))
+            << "\n";
+    }
+}
+
+const bool registered = Tycoon::App::RegisterScene(
+    {"game", "the game: nine stations in three offices, cars, drones and bonus boxes", Build,
+     Summary});
+
+}  // namespace
