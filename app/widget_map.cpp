@@ -7,6 +7,7 @@
 #include "platform/ui/canvas.hpp"
 #include "platform/ui/event_system.hpp"
 #include "platform/ui/graphic.hpp"
+#include "platform/ui/image.hpp"
 #include "platform/ui/rect_transform.hpp"
 #include "platform/ui/selectable.hpp"
 #include "platform/ui/text.hpp"
@@ -61,7 +62,7 @@ nlohmann::json WidgetMap(Engine::Scene& scene) {
         const SceneObject& object = rect->GetSceneObject();
         const auto* graphic = object.GetComponent<Engine::Graphic>();
         const auto* selectable = object.GetComponent<Engine::Selectable>();
-        if ((graphic == nullptr && selectable == nullptr) || rect->GetCanvas() == nullptr) {
+        if (rect->GetCanvas() == nullptr) {
             continue;
         }
         const Engine::Rect r = rect->ScreenRect();
@@ -80,6 +81,10 @@ nlohmann::json WidgetMap(Engine::Scene& scene) {
         };
         if (const auto* text = dynamic_cast<const Engine::Text*>(graphic)) {
             entry["text"] = text->text;
+        }
+        if (const auto* image = dynamic_cast<const Engine::Image*>(graphic);
+            image != nullptr && image->type == Engine::ImageType::Filled) {
+            entry["fill"] = image->FillAmount();
         }
         if (const auto* toggle = dynamic_cast<const Engine::Toggle*>(selectable)) {
             entry["on"] = toggle->IsOn();

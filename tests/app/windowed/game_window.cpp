@@ -129,7 +129,7 @@ Json GameWindow::WaitFor(const std::string& step, const std::function<bool(const
     return map;
 }
 
-void GameWindow::Click(const Json& map, const std::string& path) {
+void GameWindow::Click(const Json& map, const std::string& path, int times) {
     const Json* widget = FindWidget(map, path);
     ASSERT_NE(widget, nullptr) << "no widget '" << path << "' on screen";
     ASSERT_TRUE((*widget)["active"].get<bool>()) << path << " is hidden";
@@ -138,7 +138,8 @@ void GameWindow::Click(const Json& map, const std::string& path) {
     const Json& r = (*widget)["rect"];
     const auto x = std::lround(r["x"].get<double>() + r["w"].get<double>() / 2);
     const auto y = std::lround(r["y"].get<double>() + r["h"].get<double>() / 2);
-    Xdotool({"mousemove", "--window", window_, std::to_string(x), std::to_string(y), "click", "1"});
+    Xdotool({"mousemove", "--window", window_, std::to_string(x), std::to_string(y), "click",
+             "--repeat", std::to_string(times), "--delay", "60", "1"});
 }
 
 void GameWindow::Key(const std::string& key) {
@@ -148,6 +149,10 @@ void GameWindow::Key(const std::string& key) {
 int GameWindow::Close() {
     // SDL turns the terminate signal into the same quit event as closing the window.
     return game_->Stop(std::chrono::milliseconds(0));
+}
+
+int GameWindow::WaitForEnd() {
+    return game_->Stop(std::chrono::duration_cast<std::chrono::milliseconds>(kPatience));
 }
 
 const Json* FindWidget(const Json& map, const std::string& path) {

@@ -40,13 +40,15 @@ public:
     // Shots named after the step until `done` holds for the map; fails the test (and
     // returns the last map) when it does not within kPatience.
     Json WaitFor(const std::string& step, const std::function<bool(const Json&)>& done);
-    // Moves the pointer to the centre of the widget and clicks. The widget must be shown,
-    // pressable and on top at its centre.
-    void Click(const Json& map, const std::string& path);
+    // Moves the pointer to the centre of the widget and clicks, `times` times in a quick
+    // burst. The widget must be shown, pressable and on top at its centre.
+    void Click(const Json& map, const std::string& path, int times = 1);
     // Presses and releases a key (X key names: "Escape").
     void Key(const std::string& key);
     // Ends the game as closing the window does; returns its exit code.
     int Close();
+    // Waits for the game to end by itself (kPatience at most); returns its exit code.
+    int WaitForEnd();
 
     const std::filesystem::path& Output() const { return run_.outputDir; }
     std::string LogTail() const;

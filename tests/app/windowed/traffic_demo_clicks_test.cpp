@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/app/windowed/game_window.hpp"
-#include "tests/app/windowed/play_sizes.hpp"
+#include "tests/app/windowed/windowed_play.hpp"
 
 namespace {
 
@@ -11,13 +11,9 @@ using namespace WindowedTest;
 constexpr const char* kButton = "Overlay/Pause Button";
 constexpr const char* kButtonLabel = "Overlay/Pause Button/Label";
 
-class TrafficDemoClicks : public ::testing::TestWithParam<WindowSize> {};
+class TrafficDemoClicks : public WindowedPlay {};
 
 TEST_P(TrafficDemoClicks, PauseButtonStopsAndRestartsTheSpawner) {
-    if (const std::string missing = MissingPrograms(); !missing.empty()) {
-        GTEST_SKIP() << missing << " not installed: no virtual display to click in; run "
-                     << "scripts/setup (packages xvfb, xdotool)";
-    }
     const WindowSize size = GetParam();
     const auto out = FreshOutput("traffic_demo", size);
     GameWindow game({"traffic-demo", size.width, size.height, out / "data", out});

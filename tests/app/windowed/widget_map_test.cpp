@@ -57,6 +57,9 @@ TEST_F(WidgetMapTest, GivesWindowPixelsFromTheTopLeftWithLabelsAndStates) {
     SceneObject& sound = AddImage("Sound", *canvas_);
     sound.AddComponent<Engine::Toggle>().SetIsOnWithoutNotify(true);
     RectOf(sound).Place({0, 1}, {80, 80}, {40, -40}, {0, 1});
+    auto* meter = AddImage("Meter", *canvas_).GetComponent<Engine::Image>();
+    meter->type = Engine::ImageType::Filled;
+    meter->SetFillAmount(0.25f);
     scene_.Start();
 
     const Json map = Tycoon::App::WidgetMap(scene_);
@@ -74,10 +77,13 @@ TEST_F(WidgetMapTest, GivesWindowPixelsFromTheTopLeftWithLabelsAndStates) {
     const Json& toggle = Widget(map, "HUD/Sound");
     EXPECT_EQ(toggle["rect"], (Json{{"x", 30.0}, {"y", 30.0}, {"w", 60.0}, {"h", 60.0}}));
     EXPECT_TRUE(toggle["on"]);
+    EXPECT_EQ(Widget(map, "HUD/Meter")["fill"], 0.25);
+    EXPECT_FALSE(Widget(map, "HUD/Sound").contains("fill"));
 }
 
 TEST_F(WidgetMapTest, TellsHiddenDisabledAndCoveredWidgets) {
-    SceneObject& panel = AddImage("Panel", *canvas_);
+    SceneObject& panel = scene_.CreateObject("Panel", canvas_);
+    panel.AddComponent<Engine::RectTransform>();
     SceneObject& hidden = AddImage("Close", panel);
     hidden.AddComponent<Engine::Button>();
     panel.SetActive(false);
@@ -92,6 +98,7 @@ TEST_F(WidgetMapTest, TellsHiddenDisabledAndCoveredWidgets) {
     scene_.Start();
 
     const Json map = Tycoon::App::WidgetMap(scene_);
+    EXPECT_FALSE(Widget(map, "HUD/Panel")["active"]);
     EXPECT_FALSE(Widget(map, "HUD/Panel/Close")["active"]);
     EXPECT_FALSE(Widget(map, "HUD/Panel/Close")["interactable"]);
     EXPECT_FALSE(Widget(map, "HUD/Panel/Close")["hit"]);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <ostream>
 #include <string>
 
 #include "tests/app/windowed/child_process.hpp"
@@ -14,6 +15,10 @@ struct WindowSize {
     int height;
 };
 
+inline void PrintTo(const WindowSize& size, std::ostream* out) {
+    *out << size.width << "x" << size.height;
+}
+
 // Portrait phone sizes the windowed tests play at.
 inline constexpr WindowSize kPlaySizes[] = {{540, 960}, {1080, 1920}};
 
@@ -21,16 +26,18 @@ inline std::string SizeName(const ::testing::TestParamInfo<WindowSize>& info) {
     return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
 }
 
-// Empty when every program the windowed tests need is installed, else what is missing.
-inline std::string MissingPrograms() {
-    std::string missing;
-    for (const char* program : {"Xvfb", "xdotool"}) {
-        if (!Installed(program)) {
-            missing += std::string(missing.empty() ? "" : ", ") + program;
+// A windowed test at one portrait size; skipped when a program it needs is missing.
+class WindowedPlay : public ::testing::TestWithParam<WindowSize> {
+protected:
+    void SetUp() override {
+        for (const char* program : {"Xvfb", "xdotool"}) {
+            if (!Installed(program)) {
+                GTEST_SKIP() << program << " is not installed: no virtual display to click in; "
+                             << "run scripts/setup (packages xvfb, xdotool)";
+            }
         }
     }
-    return missing;
-}
+};
 
 // The folder of one test's screenshots, maps and logs, emptied first; it stays after the
 // test so its pictures can be looked at.
