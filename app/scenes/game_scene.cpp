@@ -15,7 +15,7 @@ namespace {
 using namespace Tycoon::Scene;
 
 // The camera's first view: office 1 and the start, tilted over the ground.
-constexpr Engine::Vector3 kFirstView{-20.0f, 0.0f, 78.0f};
+constexpr Engine::Vector3 kFirstView{-22.0f, 0.0f, 62.0f};
 constexpr float kViewDistance = 92.0f;
 constexpr float kViewPitch = 55.0f;
 // Headless frames: thirty a second, as a phone that keeps up with the physics.
