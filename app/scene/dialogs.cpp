@@ -1,4 +1,5 @@
 #include "app/scene/screens.hpp"
+#include "app/scene/shown_with_graphic.hpp"
 #include "app/scene/ui_kit.hpp"
 
 namespace Tycoon::Scene {
@@ -31,7 +32,8 @@ Engine::Toggle* SettingRow(SceneObject& card, const ScreenPictures& pictures, co
               Engine::TextAnchor::MiddleLeft);
     const auto toggle = Ui::Switch(row, "Switch", {{1, 0.5f}, {220, 110}, {-24, 0}, {1, 0.5f}},
                                    Color::Hex(0x7A8599), Color::Hex(0x2FBF5B), "", 50, "OFF");
-    Ui::FillLabel(toggle.check->GetSceneObject(), "On", "ON", 50);
+    Engine::Text& onCaption = Ui::FillLabel(toggle.check->GetSceneObject(), "On", "ON", 50);
+    onCaption.GetSceneObject().AddComponent<ShownWithGraphic>().source = toggle.check;
     return toggle.toggle;
 }
 
