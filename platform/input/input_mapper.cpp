@@ -68,7 +68,9 @@ void InputMapper::Pinch(float spread, Vector2 center) {
     }
 }
 
-void InputMapper::Key(KeyCode key, bool down) { keys_.emplace_back(key, down); }
+void InputMapper::Key(KeyCode key, bool down) {
+    keys_.emplace_back(key, down);
+}
 
 void InputMapper::PrimaryFinger(Vector2 position, int button0) {
     pointer_ = position;
@@ -148,12 +150,12 @@ void InputMapper::Sample() {
         std::vector<long long> ended;
         for (long long key : fingerOrder_) {
             Finger& f = fingers_.at(key);
-            TouchPhase phase = f.began   ? TouchPhase::Began
-                               : f.ended ? TouchPhase::Ended
+            TouchPhase phase = f.began                               ? TouchPhase::Began
+                               : f.ended                             ? TouchPhase::Ended
                                : f.moved && f.position != f.previous ? TouchPhase::Moved
                                                                      : TouchPhase::Stationary;
-            touches.push_back({f.id, f.position, f.began ? Vector2() : f.position - f.previous,
-                               phase});
+            touches.push_back(
+                {f.id, f.position, f.began ? Vector2() : f.position - f.previous, phase});
             if (phase == TouchPhase::Ended) {
                 ended.push_back(key);
             }

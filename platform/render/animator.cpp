@@ -36,7 +36,9 @@ const AnimatorController::State* AnimatorController::FindState(std::string_view 
     return nullptr;
 }
 
-void Animator::SetTrigger(std::string_view name) { triggers_.emplace(name); }
+void Animator::SetTrigger(std::string_view name) {
+    triggers_.emplace(name);
+}
 
 void Animator::ResetTrigger(std::string_view name) {
     if (auto it = triggers_.find(name); it != triggers_.end()) {
@@ -44,7 +46,9 @@ void Animator::ResetTrigger(std::string_view name) {
     }
 }
 
-bool Animator::IsTriggerSet(std::string_view name) const { return triggers_.contains(name); }
+bool Animator::IsTriggerSet(std::string_view name) const {
+    return triggers_.contains(name);
+}
 
 void Animator::Play(std::string_view stateName) {
     if (!controller || !controller->FindState(stateName)) {
@@ -94,8 +98,8 @@ void Animator::OnFrame() {
     }
     stateTime_ += Time().DeltaTime() * speed;
     const auto* state = controller->FindState(state_);
-    const bool ended = state && state->clip && !state->clip->loop &&
-                       stateTime_ >= state->clip->length;
+    const bool ended =
+        state && state->clip && !state->clip->loop && stateTime_ >= state->clip->length;
     TakeTransition(ended);
     Apply();
 }

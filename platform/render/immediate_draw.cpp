@@ -74,10 +74,9 @@ void ImmediateDraw::RunPasses() {
         depth = 0;
         pass.run(*this);
     }
-    std::stable_sort(commands_.begin(), commands_.end(),
-                     [](const ImmediateCommand& a, const ImmediateCommand& b) {
-                         return a.depth > b.depth;
-                     });
+    std::stable_sort(
+        commands_.begin(), commands_.end(),
+        [](const ImmediateCommand& a, const ImmediateCommand& b) { return a.depth > b.depth; });
 }
 
 }  // namespace Engine

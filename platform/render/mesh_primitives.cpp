@@ -37,12 +37,17 @@ std::shared_ptr<Mesh> Box(Vector3 size) {
     const Vector3 h = size * 0.5f;
     Builder b;
     // Each face: corners clockwise seen from outside.
-    b.Quad({-h.x, -h.y, -h.z}, {-h.x, h.y, -h.z}, {h.x, h.y, -h.z}, {h.x, -h.y, -h.z}, Vector3::Back());
-    b.Quad({h.x, -h.y, h.z}, {h.x, h.y, h.z}, {-h.x, h.y, h.z}, {-h.x, -h.y, h.z}, Vector3::Forward());
-    b.Quad({-h.x, -h.y, h.z}, {-h.x, h.y, h.z}, {-h.x, h.y, -h.z}, {-h.x, -h.y, -h.z}, Vector3::Left());
-    b.Quad({h.x, -h.y, -h.z}, {h.x, h.y, -h.z}, {h.x, h.y, h.z}, {h.x, -h.y, h.z}, Vector3::Right());
+    b.Quad({-h.x, -h.y, -h.z}, {-h.x, h.y, -h.z}, {h.x, h.y, -h.z}, {h.x, -h.y, -h.z},
+           Vector3::Back());
+    b.Quad({h.x, -h.y, h.z}, {h.x, h.y, h.z}, {-h.x, h.y, h.z}, {-h.x, -h.y, h.z},
+           Vector3::Forward());
+    b.Quad({-h.x, -h.y, h.z}, {-h.x, h.y, h.z}, {-h.x, h.y, -h.z}, {-h.x, -h.y, -h.z},
+           Vector3::Left());
+    b.Quad({h.x, -h.y, -h.z}, {h.x, h.y, -h.z}, {h.x, h.y, h.z}, {h.x, -h.y, h.z},
+           Vector3::Right());
     b.Quad({-h.x, h.y, -h.z}, {-h.x, h.y, h.z}, {h.x, h.y, h.z}, {h.x, h.y, -h.z}, Vector3::Up());
-    b.Quad({-h.x, -h.y, h.z}, {-h.x, -h.y, -h.z}, {h.x, -h.y, -h.z}, {h.x, -h.y, h.z}, Vector3::Down());
+    b.Quad({-h.x, -h.y, h.z}, {-h.x, -h.y, -h.z}, {h.x, -h.y, -h.z}, {h.x, -h.y, h.z},
+           Vector3::Down());
     return b.Build("Box");
 }
 
@@ -80,7 +85,8 @@ std::shared_ptr<Mesh> Sphere(float radius, int rings, int segments) {
     for (int r = 0; r <= rings; ++r) {
         const float polar = Mathf::Pi * static_cast<float>(r) / static_cast<float>(rings);
         for (int s = 0; s <= segments; ++s) {
-            const float azimuth = 2.0f * Mathf::Pi * static_cast<float>(s) / static_cast<float>(segments);
+            const float azimuth =
+                2.0f * Mathf::Pi * static_cast<float>(s) / static_cast<float>(segments);
             const Vector3 n{std::sin(polar) * std::cos(azimuth), -std::cos(polar),
                             std::sin(polar) * std::sin(azimuth)};
             b.vertices.push_back(n * radius);

@@ -26,7 +26,9 @@ public:
 
     Renderer() = default;
     Renderer(const Renderer& other)
-        : Component(other), sharedMaterials(other.sharedMaterials), sortingOrder(other.sortingOrder) {}
+        : Component(other),
+          sharedMaterials(other.sharedMaterials),
+          sortingOrder(other.sortingOrder) {}
 
 private:
     bool instanced_ = false;

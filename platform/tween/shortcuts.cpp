@@ -19,15 +19,17 @@ TweenPtr Start(Scene& scene, Object& target, T end, float duration, Get get, Set
     return Tweens::Of(scene).Add(std::move(tween));
 }
 
-Vector3 Mix3(Vector3 a, Vector3 b, float t) { return Vector3::LerpUnclamped(a, b, t); }
+Vector3 Mix3(Vector3 a, Vector3 b, float t) {
+    return Vector3::LerpUnclamped(a, b, t);
+}
 
 }  // namespace
 
 TweenPtr DOMove(Transform& target, Vector3 end, float duration) {
     return Start(
         target.GetSceneObject().GetScene(), target, end, duration,
-        [&target] { return target.Position(); },
-        [&target](Vector3 v) { target.SetPosition(v); }, Mix3);
+        [&target] { return target.Position(); }, [&target](Vector3 v) { target.SetPosition(v); },
+        Mix3);
 }
 
 TweenPtr DOLocalMove(Transform& target, Vector3 end, float duration) {

@@ -15,15 +15,18 @@ using Engine::Vector3;
 // A box lid: closed, opening on "Open" (0.5 s, then open), closing on "Close".
 std::shared_ptr<AnimatorController> LidController() {
     auto opening = std::make_shared<AnimationClip>(AnimationClip{
-        "Opening", 0.5f, false,
+        "Opening",
+        0.5f,
+        false,
         {{AnimatedProperty::LocalEulerAngles, {{0, {0, 0, 0}}, {0.5f, {-100, 0, 0}}}}}});
-    auto closed = std::make_shared<AnimationClip>(AnimationClip{
-        "Closed", 1, true, {{AnimatedProperty::LocalEulerAngles, {{0, {0, 0, 0}}}}}});
+    auto closed = std::make_shared<AnimationClip>(
+        AnimationClip{"Closed", 1, true, {{AnimatedProperty::LocalEulerAngles, {{0, {0, 0, 0}}}}}});
     auto open = std::make_shared<AnimationClip>(AnimationClip{
         "Open", 1, true, {{AnimatedProperty::LocalEulerAngles, {{0, {-100, 0, 0}}}}}});
     auto c = std::make_shared<AnimatorController>();
     c->states = {{"Closed", closed}, {"Opening", opening}, {"Open", open}};
-    c->transitions = {{"Closed", "Open", "Opening"}, {"Opening", "", "Open"}, {"Any", "Close", "Closed"}};
+    c->transitions = {
+        {"Closed", "Open", "Opening"}, {"Opening", "", "Open"}, {"Any", "Close", "Closed"}};
     return c;
 }
 

@@ -71,7 +71,8 @@ TEST(CameraView, OrthographicViewportSpansTheSizeTimesTheAspect) {
     view.pixelRect = Rect(0, 0, 1000, 500);
     EXPECT_TRUE(Vector3::Approximately(view.ViewportToWorldPoint({1, 1, 2}), {10, 5, 2}));
     EXPECT_TRUE(Vector3::Approximately(view.ViewportToWorldPoint({0, 0, 2}), {-10, -5, 2}));
-    EXPECT_TRUE(Vector3::Approximately(view.ScreenToViewportPoint({250, 125, 0}), {0.25f, 0.25f, 0}));
+    EXPECT_TRUE(
+        Vector3::Approximately(view.ScreenToViewportPoint({250, 125, 0}), {0.25f, 0.25f, 0}));
 }
 
 TEST(CameraView, ProjectionKeepsDepthBetweenTheClipPlanes) {
