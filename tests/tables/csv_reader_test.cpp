@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/tables/temp_dir.hpp"
+#include "tests/platform/services/temp_folder.hpp"
 
 namespace TBL {
 namespace {
@@ -54,7 +54,7 @@ TEST(CsvParsing, RejectsMalformedQuotingWithTheLine) {
 }
 
 TEST(CsvFolder, EverySheetIsACsvFileNamedAfterIt) {
-    Testing::TempDir dir;
+    Engine::Testing::TempFolder dir;
     dir.Write("Upgrade.csv", "1,2\n3\n");
     dir.Write("Base.CSV", "x\n");
     dir.Write("README.md", "not a sheet\n");
@@ -68,7 +68,7 @@ TEST(CsvFolder, EverySheetIsACsvFileNamedAfterIt) {
 }
 
 TEST(CsvFolder, AMissingFolderIsAnError) {
-    Testing::TempDir dir;
+    Engine::Testing::TempFolder dir;
     EXPECT_THROW(ReadCsvFolder(dir / "nowhere"), WorkbookError);
 }
 

@@ -6,9 +6,9 @@
 #include <sstream>
 
 #include "serialization/idlbase.hpp"
+#include "tests/platform/services/temp_folder.hpp"
 #include "tests/tables/log_capture.hpp"
 #include "tests/tables/rows.hpp"
-#include "tests/tables/temp_dir.hpp"
 
 namespace TBL {
 namespace {
@@ -71,7 +71,7 @@ protected:
     }
 
     Loader loader_;
-    Testing::TempDir dir_;
+    Engine::Testing::TempFolder dir_;
 };
 
 TEST_F(DriveUnitLoader, ATableSetWrittenAndLoadedBackComparesEqualRowByRow) {

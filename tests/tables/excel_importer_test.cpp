@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "platform/services/log.hpp"
-#include "tests/tables/temp_dir.hpp"
+#include "tests/platform/services/temp_folder.hpp"
 
 namespace TBL {
 namespace {
@@ -32,7 +32,7 @@ private:
 };
 
 TEST(ExcelImporter, HelloReadsTheSheetsOfAWorkbook) {
-    Testing::TempDir dir;
+    Engine::Testing::TempFolder dir;
     XlsxFile file(dir / "hello.xlsx");
     lxw_worksheet* base = file.Sheet("Base");
     worksheet_write_string(base, 0, 0, "Index", nullptr);
@@ -55,7 +55,7 @@ TEST(ExcelImporter, HelloReadsTheSheetsOfAWorkbook) {
 class CellKinds : public ::testing::TestWithParam<bool> {};
 
 TEST_P(CellKinds, ComeBackAsTheirText) {
-    Testing::TempDir dir;
+    Engine::Testing::TempFolder dir;
     XlsxFile file(dir / "kinds.xlsx", GetParam());
     lxw_worksheet* sheet = file.Sheet("Kinds");
     worksheet_write_number(sheet, 0, 0, 42, nullptr);
@@ -81,7 +81,7 @@ INSTANTIATE_TEST_SUITE_P(SharedAndInlineStrings, CellKinds, ::testing::Bool(),
                          [](const auto& info) { return info.param ? "inline" : "shared"; });
 
 TEST(ExcelImporter, GapsBecomeEmptyCellsAndRowsShareOneWidth) {
-    Testing::TempDir dir;
+    Engine::Testing::TempFolder dir;
     XlsxFile file(dir / "gaps.xlsx");
     lxw_worksheet* sheet = file.Sheet("Gaps");
     worksheet_write_string(sheet, 0, 0, "a", nullptr);
@@ -102,7 +102,7 @@ TEST(ExcelImporter, GapsBecomeEmptyCellsAndRowsShareOneWidth) {
 }
 
 TEST(ExcelImporter, CutsTheGridToTheRowsAndColumnsAskedFor) {
-    Testing::TempDir dir;
+    Engine::Testing::TempFolder dir;
     dir.Write("wb/Sheet.csv", "a,b,c\n1,2,3\nx,y,z\n");
     ExcelImporter importer;
     ASSERT_TRUE(importer.Open((dir / "wb").string()));
@@ -114,7 +114,7 @@ TEST(ExcelImporter, CutsTheGridToTheRowsAndColumnsAskedFor) {
 }
 
 TEST(ExcelImporter, ShortCutEndsAtEofOrAnEmptyFirstCell) {
-    Testing::TempDir dir;
+    Engine::Testing::TempFolder dir;
     dir.Write("wb/One.csv", "1,a\n2,b\neOf,c\n3,d\n");
     dir.Write("wb/Two.csv", "1,a\n,b\n3,d\n");
     ExcelImporter importer;
@@ -125,7 +125,7 @@ TEST(ExcelImporter, ShortCutEndsAtEofOrAnEmptyFirstCell) {
 }
 
 TEST(ExcelImporter, ALanguagePicksTheLocalizedSheetWhenThereIsOne) {
-    Testing::TempDir dir;
+    Engine::Testing::TempFolder dir;
     dir.Write("wb/Base.csv", "Gas\n");
     dir.Write("wb/Base_fr.csv", "Essence\n");
     ExcelImporter importer;
@@ -136,7 +136,7 @@ TEST(ExcelImporter, ALanguagePicksTheLocalizedSheetWhenThereIsOne) {
 }
 
 TEST(ExcelImporter, SetSheetListHidesTheOtherSheetsAndReportsRepeatedKeys) {
-    Testing::TempDir dir;
+    Engine::Testing::TempFolder dir;
     dir.Write("wb/A.csv", "1\n2\n1\n");
     dir.Write("wb/B.csv", "x\n");
     dir.Write("wb/C.csv", "y\n");
@@ -158,7 +158,7 @@ TEST(ExcelImporter, SetSheetListHidesTheOtherSheetsAndReportsRepeatedKeys) {
 }
 
 TEST(ExcelImporter, AnUnreadableWorkbookFailsToOpenWithTheReason) {
-    Testing::TempDir dir;
+    Engine::Testing::TempFolder dir;
     std::string notAZip = dir.Write("broken.xlsx", "plain text").string();
     std::vector<std::string> errors;
     Engine::ScopedLogSink sink([&](Engine::LogLevel level, std::string_view line) {
@@ -177,7 +177,7 @@ TEST(ExcelImporter, AnUnreadableWorkbookFailsToOpenWithTheReason) {
 }
 
 TEST(ExcelImporter, DisposeReleasesTheSheetsAndKeepsTheName) {
-    Testing::TempDir dir;
+    Engine::Testing::TempFolder dir;
     dir.Write("wb/A.csv", "1\n");
     ExcelImporter importer;
     ASSERT_TRUE(importer.Open((dir / "wb").string()));

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 #include <xlsxwriter.h>
 
+#include "tests/platform/services/temp_folder.hpp"
 #include "tests/tables/rows.hpp"
-#include "tests/tables/temp_dir.hpp"
 
 namespace TBL {
 namespace {
@@ -30,7 +30,7 @@ protected:
         return "no error";
     }
 
-    Testing::TempDir dir_;
+    Engine::Testing::TempFolder dir_;
 };
 
 TEST_F(ExcelLoad, HelloRowsFromTheFifthLineFillTheTable) {

@@ -2,14 +2,14 @@
 
 #include "tables/drive_unit_tables.hpp"
 #include "tables/utils.hpp"
+#include "tests/platform/services/temp_folder.hpp"
 #include "tests/tables/log_capture.hpp"
-#include "tests/tables/temp_dir.hpp"
 
 namespace TBL {
 namespace {
 
 TEST(LanguageFile, HelloAnEntryBecomesATextOfItsTableAndColumn) {
-    Testing::TempDir dir;
+    Engine::Testing::TempFolder dir;
     auto file = dir.Write("ITEM_LANG.en", "[Name]\nA[0]=\"Sword\"\n");
 
     std::optional<Utils::LangDataList> list = Utils::getLangFile(file);
@@ -23,7 +23,7 @@ TEST(LanguageFile, HelloAnEntryBecomesATextOfItsTableAndColumn) {
 }
 
 TEST(LanguageFile, GroupsTextsByTableAndColumnInOrderOfFirstAppearance) {
-    Testing::TempDir dir;
+    Engine::Testing::TempFolder dir;
     auto file = dir.Write("ITEM_LANG.en",
                           "\xEF\xBB\xBF[Name]\r\nA[0]=\"one\"\r\n\r\nB[0]=\"x\"\r\nA[1]=\"two\"\r\n"
                           "[Desc]\nA[0]=\"it's\"\n");
@@ -39,7 +39,7 @@ TEST(LanguageFile, GroupsTextsByTableAndColumnInOrderOfFirstAppearance) {
 }
 
 TEST(LanguageFile, AnEmptyPathGivesNoneAndAMalformedLineAnError) {
-    Testing::TempDir dir;
+    Engine::Testing::TempFolder dir;
     EXPECT_EQ(Utils::getLangFile(""), std::nullopt);
     EXPECT_THROW(Utils::getLangFile(dir / "missing.en"), LanguageFileError);
     EXPECT_THROW(Utils::getLangFile(dir.Write("A_LANG.en", "[N]\nno bracket=\"x\"\n")),
@@ -49,7 +49,7 @@ TEST(LanguageFile, AnEmptyPathGivesNoneAndAMalformedLineAnError) {
 }
 
 TEST(LanguageSql, TheScriptOfTheExampleFile) {
-    Testing::TempDir dir;
+    Engine::Testing::TempFolder dir;
     auto file = dir.Write("ITEM_LANG.en", "[Name]\nA[0]=\"Sword\"\n");
 
     EXPECT_EQ(Utils::getSQLFromLangFile(file),
@@ -68,7 +68,7 @@ TEST(LanguageSql, TheScriptOfTheExampleFile) {
 }
 
 TEST(LanguageSql, AnApostropheIsDoubledInsideTheText) {
-    Testing::TempDir dir;
+    Engine::Testing::TempFolder dir;
     auto file = dir.Write("ITEM_LANG.fr", "[Name]\nA[0]=\"l'\xC3\xA9p\xC3\xA9\x65\"\nA[1]=\"b\"\n");
 
     std::string sql = Utils::getSQLFromLangFile(file);
@@ -86,7 +86,7 @@ TEST(LanguageSql, AbandonsTheScriptOnAnyErrorAndSaysWhyOnTheConsole) {
         std::string content;
         std::string reason;
     };
-    Testing::TempDir dir;
+    Engine::Testing::TempFolder dir;
     for (const Bad& bad : {
              Bad{"ITEM.en", "[Name]\nA[0]=\"x\"\n", "has no \"_LANG\""},
              Bad{"ITEM_LANG.en", "[Name]\nA0]=\"x\"\n", "line 2: an entry without \"[\""},

@@ -2,14 +2,14 @@
 #include <sqlite3.h>
 
 #include "tables/utils.hpp"
+#include "tests/platform/services/temp_folder.hpp"
 #include "tests/tables/log_capture.hpp"
-#include "tests/tables/temp_dir.hpp"
 
 namespace TBL {
 namespace {
 
 TEST(ProjectItems, AnItemNeedsATableScriptAndCollectsItsOtherFiles) {
-    Testing::TempDir dir;
+    Engine::Testing::TempFolder dir;
     dir.Write("A.sql", "");
     dir.Write("A.tbl", "");
     dir.Write("A.en", "");
@@ -54,7 +54,7 @@ protected:
     }
 
     sqlite3* db_ = nullptr;
-    Testing::TempDir dir_;
+    Engine::Testing::TempFolder dir_;
 };
 
 TEST_F(SqliteImport, RunsTheTableScriptOfEveryItem) {

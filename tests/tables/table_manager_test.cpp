@@ -6,10 +6,10 @@
 
 #include "platform/services/services.hpp"
 #include "tables/system_language.hpp"
+#include "tests/platform/services/temp_folder.hpp"
 #include "tests/tables/log_capture.hpp"
 #include "tests/tables/rows.hpp"
 #include "tests/tables/table_resource_test.hpp"
-#include "tests/tables/temp_dir.hpp"
 
 namespace TBL {
 namespace {

@@ -6,8 +6,8 @@
 
 #include "platform/services/services.hpp"
 #include "tables/table_manager.hpp"
+#include "tests/platform/services/temp_folder.hpp"
 #include "tests/tables/rows.hpp"
-#include "tests/tables/temp_dir.hpp"
 
 namespace TBL::Testing {
 
@@ -32,8 +32,8 @@ protected:
         ResetTables();
     }
 
-    TempDir assets_;
-    TempDir data_;
+    Engine::Testing::TempFolder assets_;
+    Engine::Testing::TempFolder data_;
 };
 
 }  // namespace TBL::Testing

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/render/texture.hpp"
-#include "tests/platform/render/temp_dir.hpp"
+#include "tests/platform/services/temp_folder.hpp"
 
 namespace {
 
@@ -15,7 +15,7 @@ RgbaImage TwoByTwo() {
 }
 
 TEST(ImageFile, PngRoundTripKeepsEveryPixel) {
-    TempDir dir;
+    Engine::Testing::TempFolder dir;
     const auto file = dir.Path() / "shot.png";
     Engine::WritePng(file, TwoByTwo());
     const RgbaImage back = Engine::ReadImage(file);
@@ -25,7 +25,7 @@ TEST(ImageFile, PngRoundTripKeepsEveryPixel) {
 }
 
 TEST(ImageFile, TextureRowsStartAtTheBottom) {
-    TempDir dir;
+    Engine::Testing::TempFolder dir;
     const auto file = dir.Path() / "t.png";
     Engine::WritePng(file, TwoByTwo());
     const auto texture = Engine::Texture2D::Load(file);
@@ -35,7 +35,7 @@ TEST(ImageFile, TextureRowsStartAtTheBottom) {
 }
 
 TEST(ImageFile, ErrorsNameThePath) {
-    TempDir dir;
+    Engine::Testing::TempFolder dir;
     const auto missingFolder = dir.Path() / "no" / "such" / "shot.png";
     try {
         Engine::WritePng(missingFolder, TwoByTwo());

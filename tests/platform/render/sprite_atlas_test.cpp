@@ -4,20 +4,20 @@
 
 #include "platform/render/image_file.hpp"
 #include "platform/render/sprite.hpp"
-#include "tests/platform/render/temp_dir.hpp"
+#include "tests/platform/services/temp_folder.hpp"
 
 namespace {
 
 using Engine::SpriteAtlas;
 
-void WriteAtlas(const TempDir& dir, const std::string& json) {
+void WriteAtlas(const Engine::Testing::TempFolder& dir, const std::string& json) {
     Engine::RgbaImage image{8, 4, std::vector<std::uint8_t>(8 * 4 * 4, 255)};
     Engine::WritePng(dir.Path() / "reward.png", image);
     std::ofstream(dir.Path() / "reward.json") << json;
 }
 
 TEST(SpriteAtlas, LoadsNamedSpritesWithRectanglesFromTheTop) {
-    TempDir dir;
+    Engine::Testing::TempFolder dir;
     WriteAtlas(dir, R"({"texture": "reward.png", "sprites": [
         {"name": "50coin", "x": 0, "y": 0, "width": 4, "height": 1},
         {"name": "office1-1", "x": 4, "y": 1, "width": 4, "height": 3, "pivot": [0, 1]},
@@ -53,7 +53,7 @@ TEST(SpriteAtlas, BadDescriptionsSayWhatIsWrong) {
                   {"name": "bar", "x": 0, "y": 0, "width": 4, "height": 2, "border": [2, 0, 3, 0]}]})",
                   "the border of \"bar\" does not fit its 4x2 picture"},
          }) {
-        TempDir dir;
+        Engine::Testing::TempFolder dir;
         WriteAtlas(dir, c.json);
         try {
             SpriteAtlas::Load(dir.Path() / "reward.json");

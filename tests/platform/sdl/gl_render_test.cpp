@@ -18,7 +18,7 @@
 #include "platform/ui/canvas.hpp"
 #include "platform/ui/image.hpp"
 #include "platform/ui/text.hpp"
-#include "tests/platform/render/temp_dir.hpp"
+#include "tests/platform/services/temp_folder.hpp"
 
 // The leak check of the sanitizer build reads these: memory the software GL driver
 // itself never frees, and D-Bus, which SDL opens for the desktop session.
@@ -103,7 +103,7 @@ protected:
         return ::testing::AssertionFailure() << actual << " is not " << expected;
     }
 
-    TempDir data_;
+    Engine::Testing::TempFolder data_;
     Engine::Scene scene_;
     std::unique_ptr<Engine::SdlWindow> window_;
 };

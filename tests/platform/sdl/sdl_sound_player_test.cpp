@@ -7,7 +7,7 @@
 #include <fstream>
 
 #include "platform/services/preference_store.hpp"
-#include "tests/platform/render/temp_dir.hpp"
+#include "tests/platform/services/temp_folder.hpp"
 
 namespace {
 
@@ -48,8 +48,8 @@ protected:
     }
     void TearDown() override { SDL_QuitSubSystem(SDL_INIT_AUDIO); }
 
-    TempDir assets;
-    TempDir data;
+    Engine::Testing::TempFolder assets;
+    Engine::Testing::TempFolder data;
 };
 
 TEST_F(SdlSoundPlayerTest, HelloANamedSoundPlaysFromItsWavFile) {

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <stdexcept>
 #include <string>
 
@@ -27,6 +28,15 @@ public:
     const std::filesystem::path& Path() const { return path_; }
     std::filesystem::path operator/(const std::filesystem::path& child) const {
         return path_ / child;
+    }
+    // Writes `content` to the file `name` below the folder (making its folders) and returns
+    // its path.
+    std::filesystem::path Write(const std::filesystem::path& name,
+                                const std::string& content) const {
+        std::filesystem::path file = path_ / name;
+        std::filesystem::create_directories(file.parent_path());
+        std::ofstream(file, std::ios::binary) << content;
+        return file;
     }
 
 private:
