@@ -4,6 +4,7 @@
 
 #include "app/scene/focus_bounds.hpp"
 #include "app/scene/scene_bindings.hpp"
+#include "app/scene/sound_cues.hpp"
 #include "app/scene/static_batch.hpp"
 #include "app/scene/world_looks.hpp"
 #include "game/bonus/atlas_manager.hpp"
@@ -313,6 +314,7 @@ GameWorld BuildGame(Engine::Scene& scene, Engine::Camera& camera) {
                                   EStepType::STEPTYPE_NONE);
     exitLabel.target->SetPosition(layout.exitLabel);
     world.road.exit->_ExitTitle = &exitLabel;
+    AddSoundCues(scene, world);
     return world;
 }
 

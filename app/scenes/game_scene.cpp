@@ -9,6 +9,8 @@
 #include "game/save_manager.hpp"
 #include "platform/core/scene.hpp"
 #include "platform/render/camera.hpp"
+#include "platform/services/headless_sound_player.hpp"
+#include "platform/services/services.hpp"
 
 namespace {
 
@@ -60,6 +62,15 @@ void Summary(Engine::Scene& scene, std::ostream& out) {
                                    Tycoon::FormatGrouped(start->coins) + " coins)"
                              : std::string("a fresh record"))
             << "\n";
+    }
+    // Headless, the sound service is a recorder: what a player would have heard.
+    if (const auto* recorder =
+            dynamic_cast<const Engine::HeadlessSoundPlayer*>(&Engine::Services::Sound())) {
+        out << "sounds heard:";
+        for (const auto& [name, count] : recorder->HeardCounts()) {
+            out << " " << name << " " << count;
+        }
+        out << "\n";
     }
 }
 

@@ -189,6 +189,7 @@ std::string BonusManager::PayCoins(std::int32_t coins, std::string picture) {
         AddSaturating(record->Coin, coins);
         SaveRecord();
     }
+    coinPrize_.OnNext(coins);
     return picture;
 }
 

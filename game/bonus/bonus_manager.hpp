@@ -8,6 +8,7 @@
 #include "platform/core/coroutine.hpp"
 #include "platform/core/scene_object.hpp"
 #include "platform/reactive/observable_value.hpp"
+#include "platform/reactive/subject.hpp"
 #include "platform/render/animator.hpp"
 #include "platform/ui/button.hpp"
 #include "platform/ui/image.hpp"
@@ -60,6 +61,8 @@ public:
     // missing).
     std::string CheckBestPrice();
     void OnClick_Close();
+    // The coins of each coin prize, once they are paid.
+    Engine::Stream<std::int32_t> OnCoinPrizeAsStream() const { return coinPrize_.AsStream(); }
 
 protected:
     void OnEnable() override;
@@ -74,6 +77,7 @@ private:
     std::string PayCoins(std::int32_t coins, std::string picture);
 
     Engine::ObservableInt keyCount_{0};
+    Engine::Subject<std::int32_t> coinPrize_;
     std::int32_t openCount = 0;
     bool opening = false;
     bool findBestPrice = false;

@@ -23,6 +23,7 @@ void CoinGet::AddCoin(Engine::Vector3 target) {
         AddSaturating(record->Coin, amount);
         SaveRecord();
     }
+    coins_.OnNext(amount);
 }
 
 void CoinGet::Remap(const Engine::ReferenceRemap& remap) {

@@ -5,6 +5,7 @@
 #include "platform/core/component.hpp"
 #include "platform/core/scene_object.hpp"
 #include "platform/core/vector3.hpp"
+#include "platform/reactive/subject.hpp"
 #include "platform/render/camera.hpp"
 #include "platform/ui/rect_transform.hpp"
 #include "platform/ui/text.hpp"
@@ -25,9 +26,14 @@ public:
 
     // Places the pop-up over `target`, draws 10 to 20 coins, shows and pays them.
     void AddCoin(Engine::Vector3 target);
+    // The coins of each AddCoin, once they are paid.
+    Engine::Stream<std::int32_t> OnCoinsAsStream() const { return coins_.AsStream(); }
 
 protected:
     void Remap(const Engine::ReferenceRemap& remap) override;
+
+private:
+    Engine::Subject<std::int32_t> coins_;
 };
 
 }  // namespace Tycoon

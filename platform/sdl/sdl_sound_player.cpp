@@ -1,5 +1,9 @@
 #include "platform/sdl/sdl_sound_player.hpp"
 
+#include <alsa/asoundlib.h>
+
+#include <cstdarg>
+#include <cstdio>
 #include <string>
 
 #include "platform/services/log.hpp"
@@ -9,6 +13,23 @@ namespace Engine {
 namespace {
 
 constexpr int kPreferredRate = 48000;
+
+// ALSA reports every step of a failed device search on standard error; a machine without
+// a sound card would start with a screen of it. Its lines go to the debug log instead.
+void AlsaToDebugLog(const char* file, int line, const char* function, int error, const char* format,
+                    ...) {
+    char text[512];
+    va_list args;
+    va_start(args, format);
+    std::vsnprintf(text, sizeof text, format, args);
+    va_end(args);
+    std::string entry = std::string("sound: ALSA ") + file + ":" + std::to_string(line) + " (" +
+                        function + ") " + text;
+    if (error != 0) {
+        entry += std::string(": ") + snd_strerror(error);
+    }
+    Log::Debug(entry);
+}
 
 void MixCallback(void* mixer, Uint8* stream, int bytes) {
     static_cast<SoundMixer*>(mixer)->Mix(reinterpret_cast<float*>(stream),
@@ -57,11 +78,9 @@ SdlSoundPlayer::SdlSoundPlayer(PreferenceStore* store, const ResourceLoader& res
     // The mixer must exist before the device calls back into it.
     mixer_ = std::make_unique<SoundMixer>(rate);
     want.userdata = mixer_.get();
+    snd_lib_error_set_handler(AlsaToDebugLog);
     device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
-    if (device_ == 0) {
-        Log::Info(std::string("sound: no audio device (") + SDL_GetError() +
-                  "); the game plays silently");
-    } else if (have.freq != rate) {
+    if (device_ != 0 && have.freq != rate) {
         SDL_CloseAudioDevice(device_);
         rate = have.freq;
         mixer_ = std::make_unique<SoundMixer>(rate);
@@ -72,6 +91,10 @@ SdlSoundPlayer::SdlSoundPlayer(PreferenceStore* store, const ResourceLoader& res
     OnMuteChanged();
     if (device_ != 0) {
         SDL_PauseAudioDevice(device_, 0);
+        Log::Info(std::string("sound: on, ") + SDL_GetCurrentAudioDriver() + " audio at " +
+                  std::to_string(rate) + " Hz");
+    } else {
+        Log::Info(std::string("sound: off, no audio device found (") + SDL_GetError() + ")");
     }
 }
 

@@ -26,7 +26,12 @@ bool SoundMixer::Play(const std::string& name, float volume, SoundChannel channe
     if (channel == SoundChannel::Music) {
         music_.assign(1, Voice{&it->second, 0, volume, true});
     } else if (!effectsMuted_) {
-        effects_.push_back(Voice{&it->second, 0, volume, false});
+        const SoundClip* clip = &it->second;
+        const auto same = [clip](const Voice& v) { return v.clip == clip; };
+        if (std::count_if(effects_.begin(), effects_.end(), same) >= kMaxVoicesPerClip) {
+            effects_.erase(std::find_if(effects_.begin(), effects_.end(), same));
+        }
+        effects_.push_back(Voice{clip, 0, volume, false});
     }
     return true;
 }

@@ -18,6 +18,10 @@ struct SoundClip {
 // thread, Mix on the audio thread; both lock.
 class SoundMixer {
 public:
+    // Copies of one clip heard at once; a further start ends the oldest, so a burst of
+    // the same sound does not pile up into one loud smear.
+    static constexpr int kMaxVoicesPerClip = 3;
+
     explicit SoundMixer(int sampleRate) : sampleRate_(sampleRate) {}
 
     int SampleRate() const { return sampleRate_; }

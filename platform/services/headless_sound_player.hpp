@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,16 @@ public:
     }
 
     const std::vector<PlayCall>& Plays() const { return plays_; }
+    // How often each sound was heard (played while effects were not muted).
+    std::map<std::string, int> HeardCounts() const {
+        std::map<std::string, int> counts;
+        for (const PlayCall& call : plays_) {
+            if (call.audible) {
+                ++counts[call.name];
+            }
+        }
+        return counts;
+    }
 
 private:
     std::vector<PlayCall> plays_;

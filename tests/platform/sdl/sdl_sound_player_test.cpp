@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <cstdint>
 #include <cstdlib>
 #include <fstream>
+#include <sstream>
 
+#include "platform/services/log.hpp"
 #include "platform/services/preference_store.hpp"
 #include "tests/platform/services/temp_folder.hpp"
 
@@ -84,6 +87,51 @@ TEST_F(SdlSoundPlayerTest, TheMuteSwitchesReachTheMixerAndLastAcrossRuns) {
     SdlSoundPlayer player(&store, Engine::ResourceLoader(assets.Path()));
     EXPECT_TRUE(player.EffectsMuted());
     EXPECT_TRUE(player.Mixer().Muted(SoundChannel::Effects));
+}
+
+// Everything written to standard error while `run` runs.
+template <class F>
+std::string StandardErrorOf(const std::filesystem::path& file, F run) {
+    std::fflush(stderr);
+    const int saved = dup(STDERR_FILENO);
+    std::FILE* capture = std::fopen(file.c_str(), "w");
+    dup2(fileno(capture), STDERR_FILENO);
+    run();
+    std::fflush(stderr);
+    dup2(saved, STDERR_FILENO);
+    close(saved);
+    std::fclose(capture);
+    std::ifstream in(file);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// SDL's ALSA driver on a machine without a sound card: ALSA's own error lines stay out of
+// the console, which shows one line of ours.
+TEST(SdlSoundPlayerStartUp, WithoutASoundCardSaysSoOnceAndALSASaysNothing) {
+    Engine::Testing::TempFolder dir;
+    Engine::Testing::ScopedEnv driver{"SDL_AUDIODRIVER", "alsa"};
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        GTEST_SKIP() << "no ALSA driver in this SDL: " << SDL_GetError();
+    }
+    bool device = false;
+    const std::string output = StandardErrorOf(dir.Path() / "stderr.txt", [&] {
+        SdlSoundPlayer player(nullptr, Engine::ResourceLoader(dir.Path()));
+        device = player.HasDevice();
+        player.Play("button", 0.5f);
+    });
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    if (device) {
+        EXPECT_NE(output.find("sound: on, alsa audio at "), std::string::npos) << output;
+        GTEST_SKIP() << "this machine has a sound card";
+    }
+    EXPECT_EQ(output.find("ALSA lib"), std::string::npos) << output;
+    const std::string line = "sound: off, no audio device found";
+    const auto first = output.find(line);
+    EXPECT_NE(first, std::string::npos) << output;
+    EXPECT_EQ(output.find(line, first + 1), std::string::npos) << output;
+    EXPECT_EQ(std::count(output.begin(), output.end(), '\n'), 1) << output;
 }
 
 }  // namespace

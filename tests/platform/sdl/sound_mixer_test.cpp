@@ -63,6 +63,23 @@ TEST(SoundMixer, OverlappingSoundsAreClippedToFullScale) {
     EXPECT_FLOAT_EQ(Peak(out), 1.0f);
 }
 
+TEST(SoundMixer, ABurstOfOneSoundKeepsOnlyItsNewestCopies) {
+    SoundMixer mixer(1000);
+    mixer.AddClip("tap", {{0.1f, 0.2f, 0.3f, 0.4f, 0.5f, 0.6f}});
+    mixer.AddClip("coin", {std::vector<float>(6, 0.05f)});
+    mixer.Play("tap", 1.0f, SoundChannel::Effects);
+    mixer.Play("coin", 1.0f, SoundChannel::Effects);
+    std::vector<float> out(2 * 2);
+    mixer.Mix(out.data(), 2);  // the first tap is two samples in
+    for (int i = 0; i < SoundMixer::kMaxVoicesPerClip; ++i) {
+        mixer.Play("tap", 1.0f, SoundChannel::Effects);
+    }
+    EXPECT_EQ(mixer.ActiveVoices(), SoundMixer::kMaxVoicesPerClip + 1);
+    mixer.Mix(out.data(), 1);
+    // The newest taps from their start and the other sound: the oldest tap was ended.
+    EXPECT_FLOAT_EQ(out[0], SoundMixer::kMaxVoicesPerClip * 0.1f + 0.05f);
+}
+
 TEST(SoundMixer, TheButtonClickIsShortAudibleAndDecays) {
     const auto click = Engine::MakeButtonClick(48000);
     EXPECT_EQ(click.samples.size(), 48000u * 70 / 1000);
