@@ -44,7 +44,7 @@ std::shared_ptr<const Engine::AnimatorController> BoxController() {
 }
 
 void Boxes(SceneObject& card, const ScreenPictures& pictures, BonusWidgets& bonus) {
-    SceneObject& grid = Ui::Node(card, "Boxes", {{0.5f, 0.5f}, {900, 640}, {0, -20}, {0.5f, 0.5f}});
+    SceneObject& grid = Ui::Node(card, "Boxes", {{0.5f, 1}, {900, 640}, {0, -480}, {0.5f, 1}});
     for (int i = 0; i < 6; ++i) {
         const Vector3 cell{(i % 3 - 1) * 300.0f, (i < 3 ? 1 : -1) * 160.0f, 0};
         auto& base = Ui::Panel(grid, "Box " + std::to_string(i + 1),
@@ -90,7 +90,8 @@ void BuildBonusPanel(SceneObject& canvas, const ScreenPictures& pictures, BonusW
     Ui::Label(card, "Hint", {{0.5f, 1}, {900, 60}, {0, -140}, {0.5f, 0.5f}},
               "EACH KEY OPENS ONE BOX", 40, Color::Hex(0xE0D6FF));
 
-    SceneObject& keys = Ui::Node(card, "Box keys", {{0, 1}, {360, 100}, {50, -190}, {0, 1}});
+    // A header strip under the title: the keys left, the next find right, above the boxes.
+    SceneObject& keys = Ui::Node(card, "Box keys", {{0, 1}, {360, 100}, {60, -270}, {0, 1}});
     for (int i = 0; i < 3; ++i) {
         SceneObject& slot =
             Ui::Icon(keys, "Key slot", {{0, 0.5f}, {96, 96}, {i * 110.0f, 0}, {0, 0.5f}},
@@ -100,13 +101,13 @@ void BuildBonusPanel(SceneObject& canvas, const ScreenPictures& pictures, BonusW
             &Ui::Icon(slot, "Key", {{0.5f, 0.5f}, {96, 96}, {}, {0.5f, 0.5f}},
                       pictures.icons->GetSprite("icon_key"));
     }
-    SceneObject& next = Ui::Panel(card, "Next find", {{1, 1}, {260, 300}, {-40, -170}, {1, 1}},
+    SceneObject& next = Ui::Panel(card, "Next find", {{1, 1}, {260, 264}, {-50, -192}, {1, 1}},
                                   Color::Hex(0x3A2A6B), 36)
                             .GetSceneObject();
     Ui::Label(next, "Caption", {{0.5f, 1}, {250, 50}, {0, -32}, {0.5f, 0.5f}}, "NEXT FIND", 36,
               Color::Hex(0xFFE27A));
     bonus.currentObject =
-        &Ui::Icon(next, "Picture", {{0.5f, 0.5f}, {200, 200}, {0, -20}, {0.5f, 0.5f}},
+        &Ui::Icon(next, "Picture", {{0.5f, 0.5f}, {180, 180}, {0, -28}, {0.5f, 0.5f}},
                   pictures.rewards->GetSprite("50coin"));
 
     Boxes(card, pictures, bonus);

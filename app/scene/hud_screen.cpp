@@ -66,7 +66,8 @@ void FreeCoin(SceneObject& canvas, const ScreenPictures& pictures, HudWidgets& h
     Ui::Label(object, "Caption", {{0.5f, 1}, {260, 56}, {0, 10}, {0.5f, 0}}, "FREE", 44,
               Color::Hex(0xFFE27A));
 
-    auto& cover = Ui::Panel(object, "Cooldown", {{0.5f, 0.5f}, {226, 226}, {}, {0.5f, 0.5f}},
+    // Over the picture and its amount tag alike.
+    auto& cover = Ui::Panel(object, "Cooldown", {{0.5f, 0}, {232, 276}, {0, -48}, {0.5f, 0}},
                             Color(0.05f, 0.07f, 0.12f, 0.72f), 40);
     hud.coinDisable = &cover.GetSceneObject();
     hud.remainTime = &Ui::Label(*hud.coinDisable, "Remain",
@@ -90,6 +91,7 @@ void Boost(SceneObject& canvas, const ScreenPictures& pictures, HudWidgets& hud)
         Ui::PushButton(root, "Boost button", {{0.5f, 0.5f}, {180, 180}, {}, {0.5f, 0.5f}},
                        Color::Hex(0xFF8A1F), "", 0, pictures.icons->GetSprite("icon_boost"));
     button.face->sprite = Ui::RoundedFace({180, 180}, 90);
+    button.icon->Rect().Place({0.5f, 0.5f}, {140, 140}, {0, 4}, {0.5f, 0.5f});
     hud.boost = button.button;
     Ui::Label(root, "Caption", {{0.5f, 1}, {260, 56}, {0, 10}, {0.5f, 0}}, "BOOST", 44,
               Color::Hex(0xFFE27A));
@@ -104,10 +106,12 @@ void Start(SceneObject& canvas, const ScreenPictures& pictures, HudWidgets& hud)
     block.color = Color(0.04f, 0.06f, 0.12f, 0.35f);
     hud.startBlock = &block.GetSceneObject();
 
-    hud.logo = &Ui::Icon(canvas, "Logo", {{0.5f, 1}, {880, 440}, {0, -430}, {0.5f, 1}},
+    // Between the keys and the office button's caption above, clear of the free-coin and
+    // boost captions below.
+    hud.logo = &Ui::Icon(canvas, "Logo", {{0.5f, 1}, Layout::kLogo, {0, -300}, {0.5f, 1}},
                          pictures.icons->GetSprite("logo"))
                     .GetSceneObject();
-    Ui::Label(*hud.logo, "Tagline", {{0.5f, 0}, {900, 64}, {0, -30}, {0.5f, 0.5f}},
+    Ui::Label(*hud.logo, "Tagline", {{0.5f, 0}, {900, 64}, {0, -36}, {0.5f, 0.5f}},
               "SERVE CARS - EARN COINS - GROW", 42);
 
     hud.gameStart =

@@ -141,10 +141,11 @@ PayoutLabelWidgets BuildPayoutLabel(Engine::SceneObject& worldCanvas,
 
 // Screen layout shared by the screens and the windowed test, in canvas units.
 namespace Layout {
-inline constexpr float kMenuHeight = 660;
+inline constexpr float kMenuHeight = 676;
 inline constexpr float kSlotHeight = 170;
+inline constexpr Engine::Vector2 kLogo{660, 330};
 inline constexpr Engine::Vector2 kStartButton{560, 170};
-inline constexpr float kStartButtonY = 860;  // its centre, from the bottom
+inline constexpr float kStartButtonY = 1120;  // its centre, from the bottom
 }  // namespace Layout
 
 }  // namespace Tycoon::Scene

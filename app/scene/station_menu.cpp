@@ -67,7 +67,7 @@ void Slot(SceneObject& menu, const ScreenPictures& pictures, int station, const 
     const int row = station % kStationsPerOffice;
     const Place place{{0.5f, 1},
                       {kSlotWidth, Layout::kSlotHeight},
-                      {0, -136 - row * (Layout::kSlotHeight + 12)},
+                      {0, -128 - row * (Layout::kSlotHeight + 10)},
                       {0.5f, 1}};
     slot.baseRoot =
         &Ui::Panel(menu, "Slot " + std::to_string(station + 1), place, Color::White(), 34)
@@ -88,7 +88,7 @@ void Slot(SceneObject& menu, const ScreenPictures& pictures, int station, const 
     Progress(card, slot);
     auto& block =
         Ui::Panel(card, "Closed cover", {{0, 0.5f}, {700, Layout::kSlotHeight}, {}, {0, 0.5f}},
-                  Color(0.6f, 0.64f, 0.7f, 0.97f), 34);
+                  Color(0.6f, 0.64f, 0.7f), 34);
     slot.blockObject = &block.GetSceneObject();
     Ui::Icon(*slot.blockObject, "Lock", {{0, 0.5f}, {96, 96}, {150, 0}, {0.5f, 0.5f}},
              pictures.icons->GetSprite("icon_lock"));

@@ -47,10 +47,11 @@ void KeyEmpty(Canvas& c, const Font&) {
     c.Fill(key, WithAlpha(Hex(0x6b6082), 0.55f));
 }
 
+// A bare bolt: it sits on the round face of the boost button.
 void Boost(Canvas& c, const Font&) {
-    Ink(c, Circle(kMid, 27), Palette::kOrange, kIcon);
-    const Shape bolt = Symbols::Bolt({32, 32}, 40);
-    c.Fill(Offset(bolt, 2), Hex(0x8a3b00));
+    const Shape bolt = Symbols::Bolt({32, 31}, 54);
+    c.Fill(Translate(Offset(bolt, 2.5f), {0, 2.5f}), WithAlpha(Hex(0x5a2600), 0.45f));
+    c.Fill(Offset(bolt, 2.5f), Hex(0x8a3b00));
     c.Fill(bolt, VerticalGradient(bolt.bounds, Hex(0xfffbd0), Hex(0xffd43a)));
 }
 

@@ -1,7 +1,7 @@
 // The game in a window, played with the mouse and the keyboard as a person would: start,
-// open a station, level it up, boost, take the free coins, look at the offices and the
-// settings, then back out with Escape and leave through the exit dialog. Each step's
-// effect is read from the screen's widget map; the save is read at the end.
+// open a station, level it up, boost, take the free coins, look at the offices, open bonus
+// boxes, switch a setting, then back out with Escape and leave through the exit dialog.
+// Each step's effect is read from the screen's widget map; the save is read at the end.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -27,6 +27,10 @@ constexpr const char* kCooldown = "Free coin button/Cooldown";
 constexpr const char* kOffices = "Office button";
 constexpr const char* kOfficeScreen = "Office screen";
 constexpr const char* kOfficeClose = "Office screen/Card/Close";
+constexpr const char* kGetBoxes = "Office screen/Card/Unlock";
+constexpr const char* kBonusPanel = "Bonus panel";
+constexpr const char* kBonusClose = "Bonus panel/Card/Close";
+const std::string kBox = "Bonus panel/Card/Boxes/Box ";
 constexpr const char* kOptions = "Option button";
 constexpr const char* kOptionPanel = "Option panel";
 constexpr const char* kSound = "Option panel/Card/SOUND/Switch";
@@ -123,19 +127,39 @@ TEST_P(GameClicks, PlaysTheMainStepsWithMouseAndKeys) {
     game.Click(map, kOfficeClose);
     map = game.WaitFor("11-offices-closed", Hidden(kOfficeScreen));
 
+    // The office screen's reward opens the bonus boxes with three keys: one box a key.
+    game.Click(map, kOffices);
+    map = game.WaitFor("12-offices-again", PressableNow(kGetBoxes));
+    game.Click(map, kGetBoxes);
+    map = game.WaitFor("13-bonus-boxes", PressableNow(kBox + "1"));
+    EXPECT_FALSE(IsShown(map, kOfficeScreen));
+    EXPECT_FALSE(IsShown(map, kBonusClose)) << "the panel closes only once the keys are spent";
+    for (int box = 1; box <= 3; ++box) {
+        const std::string path = kBox + std::to_string(box);
+        game.Click(map, path);
+        map = game.WaitFor(std::to_string(13 + box) + "-box-" + std::to_string(box) + "-opened",
+                           Hidden(path + "/Closed box"));
+        EXPECT_FALSE(IsShown(map, path + "/Closed box"));
+        EXPECT_FALSE(FindWidget(map, path)->value("interactable", true)) << path;
+    }
+    map = game.WaitFor("17-keys-spent", PressableNow(kBonusClose));
+    EXPECT_TRUE(IsShown(map, kBox + "4/Closed box")) << "a box without a key stays shut";
+    game.Click(map, kBonusClose);
+    map = game.WaitFor("18-bonus-closed", Hidden(kBonusPanel));
+
     game.Click(map, kOptions);
-    map = game.WaitFor("12-settings", PressableNow(kSound));
+    map = game.WaitFor("19-settings", PressableNow(kSound));
     const bool soundOn = FindWidget(map, kSound)->value("on", false);
     game.Click(map, kSound);
-    map = game.WaitFor("13-sound-switched", [soundOn](const Json& m) {
+    map = game.WaitFor("20-sound-switched", [soundOn](const Json& m) {
         return FindWidget(m, kSound)->value("on", soundOn) != soundOn;
     });
 
     game.Key("Escape");
-    map = game.WaitFor("14-escape-closes-settings", Hidden(kOptionPanel));
+    map = game.WaitFor("21-escape-closes-settings", Hidden(kOptionPanel));
     EXPECT_FALSE(IsShown(map, kExitDialog));
     game.Key("Escape");
-    map = game.WaitFor("15-escape-asks-to-leave", PressableNow(kLeave));
+    map = game.WaitFor("22-escape-asks-to-leave", PressableNow(kLeave));
     EXPECT_TRUE(IsShown(map, kExitDialog));
 
     game.Click(map, kLeave);

@@ -89,6 +89,14 @@ protected:
             static_cast<float>(screen.Width()), static_cast<float>(screen.Height())};
         return object;
     }
+    // A graphic of the kind on a rectangle in the middle of the screen.
+    template <class Kind>
+    Kind& AddWidget(const char* name, Engine::SceneObject& parent, Color color) {
+        auto& graphic = scene_.CreateObject(name, &parent).AddComponent<Kind>();
+        graphic.color = color;
+        graphic.Rect().Place({0.5f, 0.5f}, {180, 80});
+        return graphic;
+    }
     // The pixel under a screen point (from the lower-left corner).
     static Color At(const RgbaImage& image, float x, float y) {
         const std::uint8_t* p =
@@ -216,6 +224,32 @@ TEST_F(GlRender, TextLabelsDrawInsideTheirRectangle) {
     }
     EXPECT_GT(inside, 40);
     EXPECT_EQ(outside, 0);
+}
+
+// UI elements draw in hierarchy order, text included: an opaque later sibling hides an
+// earlier sibling's label and its children, and a label inside the cover shows on it.
+TEST_F(GlRender, ALaterSiblingHidesTheTextUnderItAndItsOwnTextShows) {
+    auto& canvasObject = AddCanvas();
+    auto& card = AddWidget<Engine::Image>("Card", canvasObject, Color::White());
+    AddWidget<Engine::Text>("Under", card.GetSceneObject(), Color::Red()).text = "MMM";
+    auto& cover = AddWidget<Engine::Image>("Cover", canvasObject, Color::Blue());
+    AddWidget<Engine::Text>("Over", cover.GetSceneObject(), Color::Green()).text = "OPEN";
+    const RgbaImage image = window_->RenderToImage(scene_);
+
+    const Engine::Rect r = cover.Rect().ScreenRect();
+    int red = 0, green = 0;
+    for (int y = 0; y < image.height; ++y) {
+        for (int x = 0; x < image.width; ++x) {
+            const std::uint8_t* p = image.At(x, y);
+            if (r.Contains({x + 0.5f, image.height - y - 0.5f})) {
+                red += p[0] > 3 ? 1 : 0;
+                green += p[1] > 128 && p[0] < 40 ? 1 : 0;
+            }
+        }
+    }
+    EXPECT_EQ(red, 0) << "the label under the cover shows through it";
+    EXPECT_GT(green, 30) << "the cover's own label is missing";
+    EXPECT_TRUE(Near(At(image, r.x + 2, r.y + 2), Color::Blue()));
 }
 
 }  // namespace
