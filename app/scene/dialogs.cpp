@@ -50,7 +50,7 @@ void BuildDialogs(SceneObject& canvas, const ScreenPictures& pictures, DialogWid
     dialogs.optionRoot->SetActive(false);
 
     SceneObject& exit =
-        Card(canvas, "Exit dialog", {860, 560}, "LEAVE THE GAME?", dialogs.exitRoot);
+        Card(canvas, "Exit dialog", {860, 500}, "LEAVE THE GAME?", dialogs.exitRoot);
     Ui::Label(exit, "Note", {{0.5f, 1}, {780, 70}, {0, -190}, {0.5f, 0.5f}},
               "YOUR PROGRESS IS SAVED", 44, Color::Hex(0xCFE3F7));
     dialogs.exitOk = Ui::PushButton(exit, "Yes", {{0.5f, 0}, {330, 140}, {-190, 120}, {0.5f, 0.5f}},

@@ -48,11 +48,11 @@ void SideButtons(SceneObject& canvas, const ScreenPictures& pictures, HudWidgets
                        Color::Hex(0x8E5BE8), "", 0, pictures.icons->GetSprite("icon_office"));
     hud.office = office.button;
     Ui::Label(office.face->GetSceneObject(), "Caption",
-              {{0.5f, 0}, {220, 60}, {0, -36}, {0.5f, 0.5f}}, "OFFICES", 36);
+              {{0.5f, 0}, {200, 60}, {0, -36}, {0.5f, 0.5f}}, "OFFICES", 36);
 }
 
 void FreeCoin(SceneObject& canvas, const ScreenPictures& pictures, HudWidgets& hud) {
-    const Place place{{0, 0}, {220, 220}, {30, Layout::kMenuHeight + 40}, {0, 0}};
+    const Place place{{0, 0}, {220, 220}, {30, Layout::kMenuHeight + 50}, {0, 0}};
     hud.freeImage = pictures.icons->GetSprite("icon_gift");
     auto& face = Ui::Icon(canvas, "Free coin button", place, hud.freeImage);
     face.raycastTarget = true;

@@ -34,7 +34,7 @@ std::string VariantName(int office, int variant) {
 
 void Page(SceneObject& card, const ScreenPictures& pictures, int office, OfficeWidgets& offices) {
     SceneObject& page = Ui::Node(card, "Page " + std::to_string(office + 1),
-                                 {{0.5f, 0}, {920, 600}, {0, 300}, {0.5f, 0}});
+                                 {{0.5f, 0}, {920, 600}, {0, 260}, {0.5f, 0}});
     offices.pages[static_cast<size_t>(office)] = &page;
     auto& group = page.AddComponent<Engine::ToggleGroup>();
     for (int v = 0; v < kVariantLooks; ++v) {
@@ -77,7 +77,7 @@ void BuildOfficeScreen(SceneObject& canvas, const ScreenPictures& pictures,
     Ui::Label(card, "Title", {{0.5f, 1}, {900, 110}, {0, -70}, {0.5f, 0.5f}}, "OFFICES", 88,
               Color::Hex(0xFFD23F));
     Ui::Label(card, "Hint", {{0.5f, 1}, {920, 60}, {0, -140}, {0.5f, 0.5f}},
-              "FIND BEST PRICES IN BONUS BOXES TO UNLOCK LOOKS", 34, Color::Hex(0xCFE3F7));
+              "FIND BEST PRICES IN BONUS BOXES TO UNLOCK LOOKS", 32, Color::Hex(0xCFE3F7));
     SceneObject& tabs = Ui::Node(card, "Tabs", {{0.5f, 1}, {940, 100}, {0, -190}, {0.5f, 1}});
     auto& group = tabs.AddComponent<Engine::ToggleGroup>();
     for (int office = 0; office < kOffices; ++office) {

@@ -143,7 +143,7 @@ PayoutLabelWidgets BuildPayoutLabel(Engine::SceneObject& worldCanvas,
 namespace Layout {
 inline constexpr float kMenuHeight = 676;
 inline constexpr float kSlotHeight = 170;
-inline constexpr Engine::Vector2 kLogo{660, 330};
+inline constexpr Engine::Vector2 kLogo{640, 320};
 inline constexpr Engine::Vector2 kStartButton{560, 170};
 inline constexpr float kStartButtonY = 1120;  // its centre, from the bottom
 }  // namespace Layout

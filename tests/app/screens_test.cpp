@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/render/screen.hpp"
 #include "platform/services/services.hpp"
 
 namespace {
@@ -31,6 +32,50 @@ TEST_F(Screens, OpenOnTheStartWithEveryPanelClosed) {
     }
     for (auto* key : screens.hud.keys) {
         EXPECT_FALSE(key->Enabled());
+    }
+}
+
+// The start screen on a phone held upright: the logo, its tagline and the start button
+// sit between the HUD's corners and the station menu, and no two elements share pixels.
+TEST_F(Screens, TheStartScreenLaysOutItsElementsApart) {
+    Engine::Screen::Of(scene).SetSize(1080, 1920);
+    const char* const paths[] = {"Coins",
+                                 "Cars",
+                                 "Keys",
+                                 "Option button",
+                                 "Office button",
+                                 "Office button/Caption",
+                                 "Logo",
+                                 "Logo/Tagline",
+                                 "Start button",
+                                 "Free coin button",
+                                 "Free coin button/Caption",
+                                 "Free coin button/Amount",
+                                 "Boost",
+                                 "Boost/Caption",
+                                 "Station menu"};
+    std::vector<std::pair<std::string, Engine::Rect>> rects;
+    for (const char* path : paths) {
+        const Engine::Transform* element = screens.hudCanvas->GetTransform().Find(path);
+        ASSERT_NE(element, nullptr) << path;
+        rects.emplace_back(
+            path, element->GetSceneObject().GetComponent<Engine::RectTransform>()->ScreenRect());
+    }
+    const Engine::Rect screen(0, 0, 1080, 1920);
+    for (size_t i = 0; i < rects.size(); ++i) {
+        const Engine::Rect a = rects[i].second;
+        if (rects[i].first != "Station menu") {
+            EXPECT_TRUE(a.XMin() >= 0 && a.YMin() >= 0 && a.XMax() <= screen.XMax() &&
+                        a.YMax() <= screen.YMax())
+                << rects[i].first << " leaves the screen";
+        }
+        for (size_t j = i + 1; j < rects.size(); ++j) {
+            const Engine::Rect b = rects[j].second;
+            const bool apart = a.XMax() <= b.XMin() || b.XMax() <= a.XMin() ||
+                               a.YMax() <= b.YMin() || b.YMax() <= a.YMin();
+            const bool nested = rects[j].first.rfind(rects[i].first + "/", 0) == 0;
+            EXPECT_TRUE(apart || nested) << rects[i].first << " overlaps " << rects[j].first;
+        }
     }
 }
 
