@@ -5,6 +5,7 @@
 
 #include "app/scene/look_kit.hpp"
 #include "app/scene/pop_effect.hpp"
+#include "app/scene/rotor_spin.hpp"
 #include "platform/core/mathf.hpp"
 #include "platform/physics/collider.hpp"
 
@@ -17,6 +18,16 @@ using Engine::Vector3;
 
 constexpr float kLoopHeight = 14.0f;
 
+// A two-bladed rotor on its hub; neighbouring rotors turn opposite ways.
+void Rotor(Engine::Scene& scene, SceneObject& parent, Vector3 at, float turn) {
+    SceneObject& rotor = Look::Group(scene, &parent, "Rotor", at);
+    Look::Shape(scene, rotor, "Hub", Look::UnitCylinder(), Look::Paint(Color::Hex(0x30343C)),
+                {0, -0.05f, 0}, {0.3f, 0.12f, 0.3f});
+    Look::Box(scene, rotor, "Blades", Color(0.85f, 0.9f, 1.0f, 1.0f), {0, 0.06f, 0},
+              {1.7f, 0.05f, 0.26f});
+    rotor.AddComponent<RotorSpin>().degreesPerSecond *= turn;
+}
+
 void DroneModel(Engine::Scene& scene, SceneObject& parent, Color body) {
     Look::Box(scene, parent, "Body", body, {}, {1.6f, 0.5f, 1.6f});
     Look::Shape(scene, parent, "Eye", Look::UnitSphere(), Look::Glow(Color::Hex(0x7FE3FF)),
@@ -26,9 +37,7 @@ void DroneModel(Engine::Scene& scene, SceneObject& parent, Color body) {
         const Vector3 tip{1.5f * std::sin(a), 0.1f, 1.5f * std::cos(a)};
         Look::Box(scene, parent, "Arm", Color::Hex(0x30343C), tip * 0.5f, {0.2f, 0.15f, 2.1f},
                   45.0f + 90.0f * i);
-        Look::Shape(scene, parent, "Rotor", Look::UnitCylinder(),
-                    Look::Paint(Color(0.85f, 0.9f, 1.0f, 1.0f)), tip + Vector3(0, 0.15f, 0),
-                    {1.4f, 0.05f, 1.4f});
+        Rotor(scene, parent, tip + Vector3(0, 0.15f, 0), i % 2 == 0 ? 1.0f : -1.0f);
     }
     Look::Box(scene, parent, "Parcel", Color::Hex(0xC8965A), {0, -0.75f, 0}, {0.8f, 0.7f, 0.8f});
 }

@@ -118,6 +118,7 @@ void Stations(Engine::Scene& scene, GameWorld& world, const ScreenPictures& pict
         const StationLayout& layout = GameRoadLayout().stations[static_cast<size_t>(i)];
         StationLooks& looks = world.stations[static_cast<size_t>(i)];
         looks = BuildStationLooks(scene, titles, layout, i / kStationsPerOffice);
+        world.road.checkers[static_cast<size_t>(i)]->_Animatior = looks.barrier;
         MergeStaticMeshes(*looks.closed);
         MergeStaticMeshes(*looks.open);
         for (SceneObject* variant : looks.variants) {

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "app/scene/bay_barrier.hpp"
 #include "app/scene/look_kit.hpp"
 #include "platform/core/mathf.hpp"
 
@@ -17,6 +18,14 @@ using Engine::Vector3;
 constexpr float kPillarX = 2.6f;
 constexpr float kPillarZ = 2.6f;
 constexpr float kRoofHeight = 4.2f;
+// A car is held as soon as its nose reaches the stop, so the bay stands this far behind
+// the stop to hold the whole car under its roof.
+constexpr float kBayBehindStop = 2.4f;
+// The barrier stands beside the lane, inside the pillars, its arm across the lane at the
+// bay's exit, just ahead of the held car's nose and behind the stop's far edge, so the
+// car it lets out is clear of it when the car leaves the stop.
+constexpr float kBarrierPostX = 2.2f;
+constexpr float kBarrierZ = 2.5f;
 
 void Pillars(Engine::Scene& scene, SceneObject& parent, Color color) {
     for (float x : {-kPillarX, kPillarX}) {
@@ -47,9 +56,9 @@ void BuildClosed(Engine::Scene& scene, SceneObject& closed) {
     }
 }
 
-void BuildOpen(Engine::Scene& scene, SceneObject& open) {
+Engine::Animator& BuildOpen(Engine::Scene& scene, SceneObject& open) {
     Pillars(scene, open, Color::Hex(0xF4F4F4));
-    Look::Box(scene, open, "Stop line", Color::Hex(0xFFD23F), {0, 0.04f, 1.2f},
+    Look::Box(scene, open, "Stop line", Color::Hex(0xFFD23F), {0, 0.04f, kBarrierZ - 0.35f},
               {4.4f, 0.04f, 0.35f});
     Look::Box(scene, open, "Pad", Color::Hex(0x5A5E66), {0, 0.03f, 0}, {4.8f, 0.02f, 5.6f});
     Look::Box(scene, open, "Kiosk", Color::Hex(0xFAFAFA), {3.15f, 0.9f, 0}, {0.8f, 1.8f, 1.6f});
@@ -57,6 +66,7 @@ void BuildOpen(Engine::Scene& scene, SceneObject& open) {
               {0.04f, 0.6f, 1.1f});
     Look::Shape(scene, open, "Open lamp", Look::UnitSphere(), Look::Glow(Color::Hex(0x4CFF7A)),
                 {3.15f, 2.0f, 0}, {0.4f, 0.4f, 0.4f});
+    return BuildBayBarrier(scene, open, {-kBarrierPostX, 0, kBarrierZ}, 2.0f * kBarrierPostX);
 }
 
 void Tilt(SceneObject& object, Vector3 degrees) {
@@ -113,11 +123,11 @@ StationLooks BuildStationLooks(Engine::Scene& scene, SceneObject& parent,
     StationLooks looks;
     const float yaw = std::atan2(station.direction.x, station.direction.z) * Engine::Mathf::Rad2Deg;
     looks.root = &Look::Group(scene, &parent, "Station " + std::to_string(station.station + 1),
-                              station.stop, yaw);
+                              station.stop - station.direction * kBayBehindStop, yaw);
     looks.closed = &Look::Group(scene, looks.root, "Closed look");
     BuildClosed(scene, *looks.closed);
     looks.open = &Look::Group(scene, looks.root, "Open look");
-    BuildOpen(scene, *looks.open);
+    looks.barrier = &BuildOpen(scene, *looks.open);
     looks.office = &Look::Group(scene, looks.root, "Office look");
     for (int v = 0; v < kVariantLooks; ++v) {
         SceneObject& variant = Look::Group(

@@ -4,14 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "game/economy/create_car.hpp"
-#include "game/economy/effect_manager.hpp"
-#include "game/economy/exit_car.hpp"
-#include "game/economy/exit_title.hpp"
 #include "platform/physics/rigid_body.hpp"
+#include "tests/app/scene/game_road_rig.hpp"
 #include "tests/game/economy/economy_test.hpp"
 #include "traffic/car_ai.hpp"
-#include "traffic/test_road/test_station.hpp"
 
 namespace {
 
@@ -20,25 +19,9 @@ using namespace Tycoon::Scene;
 class GameRoadTest : public Tycoon::Testing::EconomyTest {
 protected:
     void Build(bool allStationsOpen, float stopTime) {
-        road = BuildGameRoad(scene, GameRoadLayout());
-        auto& effects = scene.CreateObject("EffectManager").AddComponent<Tycoon::EffectManager>();
-        for (auto* car : road.carTemplates) {
-            effects.Cars.emplace_back(car);
-        }
-        road.exit->_ExitTitle = &scene.CreateObject("Exit label").AddComponent<Tycoon::ExitTitle>();
-        for (int i = 0; i < kStations; ++i) {
-            auto* checker = road.checkers[static_cast<size_t>(i)];
-            checker->StopTime = stopTime;
-            auto& station =
-                checker->GetSceneObject().AddComponent<TrafficSimulation::TestStation>();
-            station.checker = checker;
-            stations[static_cast<size_t>(i)] = &station;
-            road.segments[static_cast<size_t>(
-                              GameRoadLayout().stations[static_cast<size_t>(i)].segment)]
-                ->Open = allStationsOpen || i % kStationsPerOffice == 0;
-        }
+        rig.emplace(scene, allStationsOpen, stopTime);
         scene.Start();
-        road.spawner->Create();
+        rig->road.spawner->Create();
     }
 
     // The lowest any car body has been; a car off the slabs falls.
@@ -50,8 +33,7 @@ protected:
         return lowest;
     }
 
-    GameRoad road;
-    std::array<TrafficSimulation::TestStation*, kStations> stations{};
+    std::optional<Tycoon::Scene::Testing::GameRoadRig> rig;
 };
 
 TEST_F(GameRoadTest, CarsCompleteTripsThroughTheFirstStationOfEachOffice) {
@@ -64,7 +46,7 @@ TEST_F(GameRoadTest, CarsCompleteTripsThroughTheFirstStationOfEachOffice) {
     EXPECT_GE(Record().Car.Value(), 10) << "cars that left through the exit";
     EXPECT_GT(Record().Coin.Value(), 0) << "the exit pays for every car";
     for (int i = 0; i < kStations; ++i) {
-        const int processed = stations[static_cast<size_t>(i)]->CarsProcessed();
+        const int processed = rig->stations[static_cast<size_t>(i)]->CarsProcessed();
         if (i % kStationsPerOffice == 0) {
             EXPECT_GE(processed, 10) << "station " << i + 1;
         } else {
@@ -79,7 +61,7 @@ TEST_F(GameRoadTest, OpenStationsShareTheTrafficOfTheirOffice) {
     Build(true, 8.0f);
     scene.RunFor(300.0);
     for (int i = 0; i < kStations; ++i) {
-        EXPECT_GE(stations[static_cast<size_t>(i)]->CarsProcessed(), 3) << "station " << i + 1;
+        EXPECT_GE(rig->stations[static_cast<size_t>(i)]->CarsProcessed(), 3) << "station " << i + 1;
     }
     EXPECT_GE(Record().Car.Value(), 20);
 }
