@@ -1,10 +1,13 @@
 #include "app/scene/ui_kit.hpp"
 
-#include <cmath>
-#include <map>
+#include <algorithm>
+#include <filesystem>
+#include <iterator>
+#include <optional>
 #include <utility>
 
-#include "app/scene/pixel_canvas.hpp"
+#include "platform/services/log.hpp"
+#include "platform/services/services.hpp"
 
 namespace Tycoon::Scene::Ui {
 
@@ -33,43 +36,72 @@ SceneObject& Fill(SceneObject& parent, std::string name) {
     return object;
 }
 
-std::shared_ptr<Engine::Sprite> RoundedFace(Engine::Vector2 size, float radius) {
-    // Half the canvas units in pixels keeps the faces sharp on a 1080-wide screen.
-    const int w = std::max(4, static_cast<int>(std::lround(size.x * 0.5f)));
-    const int h = std::max(4, static_cast<int>(std::lround(size.y * 0.5f)));
-    const int r = static_cast<int>(std::lround(radius * 0.5f));
-    static std::map<std::tuple<int, int, int>, std::shared_ptr<Engine::Sprite>> faces;
-    auto& face = faces[{w, h, r}];
-    if (!face) {
-        auto texture = std::make_shared<Engine::Texture2D>(w, h, Color::Clear());
-        PixelCanvas canvas(*texture, 0, 0, w, h);
-        canvas.FillRoundedRect(0, 0, static_cast<float>(w), static_cast<float>(h),
-                               static_cast<float>(r), Color(0.55f, 0.55f, 0.58f, 0.9f),
-                               Color(0.45f, 0.45f, 0.48f, 0.9f));
-        canvas.FillRoundedRect(0, 0, static_cast<float>(w), h - 3.0f, static_cast<float>(r),
-                               Color::White(), Color(0.86f, 0.86f, 0.88f));
-        texture->Apply();
-        face = Engine::Sprite::Create(texture, "face");
+namespace {
+
+// The faces drawn into the UI atlas and the corner radius of each in sprite pixels (one
+// pixel per canvas unit at a multiplier of 1).
+struct FaceSprite {
+    const char* name;
+    float radius;
+};
+constexpr FaceSprite kFaces[] = {{"face_16", 16}, {"face_48", 48}, {"face_96", 96}};
+
+// The smallest face whose corners are at least that round, so it is only ever drawn
+// smaller than it was painted.
+const FaceSprite& FaceFor(float radius) {
+    for (const FaceSprite& face : kFaces) {
+        if (face.radius >= radius) {
+            return face;
+        }
     }
-    return face;
+    return std::end(kFaces)[-1];
+}
+
+// The UI atlas of the current assets folder, loaded once per folder; empty (its sprites
+// null) when the assets lack it.
+const Engine::SpriteAtlas& UiAtlas() {
+    static std::optional<std::filesystem::path> loadedFrom;
+    static std::shared_ptr<Engine::SpriteAtlas> atlas;
+    const auto file = Engine::Services::Resources().Resolve("Atlas/UI");
+    if (!atlas || file != loadedFrom) {
+        loadedFrom = file;
+        atlas = std::make_shared<Engine::SpriteAtlas>();
+        try {
+            if (file) {
+                atlas = Engine::SpriteAtlas::Load(*file);
+            } else {
+                Engine::Log::Error(
+                    "the UI atlas is missing from the assets, so the screens show plain "
+                    "rectangles; build the target game_art");
+            }
+        } catch (const Engine::SpriteAtlasError& error) {
+            Engine::Log::Error(error.what());
+        }
+    }
+    return *atlas;
+}
+
+}  // namespace
+
+std::shared_ptr<Engine::Sprite> RoundedFace(Engine::Vector2 size, float radius) {
+    const float round = std::min({radius, size.x * 0.5f, size.y * 0.5f});
+    return UiAtlas().GetSprite(FaceFor(round).name);
 }
 
 std::shared_ptr<Engine::Sprite> RingFace() {
-    static const auto ring = [] {
-        constexpr int kSize = 128;
-        auto texture = std::make_shared<Engine::Texture2D>(kSize, kSize, Color::Clear());
-        PixelCanvas canvas(*texture, 0, 0, kSize, kSize);
-        canvas.FillRing(64, 64, 50, 63, -180, 180, Color::White());
-        texture->Apply();
-        return Engine::Sprite::Create(texture, "ring");
-    }();
-    return ring;
+    return UiAtlas().GetSprite("ring");
 }
 
 Engine::Image& Panel(SceneObject& parent, std::string name, const Place& place, Color color,
                      float radius) {
     auto& image = Node(parent, std::move(name), place).AddComponent<Engine::Image>();
-    image.sprite = RoundedFace(place.size, radius);
+    const float round =
+        std::max(1.0f, std::min({radius, place.size.x * 0.5f, place.size.y * 0.5f}));
+    image.sprite = RoundedFace(place.size, round);
+    image.type = Engine::ImageType::Sliced;
+    // Draws the face's corners `round` units round; a face too tall for the rectangle
+    // shrinks its corners further as a whole, into a pill.
+    image.pixelsPerUnitMultiplier = FaceFor(round).radius / round;
     image.color = color;
     return image;
 }

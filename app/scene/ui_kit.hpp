@@ -33,12 +33,15 @@ Engine::SceneObject& Node(Engine::SceneObject& parent, std::string name, const P
 // An element stretched over its parent.
 Engine::SceneObject& Fill(Engine::SceneObject& parent, std::string name);
 
-// A white rectangle with rounded corners and a soft top-to-bottom shade, `radius` canvas
-// units round, for tinting; made once per size.
+// A white rounded face with a soft top-to-bottom shade and a darker lip, for tinting: the
+// stretchable sprite of the UI atlas painted for corners of `radius` canvas units (at most
+// half the short side of `size`) or a little rounder.
 std::shared_ptr<Engine::Sprite> RoundedFace(Engine::Vector2 size, float radius);
-// A white ring, for radial meters.
+// A white ring of the UI atlas, for radial meters.
 std::shared_ptr<Engine::Sprite> RingFace();
 
+// A sliced face tinted `color`, its corners `radius` canvas units round (a pill or a disc
+// when that is more than half the short side).
 Engine::Image& Panel(Engine::SceneObject& parent, std::string name, const Place& place,
                      Engine::Color color, float radius);
 Engine::Image& Icon(Engine::SceneObject& parent, std::string name, const Place& place,

@@ -34,6 +34,31 @@ void Corners(Rect r, Vector3 (&out)[4]) {
     out[3] = {r.XMin(), r.YMax(), 0};
 }
 
+// Cuts a quad and its texture rectangle down to the part inside `shown`; false when
+// nothing of it is left.
+bool ClipQuad(Rect& quad, Rect& uv, const Rect& shown) {
+    const float x0 = std::max(quad.XMin(), shown.XMin()), x1 = std::min(quad.XMax(), shown.XMax());
+    const float y0 = std::max(quad.YMin(), shown.YMin()), y1 = std::min(quad.YMax(), shown.YMax());
+    if (x1 <= x0 || y1 <= y0) {
+        return false;
+    }
+    const auto u = [&](float x) { return uv.XMin() + (x - quad.XMin()) / quad.width * uv.width; };
+    const auto v = [&](float y) { return uv.YMin() + (y - quad.YMin()) / quad.height * uv.height; };
+    uv = Rect::MinMax(u(x0), v(y0), u(x1), v(y1));
+    quad = Rect::MinMax(x0, y0, x1, y1);
+    return true;
+}
+
+// The part of `r` a bar filled from the left or the bottom shows.
+Rect FilledPart(Rect r, const Image& image, float fill) {
+    if (image.type == ImageType::Filled && image.fillMethod == FillMethod::Horizontal) {
+        r.width *= fill;
+    } else if (image.type == ImageType::Filled && image.fillMethod == FillMethod::Vertical) {
+        r.height *= fill;
+    }
+    return r;
+}
+
 // The largest rectangle of the sprite's proportions centred in `r`.
 Rect FitAspect(Rect r, const Sprite& sprite) {
     if (sprite.rect.width <= 0 || sprite.rect.height <= 0 || r.width <= 0 || r.height <= 0) {
@@ -111,12 +136,16 @@ void GlOverlayRenderer::DrawImage(const Image& image) {
     if (fill <= 0.0f) {
         return;
     }
-    if (image.type == ImageType::Sliced && sprite && sprite->border.Any()) {
+    // A bar filled from the left or the bottom with a stretchable sprite keeps the sprite's
+    // ends and shows the filled part of the sliced picture.
+    const bool barFill =
+        image.type == ImageType::Filled && image.fillMethod != FillMethod::Radial360;
+    if ((image.type == ImageType::Sliced || barFill) && sprite && sprite->border.Any()) {
         const Canvas* canvas = const_cast<Image&>(image).Rect().GetCanvas();
         const float unitsPerPixel =
             100.0f / (sprite->pixelsPerUnit * std::max(image.pixelsPerUnitMultiplier, 1e-3f));
         DrawSliced(r, *sprite, unitsPerPixel * (canvas ? canvas->ScaleFactor() : 1.0f), color,
-                   image.fillCenter);
+                   image.fillCenter, FilledPart(r, image, fill));
         return;
     }
     if (image.type == ImageType::Filled && image.fillMethod == FillMethod::Radial360) {
@@ -151,7 +180,7 @@ void GlOverlayRenderer::DrawImage(const Image& image) {
 }
 
 void GlOverlayRenderer::DrawSliced(Rect r, const Sprite& sprite, float screenPerPixel, Color color,
-                                   bool fillCenter) {
+                                   bool fillCenter, Rect shown) {
     const SpriteBorder& b = sprite.border;
     // Borders wider than the rectangle shrink together.
     const float k = std::min(
@@ -170,10 +199,14 @@ void GlOverlayRenderer::DrawSliced(Rect r, const Sprite& sprite, float screenPer
                 ys[row + 1] <= ys[row]) {
                 continue;
             }
+            Rect quad = Rect::MinMax(xs[column], ys[row], xs[column + 1], ys[row + 1]);
+            Rect quadUv = Rect::MinMax(us[column], vs[row], us[column + 1], vs[row + 1]);
+            if (!ClipQuad(quad, quadUv, shown)) {
+                continue;
+            }
             Vector3 corners[4];
-            Corners(Rect::MinMax(xs[column], ys[row], xs[column + 1], ys[row + 1]), corners);
-            batch_.Quad(corners, Rect::MinMax(us[column], vs[row], us[column + 1], vs[row + 1]),
-                        color);
+            Corners(quad, corners);
+            batch_.Quad(corners, quadUv, color);
         }
     }
 }

@@ -40,9 +40,9 @@ private:
 
     void DrawImage(const Image& image);
     // The nine parts of a sliced sprite, its border `screenPerPixel` screen pixels a sprite
-    // pixel.
+    // pixel, as far as they lie inside `shown`.
     void DrawSliced(Rect r, const Sprite& sprite, float screenPerPixel, Color color,
-                    bool fillCenter);
+                    bool fillCenter, Rect shown);
     void DrawLabel(const Text& text);
     void DrawImmediate(Scene& scene, int height);
     const Face& FaceFor(float pixelSize) const;

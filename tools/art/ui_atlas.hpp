@@ -11,6 +11,17 @@ namespace Art {
 // pictures are sharp on a 1080 x 1920 screen.
 inline constexpr float kUiScale = 2.0f;
 
+// The rounded faces the screens tint for buttons, switches and cards: 9-slice sprites
+// whose border is the corner radius (and the lip at the bottom). Drawn
+// smaller than its borders, a face shrinks its corners together, so a short one is a pill.
+struct FaceVariant {
+    const char* name;
+    int radius;  // px
+    int lip;     // px
+};
+inline constexpr FaceVariant kFaces[] = {
+    {"face_16", 16, 6}, {"face_48", 48, 6}, {"face_96", 96, 10}};
+
 // Stretchable widgets: buttons, panels, bars, tabs, toggles.
 std::vector<SpriteArt> DrawUiWidgets(const Font& font);
 // Icons of the HUD and the screens, 128 x 128 px each.

@@ -116,6 +116,31 @@ Canvas DrawToggle(bool on) {
     return canvas;
 }
 
+// A white rounded face with a darker lip under it, for tinting: corners `radius` px
+// round, the lip `lip` px deep, and 2 px of straight middle between the borders. The
+// face reaches the sprite's edges, so it fills the rectangle it is drawn in.
+SpriteArt DrawFace(const std::string& name, int radius, int lip) {
+    constexpr int kMiddle = 2;
+    const int width = 2 * radius + kMiddle;
+    const int height = width + lip;
+    Canvas canvas = UiCanvas(width, height);
+    const float unit = 1.0f / kUiScale;
+    const float right = width * unit, bottom = height * unit, r = radius * unit;
+    const Shape body = RoundedRect({0, 0, right, bottom - lip * unit}, r);
+    canvas.Fill(RoundedRect({0, 0, right, bottom}, r),
+                VerticalGradient({0, 0, right, bottom}, Rgba{0.55f, 0.55f, 0.58f, 0.9f},
+                                 Rgba{0.45f, 0.45f, 0.48f, 0.9f}));
+    canvas.Fill(body, VerticalGradient(body.bounds, Palette::kWhite, Rgba{0.86f, 0.86f, 0.88f, 1}));
+    return {name, std::move(canvas), {0.5f, 0.5f}, {radius, radius, radius, radius + lip}};
+}
+
+// A white ring for radial meters, 240 x 240 px.
+Canvas DrawRing() {
+    Canvas canvas = UiCanvas(240, 240);
+    canvas.Fill(Ring({60, 60}, 53, 12), Palette::kWhite);
+    return canvas;
+}
+
 }  // namespace
 
 std::vector<SpriteArt> DrawUiWidgets(const Font&) {
@@ -142,6 +167,10 @@ std::vector<SpriteArt> DrawUiWidgets(const Font&) {
     sprites.push_back({"cover", DrawCover()});
     sprites.push_back({"toggle_on", DrawToggle(true)});
     sprites.push_back({"toggle_off", DrawToggle(false)});
+    for (const auto& [name, radius, lip] : kFaces) {
+        sprites.push_back(DrawFace(name, radius, lip));
+    }
+    sprites.push_back({"ring", DrawRing()});
     return sprites;
 }
 

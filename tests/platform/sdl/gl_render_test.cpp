@@ -97,6 +97,22 @@ protected:
         graphic.Rect().Place({0.5f, 0.5f}, {180, 80});
         return graphic;
     }
+    // A 16x16 picture: a red frame 4 pixels wide around blue, its border the frame.
+    static std::shared_ptr<Engine::Sprite> FrameSprite() {
+        auto texture = std::make_shared<Engine::Texture2D>(16, 16, Color::Blue());
+        texture->filterMode = Engine::FilterMode::Point;
+        for (int y = 0; y < 16; ++y) {
+            for (int x = 0; x < 16; ++x) {
+                if (x < 4 || y < 4 || x >= 12 || y >= 12) {
+                    texture->SetPixel(x, y, Color::Red());
+                }
+            }
+        }
+        texture->Apply();
+        auto sprite = Engine::Sprite::Create(texture, "frame");
+        sprite->border = {4, 4, 4, 4};
+        return sprite;
+    }
     // The pixel under a screen point (from the lower-left corner).
     static Color At(const RgbaImage& image, float x, float y) {
         const std::uint8_t* p =
@@ -175,19 +191,7 @@ TEST_F(GlRender, UiImagesFillTheirRectanglesOverTheWorld) {
 }
 
 TEST_F(GlRender, ASlicedImageKeepsItsBorderAtItsSize) {
-    // A 16x16 picture: a red frame 4 pixels wide around blue.
-    auto texture = std::make_shared<Engine::Texture2D>(16, 16, Color::Blue());
-    texture->filterMode = Engine::FilterMode::Point;
-    for (int y = 0; y < 16; ++y) {
-        for (int x = 0; x < 16; ++x) {
-            if (x < 4 || y < 4 || x >= 12 || y >= 12) {
-                texture->SetPixel(x, y, Color::Red());
-            }
-        }
-    }
-    texture->Apply();
-    auto sprite = Engine::Sprite::Create(texture, "frame");
-    sprite->border = {4, 4, 4, 4};
+    const auto sprite = FrameSprite();
     auto& panel = scene_.CreateObject("Panel", &AddCanvas()).AddComponent<Engine::Image>();
     panel.sprite = sprite;
     panel.type = Engine::ImageType::Sliced;
@@ -201,6 +205,69 @@ TEST_F(GlRender, ASlicedImageKeepsItsBorderAtItsSize) {
     EXPECT_TRUE(Near(At(image, r.XMax() - 2, midY), Color::Red()));
     EXPECT_TRUE(Near(At(image, r.x + r.width / 2, r.YMax() - 2), Color::Red()));
     EXPECT_TRUE(Near(At(image, r.x + r.width / 2, r.YMax() - 6), Color::Blue()));
+}
+
+TEST_F(GlRender, ASlicedImageShorterThanItsBorderShrinksItsCornersIntoAPill) {
+    AddCamera();
+    // A 32x32 white disc, all of it border: drawn 16 high, its corners are 8 round.
+    auto texture = std::make_shared<Engine::Texture2D>(32, 32, Color::Clear());
+    texture->filterMode = Engine::FilterMode::Point;
+    for (int y = 0; y < 32; ++y) {
+        for (int x = 0; x < 32; ++x) {
+            const float dx = x + 0.5f - 16, dy = y + 0.5f - 16;
+            if (dx * dx + dy * dy <= 256) {
+                texture->SetPixel(x, y, Color::White());
+            }
+        }
+    }
+    texture->Apply();
+    auto sprite = Engine::Sprite::Create(texture, "disc");
+    sprite->border = {16, 16, 16, 16};
+    auto& pill = scene_.CreateObject("Pill", &AddCanvas()).AddComponent<Engine::Image>();
+    pill.sprite = sprite;
+    pill.type = Engine::ImageType::Sliced;
+    pill.Rect().Place({0.5f, 0.5f}, {120, 16});
+    const RgbaImage image = window_->RenderToImage(scene_);
+
+    const Engine::Rect r = pill.Rect().ScreenRect();
+    // Points from a corner, mirrored at both ends: round corners 8 wide and 8 high (not
+    // 16 wide and squashed), with the straight middle between them.
+    const struct {
+        float x, y;
+        bool inside;
+    } points[] = {{1.5f, 1.5f, false},
+                  {3.5f, 2.5f, true},
+                  {0.5f, 7.5f, true},
+                  {8.5f, 0.5f, true},
+                  {60, 8, true}};
+    for (const auto& p : points) {
+        const Color expected = p.inside ? Color::White() : Color::Black();
+        EXPECT_TRUE(Near(At(image, r.x + p.x, r.y + p.y), expected)) << p.x << ", " << p.y;
+        EXPECT_TRUE(Near(At(image, r.XMax() - p.x, r.YMax() - p.y), expected))
+            << "mirrored " << p.x << ", " << p.y;
+    }
+    EXPECT_TRUE(Near(At(image, r.x - 1.5f, r.y + 8), Color::Black())) << "nothing outside";
+}
+
+TEST_F(GlRender, AFilledBarOfAStretchableSpriteKeepsItsEndsAndCutsAtTheFill) {
+    AddCamera();
+    const auto sprite = FrameSprite();
+    auto& bar = scene_.CreateObject("Bar", &AddCanvas()).AddComponent<Engine::Image>();
+    bar.sprite = sprite;
+    bar.type = Engine::ImageType::Filled;
+    bar.fillMethod = Engine::FillMethod::Horizontal;
+    bar.SetFillAmount(0.5f);
+    bar.Rect().Place({0.5f, 0.5f}, {120, 60});
+    const RgbaImage image = window_->RenderToImage(scene_);
+
+    const Engine::Rect r = bar.Rect().ScreenRect();
+    const float midY = r.y + r.height / 2;
+    EXPECT_TRUE(Near(At(image, r.x + 2, midY), Color::Red()));
+    EXPECT_TRUE(Near(At(image, r.x + 6, midY), Color::Blue())) << "the left end keeps its size";
+    EXPECT_TRUE(Near(At(image, r.x + 58, midY), Color::Blue())) << "cut, not squeezed";
+    EXPECT_TRUE(Near(At(image, r.x + 58, r.YMax() - 2), Color::Red()));
+    EXPECT_TRUE(Near(At(image, r.x + 62, midY), Color::Black()));
+    EXPECT_TRUE(Near(At(image, r.XMax() - 2, midY), Color::Black()));
 }
 
 TEST_F(GlRender, TextLabelsDrawInsideTheirRectangle) {
