@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "app/scene/look_kit.hpp"
+#include "app/scene/signal_bulb.hpp"
 #include "game/economy/create_car.hpp"
 #include "game/economy/exit_car.hpp"
 #include "platform/nav/nav_mesh_surface.hpp"
@@ -108,6 +110,13 @@ void Lamp(Engine::Scene& scene, GameRoad& road, TrafficSimulation::Intersection&
     light.type = Engine::LightType::Point;
     light.range = 7.0f;
     light.intensity = 1.5f;
+    // The globe on top of the lamp's head, lit in the lamp's colour.
+    auto material = Engine::Material::Create("Standard", Engine::Color::White());
+    SceneObject& globe = Look::Shape(scene, bulb, "Signal", Look::UnitSphere(), material,
+                                     {0, 0.55f, 0}, {0.7f, 0.7f, 0.7f});
+    auto& signal = globe.AddComponent<SignalBulb>();
+    signal.light = &light;
+    signal.material = std::move(material);
     road.lamps.push_back(&status);
 }
 

@@ -58,9 +58,9 @@ void BuildClosed(Engine::Scene& scene, SceneObject& closed) {
 
 Engine::Animator& BuildOpen(Engine::Scene& scene, SceneObject& open) {
     Pillars(scene, open, Color::Hex(0xF4F4F4));
-    Look::Box(scene, open, "Stop line", Color::Hex(0xFFD23F), {0, 0.04f, kBarrierZ - 0.35f},
-              {4.4f, 0.04f, 0.35f});
-    Look::Box(scene, open, "Pad", Color::Hex(0x5A5E66), {0, 0.03f, 0}, {4.8f, 0.02f, 5.6f});
+    Look::Box(scene, open, "Stop line", Color::Hex(0xFFD23F), {0, 0.065f, kBarrierZ - 0.35f},
+              {4.4f, 0.02f, 0.35f});
+    Look::Box(scene, open, "Pad", Color::Hex(0x5A5E66), {0, 0.05f, 0}, {4.8f, 0.02f, 5.6f});
     Look::Box(scene, open, "Kiosk", Color::Hex(0xFAFAFA), {3.15f, 0.9f, 0}, {0.8f, 1.8f, 1.6f});
     Look::Box(scene, open, "Kiosk window", Color::Hex(0x8FD3FF), {2.74f, 1.2f, 0},
               {0.04f, 0.6f, 1.1f});
