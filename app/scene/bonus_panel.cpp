@@ -85,9 +85,9 @@ void BuildBonusPanel(SceneObject& canvas, const ScreenPictures& pictures, BonusW
         Ui::Panel(*bonus.root, "Card", {{0.5f, 0.5f}, {1000, 1380}, {0, 40}, {0.5f, 0.5f}},
                   Color::Hex(0x5B3FB5), 60)
             .GetSceneObject();
-    Ui::Label(card, "Title", {{0.5f, 1}, {900, 110}, {0, -70}, {0.5f, 0.5f}}, "BONUS BOXES", 88,
+    Ui::Label(card, "Title", {{0.5f, 1}, {900, 100}, {0, -66}, {0.5f, 0.5f}}, "BONUS BOXES", 88,
               Color::Hex(0xFFD23F));
-    Ui::Label(card, "Hint", {{0.5f, 1}, {900, 60}, {0, -140}, {0.5f, 0.5f}},
+    Ui::Label(card, "Hint", {{0.5f, 1}, {900, 56}, {0, -144}, {0.5f, 0.5f}},
               "EACH KEY OPENS ONE BOX", 40, Color::Hex(0xE0D6FF));
 
     // A header strip under the title: the keys left, the next find right, above the boxes.

@@ -21,18 +21,18 @@ Engine::Text& Plain(SceneObject& parent, const char* name, const Place& place, s
 }
 
 void Progress(SceneObject& card, SlotWidgets& slot) {
-    slot.progressRoot = &Ui::Node(card, "Progress", {{0, 0}, {560, 40}, {130, 18}, {0, 0}});
-    Ui::Panel(*slot.progressRoot, "Track", {{0, 0.5f}, {460, 30}, {}, {0, 0.5f}},
-              Color::Hex(0xD5D9E0), 15)
+    slot.progressRoot = &Ui::Node(card, "Progress", {{0, 0}, {560, 40}, {130, 10}, {0, 0}});
+    Ui::Panel(*slot.progressRoot, "Track", {{0, 0.5f}, {460, 22}, {}, {0, 0.5f}},
+              Color::Hex(0xD5D9E0), 11)
         .raycastTarget = false;
-    slot.progressBar = &Ui::Panel(*slot.progressRoot, "Bar", {{0, 0.5f}, {460, 30}, {}, {0, 0.5f}},
-                                  Color::Hex(0x2FBF5B), 15);
+    slot.progressBar = &Ui::Panel(*slot.progressRoot, "Bar", {{0, 0.5f}, {460, 22}, {}, {0, 0.5f}},
+                                  Color::Hex(0x2FBF5B), 11);
     slot.progressBar->raycastTarget = false;
     slot.progressBar->type = Engine::ImageType::Filled;
     slot.progressBar->fillMethod = Engine::FillMethod::Horizontal;
     slot.progressBar->SetFillAmount(0.0f);
     slot.percent =
-        &Plain(*slot.progressRoot, "Percent", {{0, 0.5f}, {100, 40}, {470, 0}, {0, 0.5f}}, "0%", 34,
+        &Plain(*slot.progressRoot, "Percent", {{0, 0.5f}, {100, 40}, {470, 0}, {0, 0.5f}}, "0%", 30,
                Color::Hex(0x2FBF5B));
     slot.progressRoot->SetActive(false);
 }
@@ -77,13 +77,13 @@ void Slot(SceneObject& menu, const ScreenPictures& pictures, int station, const 
                                    OfficeColor(office + 1, true), 48)
                              .GetSceneObject();
     Ui::FillLabel(badge, "Number", std::to_string(station + 1), 56);
-    slot.name = &Plain(card, "Name", {{0, 1}, {330, 60}, {130, -14}, {0, 1}}, name, 44, kInk);
-    slot.level = &Plain(card, "Level", {{0, 1}, {330, 50}, {130, -70}, {0, 1}}, "LEVEL.1", 38,
+    slot.name = &Plain(card, "Name", {{0, 1}, {330, 56}, {130, -8}, {0, 1}}, name, 44, kInk);
+    slot.level = &Plain(card, "Level", {{0, 1}, {330, 48}, {130, -64}, {0, 1}}, "LEVEL.1", 38,
                         OfficeColor(office + 1, false));
-    slot.time = &Plain(card, "Time", {{0, 1}, {220, 50}, {470, -18}, {0, 1}}, "Time 0", 38, kInk);
-    Plain(card, "Next caption", {{0, 1}, {90, 50}, {470, -74}, {0, 1}}, "NEXT", 32,
+    slot.time = &Plain(card, "Time", {{0, 1}, {220, 50}, {470, -12}, {0, 1}}, "Time 0", 38, kInk);
+    Plain(card, "Next caption", {{0, 1}, {90, 50}, {470, -66}, {0, 1}}, "NEXT", 32,
           Color::Hex(0x7A8599));
-    slot.nextTime = &Plain(card, "Next time", {{0, 1}, {120, 50}, {560, -74}, {0, 1}}, "0", 38,
+    slot.nextTime = &Plain(card, "Next time", {{0, 1}, {120, 50}, {560, -66}, {0, 1}}, "0", 38,
                            Color::Hex(0x2FBF5B));
     Progress(card, slot);
     auto& block =
