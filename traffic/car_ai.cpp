@@ -50,7 +50,20 @@ void CarAI::OnFirstRun() {
     }
 }
 
+void CarAI::OnEnable() {
+    curSeg = 0;
+    *extraSteps = Engine::PhysicsSystem::Of(GetScene()).BeforeExtraStep([this] { Drive(); });
+}
+
+void CarAI::OnDisable() {
+    extraSteps->Unsubscribe();
+}
+
 void CarAI::OnFrame() {
+    Drive();
+}
+
+void CarAI::Drive() {
     if (!trafficSystem || !agent) {
         return;
     }

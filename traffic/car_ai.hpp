@@ -4,9 +4,11 @@
 
 #include "platform/core/component.hpp"
 #include "platform/core/object.hpp"
+#include "platform/core/subscription.hpp"
 #include "platform/core/transform.hpp"
 #include "platform/core/vector3.hpp"
 #include "platform/nav/nav_mesh_agent.hpp"
+#include "platform/physics/fresh_on_copy.hpp"
 #include "traffic/traffic_system.hpp"
 #include "traffic/vehicle_physics.hpp"
 
@@ -15,7 +17,8 @@ namespace TrafficSimulation {
 // Drives a car along the road: steers toward the current waypoint along the navigation
 // mesh, picks the next segment at the end of each one, keeps its distance to the car ahead
 // with a fan of rays, honours the stop flag and returns the car to the pool at the end of
-// the road.
+// the road. It drives every frame, and again before each further physics step of a long
+// frame, so it sees and reacts at least as often as the car moves whatever the frame rate.
 class CarAI : public Engine::Component {
 public:
     // What a distance ray found.
@@ -60,7 +63,8 @@ public:
 
 protected:
     void OnFirstRun() override;
-    void OnEnable() override { curSeg = 0; }
+    void OnEnable() override;
+    void OnDisable() override;
     void OnFrame() override;
     void Remap(const Engine::ReferenceRemap& remap) override {
         remap(raycastAnchor);
@@ -68,12 +72,16 @@ protected:
     }
 
 private:
+    // One pass of the driver: waypoints, the speed cap from the stop flag and the rays, the
+    // drive.
+    void Drive();
     // The x component of the agent's desired velocity in the car's frame, in [-1, 1].
     float Steering();
 
     Engine::Ref<Engine::NavMeshAgent> agent;
     std::int32_t curWp = 0;
     float initialTopSpeed = 0.0f;
+    Engine::FreshOnCopy<Engine::Subscription> extraSteps;
 };
 
 }  // namespace TrafficSimulation

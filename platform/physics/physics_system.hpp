@@ -4,6 +4,7 @@
 #include <functional>
 #include <vector>
 
+#include "platform/core/clock.hpp"
 #include "platform/core/subscription.hpp"
 #include "platform/core/vector3.hpp"
 #include "platform/physics/physics_world.hpp"
@@ -27,10 +28,16 @@ struct RaycastHit {
 // The physics of one scene (a scene service). In the physics phase of every frame it runs
 // fixed steps from an accumulator, at most `maxStepsPerFrame` (the rest of a slow frame is
 // dropped), and delivers trigger enter and leave to the objects' components.
+//
+// The components' frame step runs after the physics phase, so every step is preceded by
+// one, except the further steps of a long frame. Controllers that must act before every
+// step (a driver that keeps its distance) listen for those with BeforeExtraStep.
 class PhysicsSystem : private PhysicsListener {
 public:
     static constexpr float DefaultFixedStep = 1.0f / 50.0f;
-    static constexpr int DefaultMaxStepsPerFrame = 8;
+    // Enough steps for the longest frame the clock lets through, so physics keeps up with
+    // the game's time; the clock's clamp is what keeps a slow frame from spiralling.
+    static constexpr int DefaultMaxStepsPerFrame = 13;
 
     // The scene's physics, created on first use.
     static PhysicsSystem& Of(Scene& scene);
@@ -59,6 +66,9 @@ public:
     // The closest solid collider on the layers along the ray (triggers when asked).
     bool Raycast(Vector3 origin, Vector3 direction, float length, std::uint32_t layerMask,
                  RaycastHit& hit, bool hitTriggers = false);
+
+    // Called before each step of a frame after its first, in the order of subscribing.
+    Subscription BeforeExtraStep(std::function<void()> listener);
 
     // Called once whenever two moving bodies start touching.
     Subscription OnBodiesTouched(std::function<void(Collider&, Collider&)> listener);
@@ -90,6 +100,12 @@ private:
         std::uint64_t id;
         std::function<void(Collider&, Collider&)> call;
     };
+    struct StepListener {
+        std::uint64_t id;
+        std::function<void()> call;
+    };
+
+    void RunExtraStepListeners();
 
     Scene& scene_;
     PhysicsWorld world_;
@@ -101,8 +117,12 @@ private:
     std::vector<Collider*> standalone_;
     std::vector<RigidBody*> bodies_;
     std::vector<TouchListener> touchListeners_;
+    std::vector<StepListener> extraStepListeners_;
     std::uint64_t nextListenerId_ = 1;
     Subscription hook_;
 };
+
+static_assert(PhysicsSystem::DefaultMaxStepsPerFrame * PhysicsSystem::DefaultFixedStep >=
+              Clock::DefaultMaxDeltaTime);
 
 }  // namespace Engine

@@ -7,10 +7,13 @@
 #include <optional>
 
 #include "game/economy/create_car.hpp"
+#include "platform/physics/collider.hpp"
+#include "platform/physics/physics_system.hpp"
 #include "platform/physics/rigid_body.hpp"
 #include "tests/app/scene/game_road_rig.hpp"
 #include "tests/game/economy/economy_test.hpp"
 #include "traffic/car_ai.hpp"
+#include "traffic/test_road/unsteady_frames.hpp"
 
 namespace {
 
@@ -64,6 +67,45 @@ TEST_F(GameRoadTest, OpenStationsShareTheTrafficOfTheirOffice) {
         EXPECT_GE(rig->stations[static_cast<size_t>(i)]->CarsProcessed(), 3) << "station " << i + 1;
     }
     EXPECT_GE(Record().Car.Value(), 20);
+}
+
+// The frame lengths of a window drawn in software, while physics keeps its fixed step: the
+// cars keep their distance, stay on their wheels and keep leaving through the exit.
+TEST_F(GameRoadTest, CarsKeepApartUnderUnsteadyFrames) {
+    constexpr int kMinutes = TYCOON_UNSTEADY_MINUTES;
+    constexpr std::uint32_t kSeed = 3;
+    scene.Random().Seed(kSeed);
+    Build(true, 4.0f);
+    int contacts = 0;
+    const Engine::Subscription touches = Engine::PhysicsSystem::Of(scene).OnBodiesTouched(
+        [&contacts](Engine::Collider& a, Engine::Collider& b) {
+            using TrafficSimulation::CarAI;
+            if (a.GetSceneObject().GetComponentInParents<CarAI>() != nullptr &&
+                b.GetSceneObject().GetComponentInParents<CarAI>() != nullptr) {
+                ++contacts;
+            }
+        });
+    TrafficSimulation::UnsteadyFrames frames(kSeed);
+    float lowest = 100.0f;
+    float leastUpright = 1.0f;
+    int servedBefore = 0;
+    for (int minute = 1; minute <= kMinutes; ++minute) {
+        const double end = 60.0 * minute;
+        while (scene.Time().TimeSinceStart() < end) {
+            scene.RunFrame(frames.Next());
+            lowest = std::min(lowest, LowestCar());
+            for (auto* car : scene.FindComponents<TrafficSimulation::CarAI>()) {
+                leastUpright = std::min(leastUpright, car->GetTransform().Up().y);
+            }
+        }
+        if (minute > 2) {
+            EXPECT_GT(Record().Car.Value(), servedBefore) << "minute " << minute;
+        }
+        servedBefore = Record().Car.Value();
+    }
+    EXPECT_EQ(contacts, 0) << "contacts between two cars' bodies";
+    EXPECT_GT(leastUpright, 0.98f) << "a car tipped";
+    EXPECT_GT(lowest, -1.0f) << "a car fell off the road";
 }
 
 }  // namespace

@@ -189,6 +189,49 @@ TEST_F(DrivingTest, RaysAheadFollowOrStopForTheCarInFront) {
     EXPECT_EQ(car.CastRay(car.raycastAnchor->Position(), 0, Vector3::Forward(), 5).distance, -1);
 }
 
+// Sets the stop flag of a car as it drives into the trigger, as the road's intersections do.
+class StopLine : public Engine::Component {
+protected:
+    void OnTriggerEnter(Engine::Collider& other) override {
+        if (CarAI* car = other.GetSceneObject().GetComponentInParents<CarAI>()) {
+            car->hasToStop = true;
+        }
+    }
+};
+
+// Physics moves a car in fixed steps however long the frames are; the driver must react as
+// often, or a long frame carries it on past the line that stopped it.
+TEST_F(DrivingTest, AStopFlagRaisedDuringALongFrameStopsTheCarAtOnce) {
+    constexpr float kLine = 40.0f;
+    SceneObject& line = scene.CreateObject("stop line");
+    line.GetTransform().SetPosition({0, 1, kLine});
+    auto& zone = line.AddComponent<Engine::BoxCollider>();
+    zone.isTrigger = true;
+    zone.size = {8, 2, 0.2f};
+    line.AddComponent<StopLine>();
+    const auto pastTheLine = [this](float frame) {
+        CarAI& car = Spawn({0, 0.3f, 0});
+        car.hasToStop = false;
+        const double end = scene.Time().TimeSinceStart() + 10;
+        while (scene.Time().TimeSinceStart() < end) {
+            scene.RunFrame(frame);
+        }
+        EXPECT_LT(Speed(car), 0.05f) << "frames of " << frame << " s";
+        const float front = car.GetTransform().Position().z +
+                            0.5f * car.GetComponent<Engine::BoxCollider>()->size.z;
+        MasterPool::Recycle(&car.GetSceneObject());
+        scene.RunFrame();
+        return front - kLine;
+    };
+    const float atTheFixedStep = pastTheLine(scene.Time().FixedStep());
+    EXPECT_GT(atTheFixedStep, 0.0f);
+    for (const float frame : {1.0f / 144, 1.0f / 20, 1.0f / 10, 1.0f / 4}) {
+        const float past = pastTheLine(frame);
+        EXPECT_GT(past, 0.0f) << "frames of " << frame << " s";
+        EXPECT_LT(past, atTheFixedStep + 0.1f) << "frames of " << frame << " s";
+    }
+}
+
 TEST_F(DrivingTest, TurnsHalveTheCapRightAlwaysLeftOnlyWhenFast) {
     CarAI& car = Spawn({0, 0.3f, 0});
     car.hasToStop = true;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/core/scene.hpp"
+#include "tests/traffic/watched_road.hpp"
 #include "traffic/test_road/road_monitor.hpp"
 #include "traffic/test_road/test_road.hpp"
 #include "util/master_pool.hpp"
@@ -12,15 +13,8 @@ namespace TrafficSimulation {
 namespace {
 
 using Engine::Scene;
-
-RoadMonitor& BuildWatchedRoad(Scene& scene, std::uint32_t seed) {
-    scene.Random().Seed(seed);
-    const TestRoad road = BuildTestRoad(scene);
-    auto& monitor = road.root->AddComponent<RoadMonitor>();
-    monitor.road = road;
-    scene.Start();
-    return monitor;
-}
+using Testing::BuildWatchedRoad;
+using Testing::ExpectTrafficFlowedSafely;
 
 // Ten game minutes of steady traffic on the test road.
 TEST(TestRoadTest, TenMinutesOfTrafficFlowSafely) {
@@ -40,23 +34,7 @@ TEST(TestRoadTest, TenMinutesOfTrafficFlowSafely) {
     monitor.PrintSummary(summary);
     SCOPED_TRACE(summary.str());
 
-    // Every car that started a trip finished it or is still on the road.
-    EXPECT_EQ(stats.tripsLost, 0);
-    EXPECT_EQ(stats.tripsStarted, stats.tripsCompleted + stats.carsOnRoad);
-    EXPECT_GT(stats.tripsCompleted, 80);
-    // ... and none stood for a minute without reaching its next waypoint.
-    EXPECT_LT(stats.longestStall, 60.0);
-    // No two cars' bodies ever touched.
-    EXPECT_EQ(stats.contacts, 0);
-    // No car flipped, tipped or sank: the bodies ride at about 0.25 m on their wheels.
-    EXPECT_GT(stats.leastUpright, 0.98f);
-    EXPECT_GT(stats.lowestBody, 0.15f);
-    EXPECT_LT(stats.highestBody, 0.45f);
-    // Every station held each car it processed until it released it.
-    EXPECT_EQ(stats.heldCarMoved, 0);
-    for (int lane = 0; lane < 3; ++lane) {
-        EXPECT_GT(stats.stationsProcessed[lane], 10) << "station " << lane;
-    }
+    ExpectTrafficFlowedSafely(stats, 10);
 }
 
 TEST(TestRoadTest, TheSameSeedGivesTheSameRun) {

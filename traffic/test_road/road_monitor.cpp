@@ -79,6 +79,11 @@ void RoadMonitor::Sample(Tracked& tracked, double now) {
         }
         return;
     }
+    // A car that went back to the pool during the physics of a frame may be handed out
+    // again before the frame ends: it is back at the start on the road.
+    if (tracked.onRoad && tracked.segment != kStartSegment && car->curSeg == kStartSegment) {
+        ++(tracked.segment == kExitSegment ? stats.tripsCompleted : stats.tripsLost);
+    }
     if (!tracked.onRoad || car->curSeg != tracked.segment ||
         car->CurrentWaypoint() != tracked.waypoint) {
         tracked.progressAt = now;

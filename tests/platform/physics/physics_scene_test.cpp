@@ -108,6 +108,52 @@ TEST(PhysicsSceneTest, FixedStepsFollowTheFrameTimeUpToTheCap) {
     EXPECT_LE(physics.StepCount(), 54u);
 }
 
+TEST(PhysicsSceneTest, TheDefaultCapCoversTheLongestFrameOfTheClock) {
+    Scene scene;
+    PhysicsSystem& physics = PhysicsSystem::Of(scene);
+    scene.RunFrame(1.0f);  // clamped by the clock to its longest frame
+    EXPECT_FLOAT_EQ(scene.Time().DeltaTime(), Clock::DefaultMaxDeltaTime);
+    EXPECT_EQ(physics.StepCount(), 12u);  // 0.25 s of 1/50 s steps; the rest carries over
+    scene.RunFrame(0.01f);
+    EXPECT_EQ(physics.StepCount(), 13u);
+}
+
+// The frame's components act after its first step; what must act before every step hears
+// of each further one.
+TEST(PhysicsSceneTest, ListenersActBeforeEveryFurtherStepOfAFrame) {
+    Scene scene;
+    PhysicsSystem& physics = PhysicsSystem::Of(scene);
+    std::vector<std::string> calls;
+    Subscription late;
+    Subscription once;
+    Subscription steady = physics.BeforeExtraStep([&] {
+        calls.push_back("steady after step " + std::to_string(physics.StepCount()));
+        if (!late.Active()) {
+            late = physics.BeforeExtraStep([&] { calls.push_back("late"); });
+        }
+    });
+    once = physics.BeforeExtraStep([&] {
+        calls.push_back("once");
+        once.Unsubscribe();
+    });
+
+    scene.RunFrame(1.0f / 50);  // one step: nothing before it but the previous frame
+    scene.RunFrame(1.0f / 144);
+    EXPECT_TRUE(calls.empty());
+
+    // Three steps; a listener added during a round is first called in the next one.
+    scene.RunFrame(0.06f);
+    const std::vector<std::string> expected{"steady after step 2", "once", "steady after step 3",
+                                            "late"};
+    EXPECT_EQ(calls, expected);
+    EXPECT_EQ(physics.StepCount(), 4u);
+
+    steady.Unsubscribe();
+    late.Unsubscribe();
+    scene.RunFrame(0.1f);
+    EXPECT_EQ(calls.size(), expected.size());
+}
+
 TEST(PhysicsSceneTest, RaycastReportsColliderObjectAndDistance) {
     Scene scene;
     const int walls = PhysicsLayers::Define("TestWalls");
