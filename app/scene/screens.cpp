@@ -28,7 +28,7 @@ std::shared_ptr<Engine::SpriteAtlas> LoadAtlas(const char* path) {
 }  // namespace
 
 ScreenPictures LoadScreenPictures() {
-    return {LoadAtlas(kUiAtlas), LoadAtlas(kRewardAtlas)};
+    return {Ui::UiAtlas(), LoadAtlas(kRewardAtlas)};
 }
 
 PayoutLabelWidgets BuildPayoutLabel(SceneObject& worldCanvas, const ScreenPictures& pictures,

@@ -106,10 +106,9 @@ struct ScreenPictures {
     std::shared_ptr<Engine::SpriteAtlas> icons;
     std::shared_ptr<Engine::SpriteAtlas> rewards;
 };
-inline constexpr const char* kUiAtlas = "Atlas/UI";
 inline constexpr const char* kRewardAtlas = "Atlas/Reward";
-// Loads both atlases from the resources; a missing or unreadable one is logged and left
-// empty, so its pictures show nothing.
+// Both atlases (the UI one shared with the faces of the UI kit); a missing or unreadable one is
+// logged and left empty, so its pictures show nothing.
 ScreenPictures LoadScreenPictures();
 
 struct GameScreens {

@@ -57,9 +57,9 @@ const FaceSprite& FaceFor(float radius) {
     return std::end(kFaces)[-1];
 }
 
-// The UI atlas of the current assets folder, loaded once per folder; empty (its sprites
-// null) when the assets lack it.
-const Engine::SpriteAtlas& UiAtlas() {
+}  // namespace
+
+std::shared_ptr<Engine::SpriteAtlas> UiAtlas() {
     static std::optional<std::filesystem::path> loadedFrom;
     static std::shared_ptr<Engine::SpriteAtlas> atlas;
     const auto file = Engine::Services::Resources().Resolve("Atlas/UI");
@@ -78,18 +78,16 @@ const Engine::SpriteAtlas& UiAtlas() {
             Engine::Log::Error(error.what());
         }
     }
-    return *atlas;
+    return atlas;
 }
-
-}  // namespace
 
 std::shared_ptr<Engine::Sprite> RoundedFace(Engine::Vector2 size, float radius) {
     const float round = std::min({radius, size.x * 0.5f, size.y * 0.5f});
-    return UiAtlas().GetSprite(FaceFor(round).name);
+    return UiAtlas()->GetSprite(FaceFor(round).name);
 }
 
 std::shared_ptr<Engine::Sprite> RingFace() {
-    return UiAtlas().GetSprite("ring");
+    return UiAtlas()->GetSprite("ring");
 }
 
 Engine::Image& Panel(SceneObject& parent, std::string name, const Place& place, Color color,

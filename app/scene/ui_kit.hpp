@@ -33,6 +33,9 @@ Engine::SceneObject& Node(Engine::SceneObject& parent, std::string name, const P
 // An element stretched over its parent.
 Engine::SceneObject& Fill(Engine::SceneObject& parent, std::string name);
 
+// The UI atlas of the current assets folder, loaded once per folder; empty (its sprites
+// null) when the assets lack it.
+std::shared_ptr<Engine::SpriteAtlas> UiAtlas();
 // A white rounded face with a soft top-to-bottom shade and a darker lip, for tinting: the
 // stretchable sprite of the UI atlas painted for corners of `radius` canvas units (at most
 // half the short side of `size`) or a little rounder.
