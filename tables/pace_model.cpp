@@ -77,12 +77,15 @@ struct Purchase {
     int32_t station;
     int64_t price;
     Levels after;
-    double value;  // coins per second gained per coin spent
+    double rateAfter;  // coins per second once bought
+    double value;      // coins per second gained per coin spent
 };
 
-// Opening the station, or its level-ups up to the next shorter processing time.
-std::optional<Purchase> NextStep(const Road& road, const Levels& levels, int32_t station) {
-    Purchase purchase{station, 0, levels, 0};
+// Opening the station, or its level-ups up to the next shorter processing time; `rate` is
+// the coins per second at `levels`.
+std::optional<Purchase> NextStep(const Road& road, const Levels& levels, double rate,
+                                 int32_t station) {
+    Purchase purchase{station, 0, levels, 0, 0};
     int32_t& level = purchase.after[station];
     while (true) {
         auto price = RowOf(station, level + 1);
@@ -99,8 +102,8 @@ std::optional<Purchase> NextStep(const Road& road, const Levels& levels, int32_t
         }
     }
     // A tiny bonus lets an opening that adds nothing yet still come before doing nothing.
-    const double gain = road.CoinsPerSecond(purchase.after) - road.CoinsPerSecond(levels) +
-                        (levels[station] < 0 ? 1e-3 : 0);
+    purchase.rateAfter = road.CoinsPerSecond(purchase.after);
+    const double gain = purchase.rateAfter - rate + (levels[station] < 0 ? 1e-3 : 0);
     purchase.value = gain / static_cast<double>(std::max<int64_t>(purchase.price, 1));
     return purchase;
 }
@@ -116,13 +119,14 @@ PaceEstimate EstimatePace(const PaceAssumptions& assumptions) {
             estimate.openedAt[station] = 0;
         }
     }
+    double rate = road.CoinsPerSecond(levels);
     double coins = 0;
     int32_t cooldown = 0;
     auto allOpen = [&] {
         return std::all_of(levels.begin(), levels.end(), [](int32_t level) { return level >= 0; });
     };
     for (int32_t second = 1; second <= assumptions.maxSeconds && !allOpen(); ++second) {
-        coins += road.CoinsPerSecond(levels);
+        coins += rate;
         if (assumptions.takesFreeCoins && --cooldown <= 0) {
             coins += kFreeCoinBase + kFreeCoinStep * estimate.freeCoinsTaken;
             ++estimate.freeCoinsTaken;
@@ -131,7 +135,7 @@ PaceEstimate EstimatePace(const PaceAssumptions& assumptions) {
         while (true) {
             std::optional<Purchase> best;
             for (int32_t station = 0; station < kStations; ++station) {
-                auto step = NextStep(road, levels, station);
+                auto step = NextStep(road, levels, rate, station);
                 if (step && (!best || step->value > best->value)) {
                     best = step;
                 }
@@ -144,9 +148,10 @@ PaceEstimate EstimatePace(const PaceAssumptions& assumptions) {
                 estimate.openedAt[best->station] = second;
             }
             levels = best->after;
+            rate = best->rateAfter;
         }
     }
-    estimate.coinsPerSecond = road.CoinsPerSecond(levels);
+    estimate.coinsPerSecond = rate;
     return estimate;
 }
 
