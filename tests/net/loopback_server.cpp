@@ -53,14 +53,6 @@ LoopbackServer::~LoopbackServer() {
     thread_.join();
 }
 
-std::vector<uint8_t> PacketBytes(const Vorel::Protocol& object) {
-    Vorel::Packet packet;
-    object.WritePacket(packet);
-    packet.setValidPacket(true);
-    const auto& buffer = packet.getPacketBuffer();
-    return {buffer.begin(), buffer.begin() + packet.getPacketSize()};
-}
-
 std::shared_ptr<Vorel::Protocol> ObjectReader::Next() {
     std::array<uint8_t, 4096> chunk{};
     while (true) {

@@ -12,7 +12,6 @@
 #include <memory>
 #include <mutex>
 #include <thread>
-#include <vector>
 
 namespace NetTest {
 
@@ -42,9 +41,6 @@ private:
     int socketHandle_ = -1;
     std::thread thread_;
 };
-
-// The bytes of one packet holding `object`.
-std::vector<uint8_t> PacketBytes(const Vorel::Protocol& object);
 
 // Reads the objects a client sends, one at a time (blocking; throws when the peer is gone).
 class ObjectReader {

@@ -7,6 +7,7 @@
 #include "tests/net/free_port.hpp"
 #include "tests/net/loopback_server.hpp"
 #include "tests/net/temp_folder.hpp"
+#include "tests/serialization/packet_bytes.hpp"
 
 #include <gtest/gtest.h>
 
@@ -20,7 +21,6 @@ using namespace AsyncNetwork;
 using namespace std::chrono_literals;
 using NetTest::LoopbackServer;
 using NetTest::ObjectReader;
-using NetTest::PacketBytes;
 
 // Exposes the client's queues and counts what arrives, for the assertions below.
 class TestClient : public PacketClient {
@@ -151,7 +151,7 @@ protected:
 TEST_F(PacketClientTest, HelloRequestAndAnswer) {
     LoopbackServer server([](asio::ip::tcp::socket& socket) {
         ObjectReader reader(socket);
-        Write(socket, PacketBytes(AnswerTo(*reader.Next())));
+        Write(socket, ObjectPacket(AnswerTo(*reader.Next())));
         reader.Next();  // until the client leaves
     });
     client->UseServer(server.Port());
@@ -173,11 +173,11 @@ TEST_F(PacketClientTest, HelloRequestAndAnswer) {
 TEST_F(PacketClientTest, AnswersPairWithTheirRequestsByTagInAnyOrder) {
     LoopbackServer server([&](asio::ip::tcp::socket& socket) {
         ObjectReader reader(socket);
-        Write(socket, PacketBytes(AnswerTo(*reader.Next())));
+        Write(socket, ObjectPacket(AnswerTo(*reader.Next())));
         auto first = reader.Next();
         auto second = reader.Next();
-        Write(socket, PacketBytes(AnswerTo(*second)));
-        Write(socket, PacketBytes(AnswerTo(*first)));
+        Write(socket, ObjectPacket(AnswerTo(*second)));
+        Write(socket, ObjectPacket(AnswerTo(*first)));
         reader.Next();
     });
     client->UseServer(server.Port());
@@ -203,8 +203,8 @@ TEST_F(PacketClientTest, AnswerWithAnUnknownTagIsQueuedWithoutCallback) {
         auto request = reader.Next();
         GI::IGAuthedAck stray;
         stray.m_nTag = 7;
-        Write(socket, PacketBytes(stray));
-        Write(socket, PacketBytes(AnswerTo(*request)));
+        Write(socket, ObjectPacket(stray));
+        Write(socket, ObjectPacket(AnswerTo(*request)));
         reader.Next();
     });
     client->UseServer(server.Port());
@@ -226,8 +226,8 @@ TEST_F(PacketClientTest, SendWhileIdleConnectsLazilyAndParksRequestsInOrder) {
         auto first = reader.Next();
         auto second = reader.Next();
         tagsSeen.set_value({first->m_nTag, second->m_nTag});
-        Write(socket, PacketBytes(AnswerTo(*first)));
-        Write(socket, PacketBytes(AnswerTo(*second)));
+        Write(socket, ObjectPacket(AnswerTo(*first)));
+        Write(socket, ObjectPacket(AnswerTo(*second)));
         reader.Next();
     });
     client->UseServer(server.Port());
@@ -256,8 +256,8 @@ TEST_F(PacketClientTest, ChunkWithOneAndAHalfPacketsQueuesOneObjectThenTheOther)
     GI::Property property;
     property.m_value = std::string(300, 'v');
     second.m_Properties.elementVector = {property};
-    const auto a = PacketBytes(first);
-    const auto b = PacketBytes(second);
+    const auto a = ObjectPacket(first);
+    const auto b = ObjectPacket(second);
     const std::size_t half = b.size() / 2;
     std::promise<void> release;
     LoopbackServer server([&](asio::ip::tcp::socket& socket) {
@@ -285,7 +285,7 @@ TEST_F(PacketClientTest, ReconnectAfterAServerLeftMidPacketStartsAFreshStream) {
     GI::Property property;
     property.m_value = std::string(500, 'v');
     big.m_Properties.elementVector = {property};
-    const auto cut = PacketBytes(big);
+    const auto cut = ObjectPacket(big);
     {
         LoopbackServer leaving([&](asio::ip::tcp::socket& socket) {
             ObjectReader(socket).Next();
@@ -297,7 +297,7 @@ TEST_F(PacketClientTest, ReconnectAfterAServerLeftMidPacketStartsAFreshStream) {
     }
     LoopbackServer next([](asio::ip::tcp::socket& socket) {
         ObjectReader reader(socket);
-        Write(socket, PacketBytes(AnswerTo(*reader.Next())));
+        Write(socket, ObjectPacket(AnswerTo(*reader.Next())));
         reader.Next();
     });
     client->UseServer(next.Port());
@@ -380,14 +380,14 @@ TEST_F(PacketClientTest, UnansweredTransactionExpiresWithNoObject) {
 
 TEST_F(PacketClientTest, DecodingErrorGoesToTheErrorCallbackAndTheStreamRecovers) {
     // A login request whose first string claims 100 bytes that the body does not hold.
-    std::vector<uint8_t> broken = PacketBytes(GI::GIAuthReq{});
+    std::vector<uint8_t> broken = ObjectPacket(GI::GIAuthReq{});
     broken[29] = 100;
     GI::IGAuthedAck after;
     LoopbackServer server([&](asio::ip::tcp::socket& socket) {
         ObjectReader reader(socket);
         reader.Next();
         Write(socket, broken);
-        Write(socket, PacketBytes(after));
+        Write(socket, ObjectPacket(after));
         reader.Next();
     });
     client->UseServer(server.Port());
@@ -444,7 +444,7 @@ TEST_F(PacketClientTest, HostileServerNeverCrashesNorGrowsAndEndsInTheDisconnect
          }},
         {"slow trickle",
          [](asio::ip::tcp::socket& s) {
-             std::vector<uint8_t> bytes = PacketBytes(GI::IGAuthedAck{});
+             std::vector<uint8_t> bytes = ObjectPacket(GI::IGAuthedAck{});
              const auto noise = RandomBytes(200, 9);
              bytes.insert(bytes.end(), noise.begin(), noise.end());
              for (uint8_t b : bytes) {

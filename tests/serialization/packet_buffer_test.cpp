@@ -9,6 +9,7 @@
 #include "serialization/errors.hpp"
 #include "serialization/idlbase.hpp"
 #include "serialization/protocol_broker.hpp"
+#include "tests/serialization/compressed_packet.hpp"
 #include "tests/serialization/idltest.hpp"
 #include "tests/serialization/log_capture.hpp"
 #include "tests/serialization/packet_bytes.hpp"

@@ -6,6 +6,7 @@
 #include <numeric>
 
 #include "serialization/errors.hpp"
+#include "tests/serialization/compressed_packet.hpp"
 #include "tests/serialization/log_capture.hpp"
 #include "tests/serialization/packet_bytes.hpp"
 
