@@ -235,21 +235,18 @@ bool AutoPlayer::TapWorld() {
             boxes.push_back(box);
         }
     }
-    if (drone != nullptr) {
-        if (const auto result = tapper_.Reach(scene, *drone);
-            result != WorldTapper::Result::Nothing) {
-            stats_.droneTaps += result == WorldTapper::Result::Tapped ? 1 : 0;
-            return true;
-        }
+    if (drone != nullptr && Touch(*drone, stats_.droneTaps)) {
+        return true;
     }
-    for (const Engine::SceneObject* box : boxes) {
-        if (const auto result = tapper_.Reach(scene, *box);
-            result != WorldTapper::Result::Nothing) {
-            stats_.boxTaps += result == WorldTapper::Result::Tapped ? 1 : 0;
-            return true;
-        }
-    }
-    return false;
+    return std::any_of(boxes.begin(), boxes.end(), [this](const Engine::SceneObject* box) {
+        return Touch(*box, stats_.boxTaps);
+    });
+}
+
+bool AutoPlayer::Touch(const Engine::SceneObject& target, int& taps) {
+    const auto result = tapper_.Reach(GetScene(), target);
+    taps += result == WorldTapper::Result::Tapped ? 1 : 0;
+    return result != WorldTapper::Result::Nothing;
 }
 
 bool AutoPlayer::OpenOfficesForVariant(UiManager& hub) {

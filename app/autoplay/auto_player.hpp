@@ -54,6 +54,8 @@ private:
     bool TakeFreeCoins(UiManager& hub);
     bool BuyStation(UiManager& hub);
     bool TapWorld();
+    // Taps `target` (counted in `taps`) or drags the view toward it; false when neither.
+    bool Touch(const Engine::SceneObject& target, int& taps);
     bool OpenOfficesForVariant(UiManager& hub);
     bool TapBoost(UiManager& hub);
     // The office whose chosen variant is not its newest unlocked one yet, or -1.

@@ -65,7 +65,8 @@ WorldTapper::Result WorldTapper::Reach(Engine::Scene& scene, const Engine::Scene
         return Result::Nothing;
     }
     const Engine::Vector2 seen{screen.x, screen.y};
-    if (Free(scene, camera->PixelRect(), seen)) {
+    const Engine::Rect pixels = camera->PixelRect();
+    if (Free(scene, pixels, seen)) {
         steps_ = {{Event::Kind::Down, seen}, {Event::Kind::Up, seen}};
         lastDrag_ = {};
         return Result::Tapped;
@@ -75,12 +76,11 @@ WorldTapper::Result WorldTapper::Reach(Engine::Scene& scene, const Engine::Scene
         lastDrag_ = {};
         return Result::Nothing;
     }
-    return DragToward(scene, target, seen) ? Result::Dragged : Result::Nothing;
+    return DragToward(scene, pixels, target, seen) ? Result::Dragged : Result::Nothing;
 }
 
-bool WorldTapper::DragToward(Engine::Scene& scene, const Engine::SceneObject& target,
-                             Engine::Vector2 seen) {
-    const Engine::Rect pixels = TouchCamera(scene)->PixelRect();
+bool WorldTapper::DragToward(Engine::Scene& scene, const Engine::Rect& pixels,
+                             const Engine::SceneObject& target, Engine::Vector2 seen) {
     const auto spot = ViewSpot(scene, pixels);
     if (!spot) {
         return false;

@@ -5,6 +5,7 @@
 
 #include "platform/core/scene.hpp"
 #include "platform/core/vector2.hpp"
+#include "platform/render/rect.hpp"
 
 namespace Tycoon::AutoPlay {
 
@@ -39,7 +40,9 @@ private:
         Engine::Vector2 from;
     };
 
-    bool DragToward(Engine::Scene& scene, const Engine::SceneObject& target, Engine::Vector2 seen);
+    // Plans a drag within the camera's `pixels` that brings `seen` toward a free spot.
+    bool DragToward(Engine::Scene& scene, const Engine::Rect& pixels,
+                    const Engine::SceneObject& target, Engine::Vector2 seen);
 
     std::deque<Event> steps_;
     Drag lastDrag_;
