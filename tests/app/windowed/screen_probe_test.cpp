@@ -4,10 +4,10 @@
 
 #include <fstream>
 #include <nlohmann/json.hpp>
-#include <random>
 
 #include "platform/core/scene.hpp"
 #include "platform/render/screen.hpp"
+#include "tests/platform/services/temp_folder.hpp"
 
 namespace {
 
@@ -15,25 +15,20 @@ namespace fs = std::filesystem;
 
 class ScreenProbeTest : public ::testing::Test {
 protected:
-    ScreenProbeTest() {
-        std::random_device random;
-        folder_ = fs::temp_directory_path() / ("tycoon-probe-" + std::to_string(random()));
-        Engine::Screen::Of(scene_).SetSize(4, 2);
-    }
-    ~ScreenProbeTest() override { fs::remove_all(folder_); }
+    ScreenProbeTest() { Engine::Screen::Of(scene_).SetSize(4, 2); }
 
     void Request(const std::string& text) {
-        std::ofstream(folder_ / Tycoon::App::ScreenProbe::kRequestFile) << text;
+        folder_.Write(Tycoon::App::ScreenProbe::kRequestFile, text);
     }
     Tycoon::App::ScreenProbe MakeProbe() {
-        return {scene_, folder_, [this] {
+        return {scene_, folder_.Path(), [this] {
                     ++captures_;
                     return Engine::RgbaImage{4, 2, std::vector<std::uint8_t>(4 * 2 * 4, 200)};
                 }};
     }
 
     Engine::Scene scene_;
-    fs::path folder_;
+    Engine::Testing::TempFolder folder_;
     int captures_ = 0;
 };
 
@@ -60,7 +55,7 @@ TEST_F(ScreenProbeTest, RefusesStepNamesThatAreNoPlainFileName) {
         EXPECT_FALSE(fs::exists(folder_ / "request")) << bad;
     }
     EXPECT_EQ(captures_, 0);
-    EXPECT_FALSE(fs::exists(folder_.parent_path() / "outside.json"));
+    EXPECT_FALSE(fs::exists(folder_.Path().parent_path() / "outside.json"));
 }
 
 }  // namespace
