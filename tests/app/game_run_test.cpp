@@ -4,12 +4,12 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "tests/app/headless_play.hpp"
 #include "tests/platform/services/temp_folder.hpp"
 
 namespace {
@@ -53,18 +53,8 @@ std::vector<int> Numbers(const std::string& text) {
 }
 
 Summary Play(const fs::path& data, int seconds, int seed) {
-    const fs::path log = data.parent_path() / ("run-" + std::to_string(seconds) + ".log");
-    const std::string command = std::string("'") + TYCOON_EXECUTABLE + "' --headless --autoplay" +
-                                " --seconds " + std::to_string(seconds) + " --seed " +
-                                std::to_string(seed) + " --data-dir '" + data.string() + "' >'" +
-                                log.string() + "' 2>&1";
-    const int status = std::system(command.c_str());
-    std::ifstream in(log);
-    std::stringstream text;
-    text << in.rdbuf();
     Summary summary;
-    summary.output = text.str();
-    EXPECT_EQ(status, 0) << summary.output;
+    summary.output = Tycoon::Testing::PlayHeadless(data, seconds, seed, true);
     summary.startedFrom = Field(summary.output, "started from");
     summary.cars = std::atol(Field(summary.output, "cars served").c_str());
     summary.levels = Levels(Field(summary.output, "stations"));
