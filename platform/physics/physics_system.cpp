@@ -69,7 +69,7 @@ void PhysicsSystem::Advance(float seconds) {
     int taken = 0;
     while (accumulator_ + kTolerance >= fixedStep_ && taken < maxStepsPerFrame) {
         if (taken > 0) {
-            RunExtraStepListeners();
+            extraStepListeners_->Notify(Unit{});
         }
         Flush();
         SyncBeforeStep();
@@ -126,31 +126,7 @@ Subscription PhysicsSystem::OnBodiesTouched(std::function<void(Collider&, Collid
 }
 
 Subscription PhysicsSystem::BeforeExtraStep(std::function<void()> listener) {
-    const std::uint64_t id = nextListenerId_++;
-    extraStepListeners_.push_back({id, std::move(listener)});
-    return Subscription([this, id] {
-        std::erase_if(extraStepListeners_, [id](const StepListener& l) { return l.id == id; });
-    });
-}
-
-void PhysicsSystem::RunExtraStepListeners() {
-    // A listener may end its own or another's subscription, or add one, while this runs:
-    // call those subscribed now and still subscribed when their turn comes. Ids only grow,
-    // so the list stays sorted by id.
-    const auto byId = [](const StepListener& l, std::uint64_t id) { return l.id < id; };
-    std::vector<std::uint64_t> ids;
-    ids.reserve(extraStepListeners_.size());
-    for (const StepListener& listener : extraStepListeners_) {
-        ids.push_back(listener.id);
-    }
-    for (const std::uint64_t id : ids) {
-        const auto found =
-            std::lower_bound(extraStepListeners_.begin(), extraStepListeners_.end(), id, byId);
-        if (found != extraStepListeners_.end() && found->id == id) {
-            const auto call = found->call;
-            call();
-        }
-    }
+    return extraStepListeners_->Add([call = std::move(listener)](const Unit&) { call(); });
 }
 
 void PhysicsSystem::ColliderEnabled(Collider& collider) {

@@ -2,12 +2,15 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "platform/core/clock.hpp"
 #include "platform/core/subscription.hpp"
 #include "platform/core/vector3.hpp"
 #include "platform/physics/physics_world.hpp"
+#include "platform/reactive/stream.hpp"
+#include "platform/reactive/subscriber_list.hpp"
 
 namespace Engine {
 
@@ -67,7 +70,8 @@ public:
     bool Raycast(Vector3 origin, Vector3 direction, float length, std::uint32_t layerMask,
                  RaycastHit& hit, bool hitTriggers = false);
 
-    // Called before each step of a frame after its first, in the order of subscribing.
+    // Called before each step of a frame after its first, in the order of subscribing; one
+    // subscribed while they run is first called before the next step.
     Subscription BeforeExtraStep(std::function<void()> listener);
 
     // Called once whenever two moving bodies start touching.
@@ -100,13 +104,6 @@ private:
         std::uint64_t id;
         std::function<void(Collider&, Collider&)> call;
     };
-    struct StepListener {
-        std::uint64_t id;
-        std::function<void()> call;
-    };
-
-    void RunExtraStepListeners();
-
     Scene& scene_;
     PhysicsWorld world_;
     float fixedStep_ = DefaultFixedStep;
@@ -117,7 +114,8 @@ private:
     std::vector<Collider*> standalone_;
     std::vector<RigidBody*> bodies_;
     std::vector<TouchListener> touchListeners_;
-    std::vector<StepListener> extraStepListeners_;
+    std::shared_ptr<Detail::SubscriberList<Unit>> extraStepListeners_ =
+        std::make_shared<Detail::SubscriberList<Unit>>();
     std::uint64_t nextListenerId_ = 1;
     Subscription hook_;
 };
