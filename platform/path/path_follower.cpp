@@ -25,11 +25,11 @@ float PathFollower::Wrap(float distance) const {
     return wrapped < 0.0f ? wrapped + length : wrapped;
 }
 
-PathFollower::Place PathFollower::PlaceAt(float distance) const {
+PathFollower::Place PathFollower::PlaceAt(float wrapped) const {
     if (points.empty()) {
         return {Vector3::Zero(), Vector3::Zero()};
     }
-    float left = Wrap(distance);
+    float left = wrapped;
     for (std::size_t i = 0; i < points.size(); ++i) {
         const Vector3 from = points[i];
         const Vector3 to = points[(i + 1) % points.size()];
@@ -47,11 +47,11 @@ PathFollower::Place PathFollower::PlaceAt(float distance) const {
 }
 
 Vector3 PathFollower::PointAt(float distance) const {
-    return PlaceAt(distance).point;
+    return PlaceAt(Wrap(distance)).point;
 }
 
 Vector3 PathFollower::DirectionAt(float distance) const {
-    return PlaceAt(distance).direction;
+    return PlaceAt(Wrap(distance)).direction;
 }
 
 void PathFollower::SetDistance(float distance) {

@@ -45,7 +45,8 @@ private:
         Vector3 point;
         Vector3 direction;
     };
-    Place PlaceAt(float distance) const;
+    // The place at a distance already wrapped onto the loop.
+    Place PlaceAt(float wrapped) const;
     float Wrap(float distance) const;
     void Apply();
 
