@@ -117,9 +117,10 @@ void VehiclePhysics::ApplyDownforce() {
 }
 
 void VehiclePhysics::ApplyTractionControl() {
+    // One adjustment per motor wheel, each from the slip of the first.
+    const Engine::WheelCollider* first = MotorWheels.empty() ? nullptr : MotorWheels.front().Get();
+    const float slip = first != nullptr ? first->GroundHit().forwardSlip : 0.0f;
     for (std::size_t i = 0; i < MotorWheels.size(); ++i) {
-        const Engine::WheelCollider* first = MotorWheels.front().Get();
-        const float slip = first != nullptr ? first->GroundHit().forwardSlip : 0.0f;
         if (slip >= SlipLimit && currentTorque >= 0) {
             currentTorque -= kTractionStep * TractionControl;
         } else {
