@@ -5,7 +5,6 @@
 
 #include "platform/core/scene.hpp"
 #include "platform/physics/collider.hpp"
-#include "platform/physics/rigid_body.hpp"
 #include "platform/render/light.hpp"
 #include "tests/traffic/traffic_fixtures.hpp"
 #include "traffic/intersection.hpp"
@@ -15,6 +14,7 @@ namespace TrafficSimulation {
 namespace {
 
 using Engine::Scene;
+using Testing::MakeMovingBody;
 using Testing::MakeSegment;
 using Testing::StandInCar;
 
@@ -210,11 +210,7 @@ TEST(IntersectionTest, TriggerContactsReachTheRuleOfTheKind) {
     for (const char* tag : {"AutonomousVehicle", "AutonomousVehicle", "Box"}) {
         CarAI& car = StandInCar(scene, 5);
         car.GetSceneObject().SetTag(tag);
-        car.GetSceneObject().GetTransform().SetPosition({0, 0, -10.0f - 3.0f * cars.size()});
-        auto& body = car.GetSceneObject().AddComponent<Engine::RigidBody>();
-        body.useGravity = false;
-        body.SetVelocity({0, 0, 10});
-        car.GetSceneObject().AddComponent<Engine::BoxCollider>();
+        MakeMovingBody(car.GetSceneObject(), {0, 0, -10.0f - 3.0f * cars.size()}, {0, 0, 10});
         cars.push_back(&car);
     }
     scene.RunFor(1.1);  // the first car is inside, the second arrives

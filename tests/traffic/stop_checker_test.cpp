@@ -4,7 +4,6 @@
 
 #include "platform/core/scene.hpp"
 #include "platform/physics/collider.hpp"
-#include "platform/physics/rigid_body.hpp"
 #include "platform/render/animator.hpp"
 #include "tests/traffic/traffic_fixtures.hpp"
 #include "traffic/stop_checker.hpp"
@@ -133,11 +132,7 @@ TEST(StopCheckerTest, TriggerHoldsTaggedCarsAndClosesBehindEveryTaggedBody) {
     auto mover = [&scene](const char* tag, float z) -> Engine::SceneObject& {
         Engine::SceneObject& object = scene.CreateObject(tag);
         object.SetTag(tag);
-        object.GetTransform().SetPosition({0, 0, z});
-        auto& body = object.AddComponent<Engine::RigidBody>();
-        body.useGravity = false;
-        body.SetVelocity({0, 0, 10});
-        object.AddComponent<Engine::BoxCollider>();
+        Testing::MakeMovingBody(object, {0, 0, z}, {0, 0, 10});
         return object;
     };
     mover("Box", -5);
@@ -151,9 +146,7 @@ TEST(StopCheckerTest, TriggerHoldsTaggedCarsAndClosesBehindEveryTaggedBody) {
     (void)plain;
 
     CarAI& car = StandInCar(scene, 1);
-    car.GetSceneObject().GetTransform().SetPosition({0, 0, -1});
-    car.GetSceneObject().AddComponent<Engine::RigidBody>().useGravity = false;
-    car.GetSceneObject().AddComponent<Engine::BoxCollider>();
+    Testing::MakeMovingBody(car.GetSceneObject(), {0, 0, -1}, {});
     scene.RunFor(0.1);
     ASSERT_EQ(s.checker->CheckerUnit.size(), 1u);
     EXPECT_TRUE(car.hasToStop);

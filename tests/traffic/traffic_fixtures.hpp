@@ -5,6 +5,7 @@
 #include "platform/core/scene.hpp"
 #include "platform/physics/collider.hpp"
 #include "platform/physics/physics_layers.hpp"
+#include "platform/physics/rigid_body.hpp"
 #include "traffic/car_ai.hpp"
 #include "traffic/segment.hpp"
 #include "traffic/test_road/car_template.hpp"
@@ -20,6 +21,17 @@ inline CarAI& StandInCar(Engine::Scene& scene, std::int32_t segment, const char*
     CarAI& car = object.AddComponent<CarAI>();
     car.curSeg = segment;
     return car;
+}
+
+// Gives the object a gravity-free body with a unit box, placed at `at` and moving at
+// `velocity`, so it drives through the triggers in its way.
+inline void MakeMovingBody(Engine::SceneObject& object, Engine::Vector3 at,
+                           Engine::Vector3 velocity) {
+    object.GetTransform().SetPosition(at);
+    auto& body = object.AddComponent<Engine::RigidBody>();
+    body.useGravity = false;
+    body.SetVelocity(velocity);
+    object.AddComponent<Engine::BoxCollider>();
 }
 
 inline Segment& MakeSegment(Engine::Scene& scene, std::int32_t id) {
