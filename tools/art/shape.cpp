@@ -21,6 +21,15 @@ Box BoundsOf(const std::vector<Point>& points) {
     return box;
 }
 
+// Distance from p to the segment a-b.
+float SegmentDistance(Point p, Point a, Point b) {
+    const float ex = b.x - a.x, ey = b.y - a.y;
+    const float wx = p.x - a.x, wy = p.y - a.y;
+    const float len2 = ex * ex + ey * ey;
+    const float t = len2 > 0 ? std::clamp((wx * ex + wy * ey) / len2, 0.0f, 1.0f) : 0.0f;
+    return Length(wx - ex * t, wy - ey * t);
+}
+
 }  // namespace
 
 Box BoxAt(Point center, float width, float height) {
@@ -84,12 +93,8 @@ Shape Polygon(std::vector<Point> points) {
                 bool inside = false;
                 for (size_t i = 0, j = points.size() - 1; i < points.size(); j = i++) {
                     const Point a = points[j], b = points[i];
+                    best = std::min(best, SegmentDistance(p, a, b));
                     const float ex = b.x - a.x, ey = b.y - a.y;
-                    const float wx = p.x - a.x, wy = p.y - a.y;
-                    const float len2 = ex * ex + ey * ey;
-                    const float t =
-                        len2 > 0 ? std::clamp((wx * ex + wy * ey) / len2, 0.0f, 1.0f) : 0.0f;
-                    best = std::min(best, Length(wx - ex * t, wy - ey * t));
                     if ((a.y > p.y) != (b.y > p.y) &&
                         p.x < a.x + (p.y - a.y) * ex / (ey == 0 ? 1e-9f : ey)) {
                         inside = !inside;
@@ -114,15 +119,7 @@ Shape Star(Point center, int points, float outerRadius, float innerRadius) {
 Shape Capsule(Point a, Point b, float width) {
     const float r = width / 2;
     const Box bounds = Join(BoxAt(a, width, width), BoxAt(b, width, width));
-    return {[=](Point p) {
-                const float ex = b.x - a.x, ey = b.y - a.y;
-                const float wx = p.x - a.x, wy = p.y - a.y;
-                const float len2 = ex * ex + ey * ey;
-                const float t =
-                    len2 > 0 ? std::clamp((wx * ex + wy * ey) / len2, 0.0f, 1.0f) : 0.0f;
-                return Length(wx - ex * t, wy - ey * t) - r;
-            },
-            bounds};
+    return {[=](Point p) { return SegmentDistance(p, a, b) - r; }, bounds};
 }
 
 Shape Union(Shape a, Shape b) {
