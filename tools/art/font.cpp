@@ -57,6 +57,26 @@ bool LooksLikeFont(const std::vector<unsigned char>& data) {
     return magic == std::string_view("\0\1\0\0", 4) || magic == "true" || magic == "OTTO";
 }
 
+// Moves the pen from `penX` along the text: calls place(codepoint, penX) at each glyph's
+// origin and returns where the pen stands after the last glyph.
+template <typename Place>
+float WalkPen(const stbtt_fontinfo& info, const std::vector<char32_t>& cps, float scale, float penX,
+              Place place) {
+    for (size_t i = 0; i < cps.size(); ++i) {
+        const int cp = static_cast<int>(cps[i]);
+        place(cp, penX);
+        int advance = 0, bearing = 0;
+        stbtt_GetCodepointHMetrics(&info, cp, &advance, &bearing);
+        penX += static_cast<float>(advance) * scale;
+        if (i + 1 < cps.size()) {
+            penX += static_cast<float>(
+                        stbtt_GetCodepointKernAdvance(&info, cp, static_cast<int>(cps[i + 1]))) *
+                    scale;
+        }
+    }
+    return penX;
+}
+
 }  // namespace
 
 Font::Font(const std::filesystem::path& file) : info_(std::make_unique<stbtt_fontinfo>()) {
@@ -85,20 +105,7 @@ float Font::PixelScale(float size) const {
 }
 
 float Font::Measure(std::string_view text, float size) const {
-    const float scale = PixelScale(size);
-    const std::vector<char32_t> cps = Codepoints(text);
-    float width = 0;
-    for (size_t i = 0; i < cps.size(); ++i) {
-        int advance = 0, bearing = 0;
-        stbtt_GetCodepointHMetrics(info_.get(), static_cast<int>(cps[i]), &advance, &bearing);
-        width += static_cast<float>(advance) * scale;
-        if (i + 1 < cps.size()) {
-            width += static_cast<float>(stbtt_GetCodepointKernAdvance(
-                         info_.get(), static_cast<int>(cps[i]), static_cast<int>(cps[i + 1]))) *
-                     scale;
-        }
-    }
-    return width;
+    return WalkPen(*info_, Codepoints(text), PixelScale(size), 0, [](int, float) {});
 }
 
 Shape Font::Text(std::string_view text, Point center, float size, float scale, float maxWidth,
@@ -121,40 +128,29 @@ Shape Font::Text(std::string_view text, Point center, float size, float scale, f
     const float originX = static_cast<float>(padding) + 1;
     const float baseline = static_cast<float>(grid->height) / 2 + pixelSize / 2;
 
-    const std::vector<char32_t> cps = Codepoints(text);
-    float penX = originX;
-    for (size_t i = 0; i < cps.size(); ++i) {
-        const int cp = static_cast<int>(cps[i]);
+    WalkPen(*info_, Codepoints(text), fontScale, originX, [&](int cp, float penX) {
         int w = 0, h = 0, xoff = 0, yoff = 0;
         unsigned char* sdf = stbtt_GetCodepointSDF(info_.get(), fontScale, cp, padding, 128,
                                                    distScale, &w, &h, &xoff, &yoff);
-        if (sdf != nullptr) {
-            const int gx = static_cast<int>(std::lround(penX)) + xoff;
-            const int gy = static_cast<int>(std::lround(baseline)) + yoff;
-            for (int y = 0; y < h; ++y) {
-                for (int x = 0; x < w; ++x) {
-                    const int tx = gx + x, ty = gy + y;
-                    if (tx < 0 || ty < 0 || tx >= grid->width || ty >= grid->height) {
-                        continue;
-                    }
-                    const float d =
-                        (128.0f - static_cast<float>(sdf[static_cast<size_t>(y) * w + x])) /
-                        distScale;
-                    float& cell = grid->cells[static_cast<size_t>(ty) * grid->width + tx];
-                    cell = std::min(cell, d);
+        if (sdf == nullptr) {
+            return;
+        }
+        const int gx = static_cast<int>(std::lround(penX)) + xoff;
+        const int gy = static_cast<int>(std::lround(baseline)) + yoff;
+        for (int y = 0; y < h; ++y) {
+            for (int x = 0; x < w; ++x) {
+                const int tx = gx + x, ty = gy + y;
+                if (tx < 0 || ty < 0 || tx >= grid->width || ty >= grid->height) {
+                    continue;
                 }
+                const float d =
+                    (128.0f - static_cast<float>(sdf[static_cast<size_t>(y) * w + x])) / distScale;
+                float& cell = grid->cells[static_cast<size_t>(ty) * grid->width + tx];
+                cell = std::min(cell, d);
             }
-            stbtt_FreeSDF(sdf, nullptr);
         }
-        int advance = 0, bearing = 0;
-        stbtt_GetCodepointHMetrics(info_.get(), cp, &advance, &bearing);
-        penX += static_cast<float>(advance) * fontScale;
-        if (i + 1 < cps.size()) {
-            penX += static_cast<float>(stbtt_GetCodepointKernAdvance(
-                        info_.get(), cp, static_cast<int>(cps[i + 1]))) *
-                    fontScale;
-        }
-    }
+        stbtt_FreeSDF(sdf, nullptr);
+    });
 
     // Grid pixel (gx, gy) covers units: left + gx / scale.
     const float left = center.x - (originX + width / 2) / scale;
