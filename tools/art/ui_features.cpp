@@ -1,4 +1,5 @@
 #include <cmath>
+#include <iterator>
 #include <numbers>
 
 #include "tools/art/coin_art.hpp"
@@ -118,10 +119,10 @@ std::vector<SpriteArt> DrawUiFeatures(const Font& font) {
 
 std::vector<SpriteArt> DrawUiAtlas(const Font& font) {
     std::vector<SpriteArt> sprites = DrawUiWidgets(font);
-    for (auto part : {DrawUiIcons(font), DrawUiFeatures(font)}) {
-        for (SpriteArt& sprite : part) {
-            sprites.push_back(std::move(sprite));
-        }
+    for (auto draw : {DrawUiIcons, DrawUiFeatures}) {
+        std::vector<SpriteArt> part = draw(font);
+        sprites.insert(sprites.end(), std::make_move_iterator(part.begin()),
+                       std::make_move_iterator(part.end()));
     }
     return sprites;
 }
