@@ -54,11 +54,6 @@ protected:
         scene.RunFrame();
     }
 
-    Engine::Toggle& MakeToggle(const std::string& name, Engine::SceneObject* parent) {
-        auto& object = Ui(name, parent);
-        object.AddComponent<Engine::Image>();
-        return object.AddComponent<Engine::Toggle>();
-    }
     using EconomyTest::Shown;
     static bool Shown(const Engine::SceneObject& object) { return object.ActiveSelf(); }
     // A click on a toggle, as the pointer makes it.

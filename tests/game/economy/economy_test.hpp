@@ -66,8 +66,8 @@ protected:
         object.AddComponent<Engine::Image>();
         return object.AddComponent<Engine::Button>();
     }
-    Engine::Toggle& MakeToggle(const std::string& name) {
-        auto& object = Ui(name);
+    Engine::Toggle& MakeToggle(const std::string& name, Engine::SceneObject* parent = nullptr) {
+        auto& object = Ui(name, parent);
         object.AddComponent<Engine::Image>();
         return object.AddComponent<Engine::Toggle>();
     }
