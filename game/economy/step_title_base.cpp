@@ -20,14 +20,6 @@
 #include "traffic/stop_checker.hpp"
 
 namespace Tycoon {
-namespace {
-
-std::string SecondsText(std::int32_t seconds) {
-    return std::to_string(seconds);
-}
-
-}  // namespace
-
 void StepTitleBase::OnFirstRun() {
     if (auto* button = _LevelUp.Get()) {
         button->OnClickAsStream().Subscribe([this] { SubscribeLevelUp(); }).TieTo(*this);
@@ -72,8 +64,8 @@ void StepTitleBase::SubscribeLevel(std::int32_t level) {
 
     Write(_Level, LevelText(level));
     ShowPrice(FormatCoins(upgradeCoin));
-    Write(_Time, "Time " + SecondsText(time));
-    Write(_NextTime, SecondsText(nextTime));
+    Write(_Time, "Time " + std::to_string(time));
+    Write(_NextTime, std::to_string(nextTime));
 
     if (auto* checker = _StopChecker.Get()) {
         checker->StopTime = static_cast<float>(time);
