@@ -2,7 +2,7 @@
 
 #include "game/bonus/office_fields.hpp"
 #include "game/bonus/office_sprites.hpp"
-#include "game/bonus/reward_request.hpp"
+#include "game/economy/ad_manager.hpp"
 #include "game/economy/saturating.hpp"
 #include "game/economy/save_access.hpp"
 #include "game/economy/scene_widgets.hpp"

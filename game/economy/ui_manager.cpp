@@ -189,11 +189,7 @@ void UiManager::FreeCoin() {
         button->SetInteractable(false);
     }
     Engine::Services::Haptics().Medium();
-    if (ADManager* ads = ADManager::s_Instance()) {
-        ads->LoadRewardVideo([this](bool result) { FreeCoinComplete(result); });
-    } else {
-        FreeCoinComplete(false);
-    }
+    RequestReward([this](bool result) { FreeCoinComplete(result); });
 }
 
 void UiManager::FreeCoinComplete(bool result) {
