@@ -35,12 +35,8 @@ void BonusManager::OnEnable() {
 }
 
 void BonusManager::OnFirstRun() {
-    if (_KeyAdd) {
-        _KeyAdd->OnClickAsStream().Subscribe([this] { ShowAd(); }).TieTo(*this);
-    }
-    if (_Close) {
-        _Close->OnClickAsStream().Subscribe([this] { OnClick_Close(); }).TieTo(*this);
-    }
+    OnClick(_KeyAdd, *this, [this] { ShowAd(); });
+    OnClick(_Close, *this, [this] { OnClick_Close(); });
     keyCount_.Subscribe([this](std::int32_t keys) { ChangeKey(keys); }).TieTo(*this);
 }
 

@@ -4,6 +4,7 @@
 #include "game/bonus/office_sprites.hpp"
 #include "game/economy/ad_manager.hpp"
 #include "game/economy/save_access.hpp"
+#include "game/economy/scene_widgets.hpp"
 #include "game/economy/ui_manager.hpp"
 #include "platform/services/log.hpp"
 
@@ -18,19 +19,10 @@ std::array<OfficeUi::Office, 3> OfficeUi::Offices() {
 void OfficeUi::OnFirstRun() {
     auto offices = Offices();
     for (int i = 0; i < 3; ++i) {
-        if (offices[i].tab) {
-            offices[i]
-                .tab->OnValueChangedAsStream()
-                .Subscribe([this, i] { ShowTab(i); })
-                .TieTo(*this);
-        }
+        OnValueChanged(offices[i].tab, *this, [this, i] { ShowTab(i); });
     }
-    if (_Close) {
-        _Close->OnClickAsStream().Subscribe([this] { OnClick_Close(); }).TieTo(*this);
-    }
-    if (_Unlock) {
-        _Unlock->OnClickAsStream().Subscribe([this] { OnClick_UnLock(); }).TieTo(*this);
-    }
+    OnClick(_Close, *this, [this] { OnClick_Close(); });
+    OnClick(_Unlock, *this, [this] { OnClick_UnLock(); });
     SaveData* record = LiveRecord();
     if (record == nullptr) {
         return;

@@ -21,12 +21,8 @@
 
 namespace Tycoon {
 void StepTitleBase::OnFirstRun() {
-    if (auto* button = _LevelUp.Get()) {
-        button->OnClickAsStream().Subscribe([this] { SubscribeLevelUp(); }).TieTo(*this);
-    }
-    if (auto* button = _Open.Get()) {
-        button->OnClickAsStream().Subscribe([this] { SubscribeOpen(); }).TieTo(*this);
-    }
+    OnClick(_LevelUp, *this, [this] { SubscribeLevelUp(); });
+    OnClick(_Open, *this, [this] { SubscribeOpen(); });
     if (auto* checker = _StopChecker.Get()) {
         checker->CheckStart.Subscribe([this](bool start) { SubscribeCheck(start); }).TieTo(*this);
     }

@@ -17,20 +17,6 @@
 namespace Tycoon {
 namespace {
 
-void OnClick(const Engine::Ref<Engine::Button>& button, Engine::Component& owner,
-             std::function<void()> action) {
-    if (auto* b = button.Get()) {
-        b->OnClickAsStream().Subscribe(std::move(action)).TieTo(owner);
-    }
-}
-
-void OnValueChanged(const Engine::Ref<Engine::Toggle>& toggle, Engine::Component& owner,
-                    std::function<void()> action) {
-    if (auto* t = toggle.Get()) {
-        t->OnValueChangedAsStream().Subscribe(std::move(action)).TieTo(owner);
-    }
-}
-
 // The next free-coin payment for the number of rewards taken so far.
 std::int64_t FreeCoinAmount(std::int32_t adCount) {
     return UiManager::kFreeCoinBase + static_cast<std::int64_t>(UiManager::kFreeCoinStep) * adCount;
