@@ -5,13 +5,13 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <random>
 #include <set>
 #include <sstream>
 #include <string>
 
 #include "app/scenes/overlay_layout.hpp"
 #include "platform/render/image_file.hpp"
+#include "tests/platform/services/temp_folder.hpp"
 
 namespace {
 
@@ -42,15 +42,6 @@ protected:
                                 "windowed test; run scripts/setup (packages xvfb and xauth)";
             }
         }
-        std::random_device random;
-        dir_ = fs::temp_directory_path() /
-               ("tycoon-windowed-" + std::to_string(random()) + std::to_string(random()));
-        fs::create_directories(dir_);
-    }
-    void TearDown() override {
-        if (!dir_.empty()) {
-            fs::remove_all(dir_);
-        }
     }
 
     // Runs the game for `frames` frames with a screenshot at the end; returns its output.
@@ -69,7 +60,7 @@ protected:
     }
     fs::path Shot() const { return dir_ / "demo.png"; }
 
-    fs::path dir_;
+    Engine::Testing::TempFolder dir_;
 };
 
 TEST_F(WindowedDemo, RunsInAWindowAndShowsTheSceneWithItsOverlay) {
