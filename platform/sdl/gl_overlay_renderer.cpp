@@ -49,7 +49,8 @@ bool ClipQuad(Rect& quad, Rect& uv, const Rect& shown) {
     return true;
 }
 
-// The part of `r` a bar filled from the left or the bottom shows.
+// The part of `r` (a rectangle or its texture's) a bar filled from the left or the bottom
+// shows.
 Rect FilledPart(Rect r, const Image& image, float fill) {
     if (image.type == ImageType::Filled && image.fillMethod == FillMethod::Horizontal) {
         r.width *= fill;
@@ -166,17 +167,9 @@ void GlOverlayRenderer::DrawImage(const Image& image) {
         }
         return;
     }
-    Rect part = r, partUv = uv;
-    if (image.type == ImageType::Filled && image.fillMethod == FillMethod::Horizontal) {
-        part.width *= fill;
-        partUv.width *= fill;
-    } else if (image.type == ImageType::Filled) {
-        part.height *= fill;
-        partUv.height *= fill;
-    }
     Vector3 corners[4];
-    Corners(part, corners);
-    batch_.Quad(corners, partUv, color);
+    Corners(FilledPart(r, image, fill), corners);
+    batch_.Quad(corners, FilledPart(uv, image, fill), color);
 }
 
 void GlOverlayRenderer::DrawSliced(Rect r, const Sprite& sprite, float screenPerPixel, Color color,
@@ -262,23 +255,33 @@ void GlOverlayRenderer::DrawText(std::string_view text, Rect rect, float pixelSi
     const float top = row == 0   ? rect.YMax()
                       : row == 1 ? rect.YMin() + (rect.height + block) * 0.5f
                                  : rect.YMin() + block;
+    // Each line laid out once: an outline draws it nine times.
+    struct PlacedLine {
+        float left, top;
+        std::vector<GlyphQuad> glyphs;
+    };
+    std::vector<PlacedLine> placed;
+    placed.reserve(lines.size());
+    float lineTop = top;
+    for (const std::string& line : lines) {
+        const float w = face.atlas.Measure(line) * scale;
+        const float left = column == 0   ? rect.XMin()
+                           : column == 1 ? rect.XMin() + (rect.width - w) * 0.5f
+                                         : rect.XMax() - w;
+        placed.push_back({std::round(left), std::round(lineTop), face.atlas.Layout(line)});
+        lineTop -= lineHeight;
+    }
     batch_.SetTexture(face.texture, true);
     auto emit = [&](Vector2 offset, Color c) {
-        float lineTop = top;
-        for (const std::string& line : lines) {
-            const float w = face.atlas.Measure(line) * scale;
-            const float left = column == 0   ? rect.XMin()
-                               : column == 1 ? rect.XMin() + (rect.width - w) * 0.5f
-                                             : rect.XMax() - w;
-            const float x = std::round(left) + offset.x, y = std::round(lineTop) + offset.y;
-            for (const GlyphQuad& g : face.atlas.Layout(line)) {
+        for (const PlacedLine& line : placed) {
+            const float x = line.left + offset.x, y = line.top + offset.y;
+            for (const GlyphQuad& g : line.glyphs) {
                 const Vector3 corners[4] = {{x + g.x0 * scale, y - g.y1 * scale, 0},
                                             {x + g.x1 * scale, y - g.y1 * scale, 0},
                                             {x + g.x1 * scale, y - g.y0 * scale, 0},
                                             {x + g.x0 * scale, y - g.y0 * scale, 0}};
                 batch_.Quad(corners, Rect::MinMax(g.u0, g.v1, g.u1, g.v0), c);
             }
-            lineTop -= lineHeight;
         }
     };
     if (outline) {
