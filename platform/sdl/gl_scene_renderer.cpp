@@ -196,14 +196,17 @@ void GlSceneRenderer::SetLighting(Scene& scene, const CameraView& view) {
 void GlSceneRenderer::DrawMeshes(Scene& scene, const Camera& camera, const CameraView& view) {
     struct Item {
         const MeshRenderer* renderer;
-        std::shared_ptr<Mesh> mesh;
+        const std::shared_ptr<Mesh>* mesh;
         Material* material;
         float distance;
     };
     std::vector<Item> opaque, transparent;
     for (MeshRenderer* renderer : scene.FindComponents<MeshRenderer>()) {
-        auto* filter = renderer->GetComponent<MeshFilter>();
-        if (!Drawn(*renderer, camera) || filter == nullptr || !filter->sharedMesh) {
+        if (!Drawn(*renderer, camera)) {
+            continue;
+        }
+        const auto* filter = renderer->GetComponent<MeshFilter>();
+        if (filter == nullptr || !filter->sharedMesh) {
             continue;
         }
         // As it stands: drawing must not give the renderer its own copy of a shared material.
@@ -216,7 +219,7 @@ void GlSceneRenderer::DrawMeshes(Scene& scene, const Camera& camera, const Camer
             Vector3::Distance(renderer->GetTransform().Position(), view.position);
         const bool blended = material->GetShader()->blend != BlendMode::Opaque;
         (blended ? transparent : opaque)
-            .push_back({renderer, filter->sharedMesh, material, distance});
+            .push_back({renderer, &filter->sharedMesh, material, distance});
     }
     std::stable_sort(transparent.begin(), transparent.end(), [](const Item& a, const Item& b) {
         if (a.renderer->sortingOrder != b.renderer->sortingOrder) {
@@ -230,7 +233,7 @@ void GlSceneRenderer::DrawMeshes(Scene& scene, const Camera& camera, const Camer
     glUniform1i(u_.texture, 0);
     SetLighting(scene, view);
     auto draw = [&](const Item& item) {
-        const auto& gpu = resources_.MeshOf(item.mesh);
+        const auto& gpu = resources_.MeshOf(*item.mesh);
         if (gpu.indexCount == 0) {
             return;
         }
@@ -260,7 +263,6 @@ void GlSceneRenderer::DrawMeshes(Scene& scene, const Camera& camera, const Camer
     glDepthMask(GL_FALSE);
     for (const Item& item : transparent) {
         ApplyBlend(item.material->GetShader()->blend);
-        lit_.Use();
         draw(item);
     }
     glDepthMask(GL_TRUE);
