@@ -63,11 +63,9 @@ EStepType TypeOfStation(int station) {
     return static_cast<EStepType>(type);
 }
 
-ExitTitle& PayoutLabel(Engine::Scene& scene, const GameScreens& screens,
-                       const ScreenPictures& pictures, const std::string& name,
-                       Engine::Transform& target, EStepType type) {
+ExitTitle& PayoutLabel(const GameScreens& screens, const ScreenPictures& pictures,
+                       const std::string& name, Engine::Transform& target, EStepType type) {
     const PayoutLabelWidgets widgets = BuildPayoutLabel(*screens.worldCanvas, pictures, name);
-    (void)scene;
     auto& label = widgets.root->AddComponent<ExitTitle>();
     label.target = &target;
     label.rectParent = screens.worldCanvas->GetComponent<Engine::RectTransform>();
@@ -123,13 +121,10 @@ void Stations(Engine::Scene& scene, GameWorld& world, const ScreenPictures& pict
         MergeStaticMeshes(*looks.open);
         for (SceneObject* variant : looks.variants) {
             MergeStaticMeshes(*variant);
-        }
-        for (SceneObject* variant : looks.variants) {
             variants[static_cast<size_t>(i)]->emplace_back(variant);
         }
-        ExitTitle& payout =
-            PayoutLabel(scene, world.screens, pictures, "Payout " + std::to_string(i + 1),
-                        looks.labelAnchor->GetTransform(), TypeOfStation(i));
+        ExitTitle& payout = PayoutLabel(world.screens, pictures, "Payout " + std::to_string(i + 1),
+                                        looks.labelAnchor->GetTransform(), TypeOfStation(i));
         world.slots[static_cast<size_t>(i)] = &Slot(world, payout, i);
     }
 }
@@ -173,7 +168,7 @@ void Hub(Engine::Scene& scene, GameWorld& world) {
     world.hub = &hub;
 }
 
-void BonusPanel(Engine::Scene& scene, GameWorld& world, SceneObject& bindings) {
+void BonusPanel(GameWorld& world, SceneObject& bindings) {
     const BonusWidgets& w = world.screens.bonus;
     auto& bonus = w.root->AddComponent<BonusManager>();
     for (size_t i = 0; i < w.boxObjects.size(); ++i) {
@@ -197,7 +192,6 @@ void BonusPanel(Engine::Scene& scene, GameWorld& world, SceneObject& bindings) {
     }
     bonus._BoxEffect = w.boxEffect;
     world.bonus = &bonus;
-    (void)scene;
 }
 
 void OfficeScreen(GameWorld& world, SceneObject& bindings) {
@@ -305,12 +299,12 @@ GameWorld BuildGame(Engine::Scene& scene, Engine::Camera& camera) {
     world.screens = BuildScreens(scene, pictures, StationNames());
     Stations(scene, world, pictures);
     SceneObject& bindings = scene.CreateObject("Bindings");
-    BonusPanel(scene, world, bindings);
+    BonusPanel(world, bindings);
     OfficeScreen(world, bindings);
     Drones(scene, world);
     Touch(scene, world, camera, pictures);
     Hub(scene, world);
-    auto& exitLabel = PayoutLabel(scene, world.screens, pictures, "Exit payout",
+    auto& exitLabel = PayoutLabel(world.screens, pictures, "Exit payout",
                                   scene.CreateObject("Exit label anchor").GetTransform(),
                                   EStepType::STEPTYPE_NONE);
     exitLabel.target->SetPosition(layout.exitLabel);
