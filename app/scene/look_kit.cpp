@@ -1,8 +1,10 @@
 #include "app/scene/look_kit.hpp"
 
+#include <cmath>
 #include <map>
 #include <tuple>
 
+#include "platform/core/mathf.hpp"
 #include "platform/render/mesh_filter.hpp"
 #include "platform/render/mesh_primitives.hpp"
 #include "platform/render/renderer.hpp"
@@ -49,6 +51,10 @@ std::shared_ptr<Engine::Material> Paint(Color color) {
 
 std::shared_ptr<Engine::Material> Glow(Color color, float strength) {
     return Cached(color, strength);
+}
+
+float YawOf(Engine::Vector3 direction) {
+    return std::atan2(direction.x, direction.z) * Engine::Mathf::Rad2Deg;
 }
 
 Engine::SceneObject& Shape(Engine::Scene& scene, Engine::SceneObject& parent, std::string name,

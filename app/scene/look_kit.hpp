@@ -20,6 +20,8 @@ std::shared_ptr<Engine::Mesh> UnitSphere();
 std::shared_ptr<Engine::Material> Paint(Engine::Color color);
 // A paint that also glows in its own colour.
 std::shared_ptr<Engine::Material> Glow(Engine::Color color, float strength = 0.8f);
+// The yaw in degrees that turns +z toward `direction` on the ground.
+float YawOf(Engine::Vector3 direction);
 
 // A shape whose local scale is `size` (a box of that size, a cylinder of that diameter
 // and height standing on its position, a sphere of that diameter).

@@ -1,11 +1,9 @@
 #include "app/scene/station_looks.hpp"
 
-#include <cmath>
 #include <string>
 
 #include "app/scene/bay_barrier.hpp"
 #include "app/scene/look_kit.hpp"
-#include "platform/core/mathf.hpp"
 
 namespace Tycoon::Scene {
 namespace {
@@ -121,9 +119,9 @@ void BuildVariant(Engine::Scene& scene, SceneObject& look, int v) {
 StationLooks BuildStationLooks(Engine::Scene& scene, SceneObject& parent,
                                const StationLayout& station, int office) {
     StationLooks looks;
-    const float yaw = std::atan2(station.direction.x, station.direction.z) * Engine::Mathf::Rad2Deg;
     looks.root = &Look::Group(scene, &parent, "Station " + std::to_string(station.station + 1),
-                              station.stop - station.direction * kBayBehindStop, yaw);
+                              station.stop - station.direction * kBayBehindStop,
+                              Look::YawOf(station.direction));
     looks.closed = &Look::Group(scene, looks.root, "Closed look");
     BuildClosed(scene, *looks.closed);
     looks.open = &Look::Group(scene, looks.root, "Open look");

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "app/scene/look_kit.hpp"
-#include "platform/core/mathf.hpp"
 
 namespace Tycoon::Scene {
 namespace {
@@ -17,10 +16,6 @@ constexpr float kRoadWidth = 5.2f;
 const Color kAsphalt = Color::Hex(0x3D4350);
 const Color kMarking = Color::Hex(0xF2F2E8);
 
-float YawOf(Vector3 direction) {
-    return std::atan2(direction.x, direction.z) * Engine::Mathf::Rad2Deg;
-}
-
 // A strip of asphalt from a to b, with round-cornered joints made by overlapping.
 void Strip(Engine::Scene& scene, SceneObject& parent, Vector3 a, Vector3 b, bool dashed) {
     const Vector3 d = b - a;
@@ -30,7 +25,7 @@ void Strip(Engine::Scene& scene, SceneObject& parent, Vector3 a, Vector3 b, bool
     }
     const Vector3 mid = (a + b) * 0.5f;
     Look::Box(scene, parent, "Asphalt", kAsphalt, {mid.x, 0.02f, mid.z},
-              {kRoadWidth, 0.04f, length + kRoadWidth * 0.5f}, YawOf(d));
+              {kRoadWidth, 0.04f, length + kRoadWidth * 0.5f}, Look::YawOf(d));
     Look::Shape(scene, parent, "Joint", Look::UnitCylinder(), Look::Paint(kAsphalt),
                 {b.x, 0.0f, b.z}, {kRoadWidth, 0.042f, kRoadWidth});
     if (!dashed) {
@@ -40,7 +35,7 @@ void Strip(Engine::Scene& scene, SceneObject& parent, Vector3 a, Vector3 b, bool
     for (float s = 1.5f; s + 1.5f < length; s += 4.0f) {
         const Vector3 p = a + unit * (s + 0.75f);
         Look::Box(scene, parent, "Dash", kMarking, {p.x, 0.05f, p.z}, {0.18f, 0.02f, 1.5f},
-                  YawOf(d));
+                  Look::YawOf(d));
     }
 }
 
@@ -69,6 +64,12 @@ void Tree(Engine::Scene& scene, SceneObject& parent, Vector3 at, float size) {
                 {0.3f * size, 3.3f * size, -0.2f * size}, {1.7f * size, 1.6f * size, 1.7f * size});
 }
 
+// Where an office's head office stands: beside its column, off its first station.
+Vector3 HeadOfficeSpot(const RoadLayout& road, int office) {
+    const Vector3 first = road.stations[static_cast<size_t>(office * kStationsPerOffice)].stop;
+    return {first.x - 16.0f, 0, first.z + 20.0f};
+}
+
 // The head office of an office, a tall block in the office's colours beside its column.
 void HeadOffice(Engine::Scene& scene, SceneObject& parent, int office, Vector3 at) {
     SceneObject& hq = Look::Group(scene, &parent, "Head office " + std::to_string(office + 1), at);
@@ -93,7 +94,7 @@ void Offices(Engine::Scene& scene, SceneObject& parent, const RoadLayout& road) 
                   {22, 0.01f, 26});
         Look::Box(scene, group, "Forecourt edge", OfficeColor(office + 1, false),
                   {first.x, 0.004f, first.z}, {23, 0.008f, 27});
-        HeadOffice(scene, group, office, {first.x - 16.0f, 0, first.z + 20.0f});
+        HeadOffice(scene, group, office, HeadOfficeSpot(road, office));
     }
 }
 
@@ -145,8 +146,7 @@ void Trees(Engine::Scene& scene, SceneObject& parent, const RoadLayout& road) {
                 }
             }
             for (int office = 0; office < kOffices && clear; ++office) {
-                const Vector3 hq =
-                    road.stations[static_cast<size_t>(office * 3)].stop + Vector3(-16.0f, 0, 20.0f);
+                const Vector3 hq = HeadOfficeSpot(road, office);
                 clear = std::abs(at.x - hq.x) > 7 || std::abs(at.z - hq.z) > 7;
             }
             if (clear) {
