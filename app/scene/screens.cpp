@@ -2,7 +2,6 @@
 
 #include "app/scene/pop_effect.hpp"
 #include "app/scene/ui_kit.hpp"
-#include "platform/services/log.hpp"
 #include "platform/services/services.hpp"
 
 namespace Tycoon::Scene {
@@ -10,25 +9,11 @@ namespace Tycoon::Scene {
 using Engine::Color;
 using Engine::SceneObject;
 
-namespace {
-
-std::shared_ptr<Engine::SpriteAtlas> LoadAtlas(const char* path) {
-    try {
-        if (const auto file = Engine::Services::Resources().Resolve(path)) {
-            return Engine::SpriteAtlas::Load(*file);
-        }
-        Engine::Log::Error(std::string("the sprite atlas ") + path +
-                           " is missing from the assets; build the target game_art");
-    } catch (const Engine::SpriteAtlasError& error) {
-        Engine::Log::Error(error.what());
-    }
-    return std::make_shared<Engine::SpriteAtlas>();
-}
-
-}  // namespace
-
 ScreenPictures LoadScreenPictures() {
-    return {Ui::UiAtlas(), LoadAtlas(kRewardAtlas)};
+    return {Ui::UiAtlas(), Ui::LoadAtlasOrEmpty(Engine::Services::Resources().Resolve(kRewardAtlas),
+                                                std::string("the sprite atlas ") + kRewardAtlas +
+                                                    " is missing from the assets; build the "
+                                                    "target game_art")};
 }
 
 PayoutLabelWidgets BuildPayoutLabel(SceneObject& worldCanvas, const ScreenPictures& pictures,

@@ -1,9 +1,7 @@
 #include "app/scene/ui_kit.hpp"
 
 #include <algorithm>
-#include <filesystem>
 #include <iterator>
-#include <optional>
 #include <utility>
 
 #include "platform/services/log.hpp"
@@ -59,24 +57,28 @@ const FaceSprite& FaceFor(float radius) {
 
 }  // namespace
 
+std::shared_ptr<Engine::SpriteAtlas> LoadAtlasOrEmpty(
+    const std::optional<std::filesystem::path>& file, const std::string& missing) {
+    try {
+        if (file) {
+            return Engine::SpriteAtlas::Load(*file);
+        }
+        Engine::Log::Error(missing);
+    } catch (const Engine::SpriteAtlasError& error) {
+        Engine::Log::Error(error.what());
+    }
+    return std::make_shared<Engine::SpriteAtlas>();
+}
+
 std::shared_ptr<Engine::SpriteAtlas> UiAtlas() {
     static std::optional<std::filesystem::path> loadedFrom;
     static std::shared_ptr<Engine::SpriteAtlas> atlas;
     const auto file = Engine::Services::Resources().Resolve("Atlas/UI");
     if (!atlas || file != loadedFrom) {
         loadedFrom = file;
-        atlas = std::make_shared<Engine::SpriteAtlas>();
-        try {
-            if (file) {
-                atlas = Engine::SpriteAtlas::Load(*file);
-            } else {
-                Engine::Log::Error(
-                    "the UI atlas is missing from the assets, so the screens show plain "
-                    "rectangles; build the target game_art");
-            }
-        } catch (const Engine::SpriteAtlasError& error) {
-            Engine::Log::Error(error.what());
-        }
+        atlas = LoadAtlasOrEmpty(file,
+                                 "the UI atlas is missing from the assets, so the screens show "
+                                 "plain rectangles; build the target game_art");
     }
     return atlas;
 }

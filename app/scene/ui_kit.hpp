@@ -1,6 +1,8 @@
 #pragma once
 
+#include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/core/scene.hpp"
@@ -33,6 +35,10 @@ Engine::SceneObject& Node(Engine::SceneObject& parent, std::string name, const P
 // An element stretched over its parent.
 Engine::SceneObject& Fill(Engine::SceneObject& parent, std::string name);
 
+// The sprite atlas in `file`; empty (its sprites null) when there is no file, which logs
+// `missing`, or when it cannot be read, which logs why.
+std::shared_ptr<Engine::SpriteAtlas> LoadAtlasOrEmpty(
+    const std::optional<std::filesystem::path>& file, const std::string& missing);
 // The UI atlas of the current assets folder, loaded once per folder; empty (its sprites
 // null) when the assets lack it.
 std::shared_ptr<Engine::SpriteAtlas> UiAtlas();
