@@ -92,15 +92,7 @@ void BuildBonusPanel(SceneObject& canvas, const ScreenPictures& pictures, BonusW
 
     // A header strip under the title: the keys left, the next find right, above the boxes.
     SceneObject& keys = Ui::Node(card, "Box keys", {{0, 1}, {360, 100}, {60, -270}, {0, 1}});
-    for (int i = 0; i < 3; ++i) {
-        SceneObject& slot =
-            Ui::Icon(keys, "Key slot", {{0, 0.5f}, {96, 96}, {i * 110.0f, 0}, {0, 0.5f}},
-                     pictures.icons->GetSprite("icon_key_empty"))
-                .GetSceneObject();
-        bonus.keys[static_cast<size_t>(i)] =
-            &Ui::Icon(slot, "Key", {{0.5f, 0.5f}, {96, 96}, {}, {0.5f, 0.5f}},
-                      pictures.icons->GetSprite("icon_key"));
-    }
+    BuildKeyRow(keys, pictures, 110.0f, bonus.keys);
     SceneObject& next = Ui::Panel(card, "Next find", {{1, 1}, {260, 264}, {-50, -192}, {1, 1}},
                                   Color::Hex(0x3A2A6B), 36)
                             .GetSceneObject();

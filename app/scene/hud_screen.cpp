@@ -26,15 +26,9 @@ Engine::Text& Counter(SceneObject& canvas, const char* name, const Place& place,
 
 void Keys(SceneObject& canvas, const ScreenPictures& pictures, HudWidgets& hud) {
     SceneObject& row = Ui::Node(canvas, "Keys", {{0, 1}, {330, 100}, {36, -170}, {0, 1}});
-    for (int i = 0; i < 3; ++i) {
-        SceneObject& slot =
-            Ui::Icon(row, "Key slot", {{0, 0.5f}, {96, 96}, {i * 108.0f, 0}, {0, 0.5f}},
-                     pictures.icons->GetSprite("icon_key_empty"))
-                .GetSceneObject();
-        hud.keys[static_cast<size_t>(i)] =
-            &Ui::Icon(slot, "Key", {{0.5f, 0.5f}, {96, 96}, {}, {0.5f, 0.5f}},
-                      pictures.icons->GetSprite("icon_key"));
-        hud.keys[static_cast<size_t>(i)]->SetEnabled(false);
+    BuildKeyRow(row, pictures, 108.0f, hud.keys);
+    for (Engine::Image* key : hud.keys) {
+        key->SetEnabled(false);
     }
 }
 

@@ -16,6 +16,19 @@ ScreenPictures LoadScreenPictures() {
                                                     "target game_art")};
 }
 
+void BuildKeyRow(SceneObject& row, const ScreenPictures& pictures, float spacing,
+                 std::array<Engine::Image*, 3>& keys) {
+    for (size_t i = 0; i < keys.size(); ++i) {
+        SceneObject& slot =
+            Ui::Icon(row, "Key slot",
+                     {{0, 0.5f}, {96, 96}, {static_cast<float>(i) * spacing, 0}, {0, 0.5f}},
+                     pictures.icons->GetSprite("icon_key_empty"))
+                .GetSceneObject();
+        keys[i] = &Ui::Icon(slot, "Key", {{0.5f, 0.5f}, {96, 96}, {}, {0.5f, 0.5f}},
+                            pictures.icons->GetSprite("icon_key"));
+    }
+}
+
 PayoutLabelWidgets BuildPayoutLabel(SceneObject& worldCanvas, const ScreenPictures& pictures,
                                     const std::string& name) {
     PayoutLabelWidgets label;

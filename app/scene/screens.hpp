@@ -134,6 +134,9 @@ void BuildOfficeScreen(Engine::SceneObject& canvas, const ScreenPictures& pictur
                        OfficeWidgets& offices);
 void BuildDialogs(Engine::SceneObject& canvas, const ScreenPictures& pictures,
                   DialogWidgets& dialogs);
+// Three key slots along `row`, `spacing` apart: an empty key with the key picture over it.
+void BuildKeyRow(Engine::SceneObject& row, const ScreenPictures& pictures, float spacing,
+                 std::array<Engine::Image*, 3>& keys);
 // A payout label on the world canvas, with a coin that rises and fades on each payout.
 PayoutLabelWidgets BuildPayoutLabel(Engine::SceneObject& worldCanvas,
                                     const ScreenPictures& pictures, const std::string& name);
