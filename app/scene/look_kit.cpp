@@ -14,17 +14,17 @@ namespace Look {
 
 using Engine::Color;
 
-std::shared_ptr<Engine::Mesh> UnitBox() {
+const std::shared_ptr<Engine::Mesh>& UnitBox() {
     static const auto mesh = Engine::MeshPrimitives::Box();
     return mesh;
 }
 
-std::shared_ptr<Engine::Mesh> UnitCylinder() {
+const std::shared_ptr<Engine::Mesh>& UnitCylinder() {
     static const auto mesh = Engine::MeshPrimitives::Cylinder(0.5f, 1.0f, 20);
     return mesh;
 }
 
-std::shared_ptr<Engine::Mesh> UnitSphere() {
+const std::shared_ptr<Engine::Mesh>& UnitSphere() {
     static const auto mesh = Engine::MeshPrimitives::Sphere(0.5f, 10, 16);
     return mesh;
 }

@@ -14,9 +14,9 @@ namespace Tycoon::Scene {
 // under a parent. Meshes and materials of the same colour are shared.
 namespace Look {
 
-std::shared_ptr<Engine::Mesh> UnitBox();
-std::shared_ptr<Engine::Mesh> UnitCylinder();
-std::shared_ptr<Engine::Mesh> UnitSphere();
+const std::shared_ptr<Engine::Mesh>& UnitBox();
+const std::shared_ptr<Engine::Mesh>& UnitCylinder();
+const std::shared_ptr<Engine::Mesh>& UnitSphere();
 std::shared_ptr<Engine::Material> Paint(Engine::Color color);
 // A paint that also glows in its own colour.
 std::shared_ptr<Engine::Material> Glow(Engine::Color color, float strength = 0.8f);

@@ -72,16 +72,6 @@ void AddShadow(SceneObject& parent, float width, float length) {
     shadow.AddComponent<Engine::MeshRenderer>().SetMaterial(material);
 }
 
-const std::shared_ptr<Engine::Mesh>& UnitBox() {
-    static const auto mesh = Engine::MeshPrimitives::Box();
-    return mesh;
-}
-
-const std::shared_ptr<Engine::Mesh>& UnitCylinder() {
-    static const auto mesh = Engine::MeshPrimitives::Cylinder(0.5f, 1.0f, 20);
-    return mesh;
-}
-
 SceneObject& AddModel(SceneObject& parent, const std::string& name,
                       const std::shared_ptr<Engine::Mesh>& mesh, Color color, Vector3 position,
                       Vector3 scale, Quaternion rotation, Color emission) {

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "app/scene/look_kit.hpp"
 #include "platform/core/quaternion.hpp"
 #include "platform/core/scene.hpp"
 #include "platform/render/camera.hpp"
@@ -24,8 +25,8 @@ Engine::SceneObject& AddModel(Engine::SceneObject& parent, const std::string& na
                               Engine::Quaternion rotation = Engine::Quaternion::Identity(),
                               Engine::Color emission = Engine::Color::Black());
 // Shared unit meshes.
-const std::shared_ptr<Engine::Mesh>& UnitBox();
-const std::shared_ptr<Engine::Mesh>& UnitCylinder();
+using Scene::Look::UnitBox;
+using Scene::Look::UnitCylinder;
 
 // A soft dark patch on the ground under a model, `width` by `length`.
 void AddShadow(Engine::SceneObject& parent, float width, float length);
