@@ -71,12 +71,12 @@ std::shared_ptr<Engine::SpriteAtlas> LoadAtlasOrEmpty(
 }
 
 std::shared_ptr<Engine::SpriteAtlas> UiAtlas() {
-    static std::optional<std::filesystem::path> loadedFrom;
+    static std::filesystem::path loadedFrom;
     static std::shared_ptr<Engine::SpriteAtlas> atlas;
-    const auto file = Engine::Services::Resources().Resolve("Atlas/UI");
-    if (!atlas || file != loadedFrom) {
-        loadedFrom = file;
-        atlas = LoadAtlasOrEmpty(file,
+    const Engine::ResourceLoader& resources = Engine::Services::Resources();
+    if (!atlas || resources.Root() != loadedFrom) {
+        loadedFrom = resources.Root();
+        atlas = LoadAtlasOrEmpty(resources.Resolve("Atlas/UI"),
                                  "the UI atlas is missing from the assets, so the screens show "
                                  "plain rectangles; build the target game_art");
     }
