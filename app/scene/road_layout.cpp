@@ -78,7 +78,6 @@ RoadLayout Build() {
     RoadLayout road;
     road.spawn = {-50.4f, 0.0f, 119.2f};
     road.spawnYaw = 90.0f;
-    road.spawnTriggerSize = {6.0f, 2.0f, 4.0f};
 
     // 0: from the spawn a quarter turn of radius 12 into the first office's column.
     SegmentLayout start{"Start", {{-42.0f, 0, 119.2f}}, {1, 2, 3}};

@@ -70,7 +70,6 @@ struct RoadLayout {
     Engine::Vector3 spawn;
     // Heading of a spawned car in degrees about the vertical axis.
     float spawnYaw = 90.0f;
-    Engine::Vector3 spawnTriggerSize;
     Engine::Vector3 exitCenter;
     Engine::Vector3 exitSize;
     // Where the exit's payout label floats.
