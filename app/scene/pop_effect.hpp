@@ -1,13 +1,7 @@
 #pragma once
 
-#include <vector>
-
 #include "platform/core/component.hpp"
 #include "platform/core/vector3.hpp"
-
-namespace Engine {
-class Graphic;
-}
 
 namespace Tycoon::Scene {
 
