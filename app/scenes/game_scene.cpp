@@ -1,7 +1,7 @@
 // The game: the road with its nine stations in three offices and the hub's screens.
 #include <ostream>
 
-#include "app/scene/game_world.hpp"
+#include "app/assembly/game_world.hpp"
 #include "app/scene_registry.hpp"
 #include "app/scenes/view_kit.hpp"
 #include "game/economy/coin_format.hpp"

@@ -4,8 +4,8 @@
 
 #include "app/scene_registry.hpp"
 #include "platform/core/scene.hpp"
-#include "traffic/test_road/road_monitor.hpp"
-#include "traffic/test_road/test_road.hpp"
+#include "traffic/road_kit/road_monitor.hpp"
+#include "traffic/road_kit/test_road.hpp"
 
 namespace {
 

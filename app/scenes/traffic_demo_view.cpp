@@ -11,8 +11,8 @@
 #include "platform/physics/collider.hpp"
 #include "platform/render/mesh_primitives.hpp"
 #include "platform/render/renderer.hpp"
-#include "traffic/test_road/road_monitor.hpp"
-#include "traffic/test_road/test_road.hpp"
+#include "traffic/road_kit/road_monitor.hpp"
+#include "traffic/road_kit/test_road.hpp"
 
 namespace {
 

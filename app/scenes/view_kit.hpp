@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "app/scene/look_kit.hpp"
+#include "app/assembly/look_kit.hpp"
 #include "platform/core/quaternion.hpp"
 #include "platform/core/scene.hpp"
 #include "platform/render/camera.hpp"

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "platform/core/scene.hpp"
-#include "traffic/test_road/test_road.hpp"
+#include "traffic/road_kit/test_road.hpp"
 #include "util/master_pool.hpp"
 
 namespace {

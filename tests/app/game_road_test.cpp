@@ -1,6 +1,6 @@
 // Cars drive the whole road of the game: spawned at the start, through one station of
 // each office, over the merges, U-turns and the crossing, out through the exit.
-#include "app/scene/game_road.hpp"
+#include "app/assembly/game_road.hpp"
 
 #include <gtest/gtest.h>
 
@@ -10,10 +10,10 @@
 #include "platform/physics/collider.hpp"
 #include "platform/physics/physics_system.hpp"
 #include "platform/physics/rigid_body.hpp"
-#include "tests/app/scene/game_road_rig.hpp"
+#include "tests/app/assembly/game_road_rig.hpp"
 #include "tests/game/economy/economy_test.hpp"
 #include "traffic/car_ai.hpp"
-#include "traffic/test_road/unsteady_frames.hpp"
+#include "traffic/road_kit/unsteady_frames.hpp"
 
 namespace {
 

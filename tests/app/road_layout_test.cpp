@@ -1,4 +1,4 @@
-#include "app/scene/road_layout.hpp"
+#include "app/assembly/road_layout.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "app/scene/road_layout.hpp"
-#include "app/scene/station_looks.hpp"
-#include "app/scene/world_looks.hpp"
+#include "app/assembly/road_layout.hpp"
+#include "app/assembly/station_looks.hpp"
+#include "app/assembly/world_looks.hpp"
 #include "platform/render/renderer.hpp"
 
 namespace {

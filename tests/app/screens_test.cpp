@@ -1,4 +1,4 @@
-#include "app/scene/screens.hpp"
+#include "app/assembly/screens.hpp"
 
 #include <gtest/gtest.h>
 

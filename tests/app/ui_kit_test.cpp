@@ -1,4 +1,4 @@
-#include "app/scene/ui_kit.hpp"
+#include "app/assembly/ui_kit.hpp"
 
 #include <gtest/gtest.h>
 

@@ -7,7 +7,7 @@
 #include "platform/render/animator.hpp"
 #include "tests/traffic/traffic_fixtures.hpp"
 #include "traffic/stop_checker.hpp"
-#include "traffic/test_road/test_station.hpp"
+#include "traffic/road_kit/test_station.hpp"
 
 namespace TrafficSimulation {
 namespace {

@@ -8,7 +8,7 @@
 #include "platform/physics/rigid_body.hpp"
 #include "traffic/car_ai.hpp"
 #include "traffic/segment.hpp"
-#include "traffic/test_road/car_template.hpp"
+#include "traffic/road_kit/car_template.hpp"
 #include "traffic/vehicle_tag.hpp"
 
 namespace TrafficSimulation::Testing {

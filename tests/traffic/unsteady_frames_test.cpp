@@ -7,8 +7,8 @@
 
 #include "platform/core/scene.hpp"
 #include "tests/traffic/watched_road.hpp"
-#include "traffic/test_road/road_monitor.hpp"
-#include "traffic/test_road/unsteady_frames.hpp"
+#include "traffic/road_kit/road_monitor.hpp"
+#include "traffic/road_kit/unsteady_frames.hpp"
 
 namespace TrafficSimulation {
 namespace {

@@ -6,7 +6,7 @@
 #include "platform/physics/rigid_body.hpp"
 #include "tests/traffic/traffic_fixtures.hpp"
 #include "traffic/car_ai.hpp"
-#include "traffic/test_road/car_template.hpp"
+#include "traffic/road_kit/car_template.hpp"
 #include "traffic/vehicle_physics.hpp"
 
 namespace TrafficSimulation {

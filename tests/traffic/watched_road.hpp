@@ -5,8 +5,8 @@
 #include <cstdint>
 
 #include "platform/core/scene.hpp"
-#include "traffic/test_road/road_monitor.hpp"
-#include "traffic/test_road/test_road.hpp"
+#include "traffic/road_kit/road_monitor.hpp"
+#include "traffic/road_kit/test_road.hpp"
 
 namespace TrafficSimulation::Testing {
 

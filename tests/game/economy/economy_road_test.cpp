@@ -10,7 +10,7 @@
 #include "tests/game/economy/hub_test.hpp"
 #include "traffic/car_ai.hpp"
 #include "traffic/segment.hpp"
-#include "traffic/test_road/test_road.hpp"
+#include "traffic/road_kit/test_road.hpp"
 
 namespace Tycoon::Testing {
 namespace {

@@ -1,0 +1,119 @@
+#include <string>
+
+#include "app/assembly/pop_effect.hpp"
+#include "app/assembly/screens.hpp"
+#include "app/assembly/ui_kit.hpp"
+
+namespace Tycoon::Scene {
+namespace {
+
+using Engine::Color;
+using Engine::SceneObject;
+using Engine::Vector3;
+using Ui::Place;
+
+// "Open": a wobbling swell; "Close": back at rest.
+std::shared_ptr<const Engine::AnimatorController> BoxController() {
+    static const auto controller = [] {
+        auto rest = std::make_shared<Engine::AnimationClip>();
+        rest->name = "Rest";
+        rest->length = 0.1f;
+        rest->curves.push_back({Engine::AnimatedProperty::LocalScale, {{0, {1, 1, 1}}}});
+        rest->curves.push_back({Engine::AnimatedProperty::LocalEulerAngles, {{0, {0, 0, 0}}}});
+        auto open = std::make_shared<Engine::AnimationClip>();
+        open->name = "Open";
+        open->length = 0.5f;
+        open->curves.push_back({Engine::AnimatedProperty::LocalScale,
+                                {{0, {1, 1, 1}},
+                                 {0.15f, {1.15f, 0.9f, 1}},
+                                 {0.3f, {0.9f, 1.2f, 1}},
+                                 {0.5f, {1.25f, 1.25f, 1}}}});
+        open->curves.push_back({Engine::AnimatedProperty::LocalEulerAngles,
+                                {{0, {0, 0, 0}},
+                                 {0.1f, {0, 0, 10}},
+                                 {0.2f, {0, 0, -10}},
+                                 {0.3f, {0, 0, 8}},
+                                 {0.4f, {0, 0, -6}},
+                                 {0.5f, {0, 0, 0}}}});
+        auto controller = std::make_shared<Engine::AnimatorController>();
+        controller->states = {{"Rest", rest}, {"Open", open}};
+        controller->transitions = {{"Any", "Open", "Open"}, {"Any", "Close", "Rest"}};
+        return controller;
+    }();
+    return controller;
+}
+
+void Boxes(SceneObject& card, const ScreenPictures& pictures, BonusWidgets& bonus) {
+    SceneObject& grid = Ui::Node(card, "Boxes", {{0.5f, 1}, {900, 640}, {0, -480}, {0.5f, 1}});
+    for (int i = 0; i < 6; ++i) {
+        const Vector3 cell{(i % 3 - 1) * 300.0f, (i < 3 ? 1 : -1) * 160.0f, 0};
+        auto& base = Ui::Panel(grid, "Box " + std::to_string(i + 1),
+                               {{0.5f, 0.5f}, {270, 300}, {cell.x, cell.y}, {0.5f, 0.5f}},
+                               Color::Hex(0x3A2A6B), 40);
+        SceneObject& slot = base.GetSceneObject();
+        bonus.rewardButtons[static_cast<size_t>(i)] = &slot.AddComponent<Engine::Button>();
+        SceneObject& box =
+            Ui::Icon(slot, "Closed box", {{0.5f, 0.5f}, {230, 230}, {0, 10}, {0.5f, 0.5f}},
+                     pictures.icons->GetSprite("box_closed"))
+                .GetSceneObject();
+        auto& animator = box.AddComponent<Engine::Animator>();
+        animator.controller = BoxController();
+        bonus.boxObjects[static_cast<size_t>(i)] = &box;
+        bonus.boxAnimators[static_cast<size_t>(i)] = &animator;
+        Ui::Label(box, "Tap", {{0.5f, 0}, {240, 50}, {0, -6}, {0.5f, 0.5f}}, "TAP TO OPEN", 30,
+                  Color::Hex(0xFFE27A));
+        auto& reward =
+            Ui::Icon(slot, "Prize", {{0.5f, 0.5f}, {230, 230}, {}, {0.5f, 0.5f}}, nullptr);
+        reward.SetEnabled(false);
+        bonus.rewardImages[static_cast<size_t>(i)] = &reward;
+    }
+    // The burst over the box being opened: placed on the box's cell in the grid's frame.
+    bonus.boxEffect = &Ui::Icon(grid, "Burst", {{0.5f, 0.5f}, {320, 320}, {}, {0.5f, 0.5f}},
+                                pictures.icons->GetSprite("box_glow"));
+    auto& pop = bonus.boxEffect->GetSceneObject().AddComponent<PopEffect>();
+    pop.duration = 0.6f;
+    pop.swell = 0.6f;
+    bonus.boxEffect->GetSceneObject().SetActive(false);
+}
+
+}  // namespace
+
+void BuildBonusPanel(SceneObject& canvas, const ScreenPictures& pictures, BonusWidgets& bonus) {
+    bonus.root = &Ui::Fill(canvas, "Bonus panel");
+    Ui::Dim(*bonus.root);
+    SceneObject& card =
+        Ui::Panel(*bonus.root, "Card", {{0.5f, 0.5f}, {1000, 1380}, {0, 40}, {0.5f, 0.5f}},
+                  Color::Hex(0x5B3FB5), 60)
+            .GetSceneObject();
+    Ui::Label(card, "Title", {{0.5f, 1}, {900, 100}, {0, -66}, {0.5f, 0.5f}}, "BONUS BOXES", 88,
+              Color::Hex(0xFFD23F));
+    Ui::Label(card, "Hint", {{0.5f, 1}, {900, 56}, {0, -144}, {0.5f, 0.5f}},
+              "EACH KEY OPENS ONE BOX", 40, Color::Hex(0xE0D6FF));
+
+    // A header strip under the title: the keys left, the next find right, above the boxes.
+    SceneObject& keys = Ui::Node(card, "Box keys", {{0, 1}, {360, 100}, {60, -270}, {0, 1}});
+    BuildKeyRow(keys, pictures, 110.0f, bonus.keys);
+    SceneObject& next = Ui::Panel(card, "Next find", {{1, 1}, {260, 264}, {-50, -192}, {1, 1}},
+                                  Color::Hex(0x3A2A6B), 36)
+                            .GetSceneObject();
+    Ui::Label(next, "Caption", {{0.5f, 1}, {250, 50}, {0, -32}, {0.5f, 0.5f}}, "NEXT FIND", 36,
+              Color::Hex(0xFFE27A));
+    bonus.currentObject =
+        &Ui::Icon(next, "Picture", {{0.5f, 0.5f}, {180, 180}, {0, -28}, {0.5f, 0.5f}},
+                  pictures.rewards->GetSprite("50coin"));
+
+    Boxes(card, pictures, bonus);
+
+    bonus.keyAdd =
+        Ui::PushButton(card, "Key add", {{0.5f, 0}, {560, 140}, {-170, 120}, {0.5f, 0.5f}},
+                       Color::Hex(0xFF8A1F), "+3 KEYS", 60, pictures.icons->GetSprite("icon_key"))
+            .button;
+    bonus.close = Ui::PushButton(card, "Close", {{0.5f, 0}, {300, 140}, {280, 120}, {0.5f, 0.5f}},
+                                 Color::Hex(0xE5484D), "CLOSE", 56)
+                      .button;
+    bonus.keyAdd->GetSceneObject().SetActive(false);
+    bonus.close->GetSceneObject().SetActive(false);
+    bonus.root->SetActive(false);
+}
+
+}  // namespace Tycoon::Scene

@@ -1,0 +1,40 @@
+#include "app/assembly/pop_effect.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/core/clock.hpp"
+#include "platform/core/scene_object.hpp"
+#include "platform/ui/graphic.hpp"
+
+namespace Tycoon::Scene {
+
+void PopEffect::OnEnable() {
+    started_ = Time().TimeSinceStart();
+    // The object may have been moved to where it is shown since the last pop.
+    base_ = GetTransform().LocalPosition();
+    Apply(0.0f);
+}
+
+void PopEffect::OnFrame() {
+    const float t = static_cast<float>((Time().TimeSinceStart() - started_) / duration);
+    if (t >= 1.0f) {
+        Apply(1.0f);
+        GetTransform().SetLocalPosition(base_);
+        GetSceneObject().SetActive(false);
+        return;
+    }
+    Apply(t);
+}
+
+void PopEffect::Apply(float t) {
+    const float grow = 1.0f + swell * std::sin(std::min(t * 2.0f, 1.0f) * 3.14159f);
+    GetTransform().SetLocalScale({grow, grow, grow});
+    GetTransform().SetLocalPosition(base_ + Engine::Vector3(0, rise * t, 0));
+    const float alpha = t < 0.6f ? 1.0f : std::max(0.0f, 1.0f - (t - 0.6f) / 0.4f);
+    for (auto* graphic : GetSceneObject().GetComponentsInChildren<Engine::Graphic>(true)) {
+        graphic->SetTint(Engine::Color(1, 1, 1, alpha));
+    }
+}
+
+}  // namespace Tycoon::Scene

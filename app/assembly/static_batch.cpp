@@ -1,0 +1,98 @@
+#include "app/assembly/static_batch.hpp"
+
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "platform/render/mesh_filter.hpp"
+#include "platform/render/renderer.hpp"
+
+namespace Tycoon::Scene {
+namespace {
+
+using Engine::SceneObject;
+using Engine::Vector3;
+
+bool OnlyMeshes(const SceneObject& object) {
+    for (const auto& component : object.Components()) {
+        if (dynamic_cast<const Engine::MeshFilter*>(component.get()) == nullptr &&
+            dynamic_cast<const Engine::MeshRenderer*>(component.get()) == nullptr) {
+            return false;
+        }
+    }
+    for (const Engine::Transform* child : object.GetTransform().Children()) {
+        if (!OnlyMeshes(child->GetSceneObject())) {
+            return false;
+        }
+    }
+    return true;
+}
+
+struct Batch {
+    std::vector<Vector3> vertices;
+    std::vector<Vector3> normals;
+    std::vector<int> triangles;
+};
+
+void Collect(const SceneObject& object, const Engine::Transform& group,
+             std::map<std::shared_ptr<Engine::Material>, Batch>& batches) {
+    if (!object.ActiveSelf()) {
+        return;
+    }
+    const auto* filter = object.GetComponent<Engine::MeshFilter>();
+    const auto* renderer = object.GetComponent<Engine::MeshRenderer>();
+    if (filter != nullptr && renderer != nullptr && filter->sharedMesh &&
+        !renderer->sharedMaterials.empty()) {
+        const Engine::Mesh& mesh = *filter->sharedMesh;
+        const Engine::Transform& t = object.GetTransform();
+        const Vector3 scale = t.LossyScale();
+        Batch& batch = batches[renderer->sharedMaterials.front()];
+        const int base = static_cast<int>(batch.vertices.size());
+        const auto& normals = mesh.Normals();
+        for (size_t i = 0; i < mesh.Vertices().size(); ++i) {
+            batch.vertices.push_back(
+                group.InverseTransformPoint(t.TransformPoint(mesh.Vertices()[i])));
+            Vector3 n = i < normals.size() ? normals[i] : Vector3::Up();
+            // Normals follow the inverse of the scale, then the rotation.
+            n = {n.x / scale.x, n.y / scale.y, n.z / scale.z};
+            batch.normals.push_back(
+                group.InverseTransformDirection(t.TransformDirection(n)).Normalized());
+        }
+        for (int index : mesh.Triangles()) {
+            batch.triangles.push_back(base + index);
+        }
+    }
+    for (const Engine::Transform* child : object.GetTransform().Children()) {
+        Collect(child->GetSceneObject(), group, batches);
+    }
+}
+
+}  // namespace
+
+void MergeStaticMeshes(SceneObject& group) {
+    std::map<std::shared_ptr<Engine::Material>, Batch> batches;
+    std::vector<SceneObject*> merged;
+    for (const Engine::Transform* child : group.GetTransform().Children()) {
+        SceneObject& object = child->GetSceneObject();
+        if (object.ActiveSelf() && OnlyMeshes(object)) {
+            Collect(object, group.GetTransform(), batches);
+            merged.push_back(&object);
+        }
+    }
+    for (SceneObject* object : merged) {
+        object->Destroy();
+    }
+    Engine::Scene& scene = group.GetScene();
+    for (auto& [material, batch] : batches) {
+        SceneObject& object = scene.CreateObject("Merged " + material->name, &group);
+        auto mesh = std::make_shared<Engine::Mesh>();
+        mesh->name = "Merged";
+        mesh->SetVertices(std::move(batch.vertices));
+        mesh->SetNormals(std::move(batch.normals));
+        mesh->SetTriangles(std::move(batch.triangles));
+        object.AddComponent<Engine::MeshFilter>().sharedMesh = std::move(mesh);
+        object.AddComponent<Engine::MeshRenderer>().sharedMaterials = {material};
+    }
+}
+
+}  // namespace Tycoon::Scene

@@ -1,0 +1,130 @@
+#include <string>
+
+#include "app/assembly/look_kit.hpp"
+#include "app/assembly/screens.hpp"
+#include "app/assembly/ui_kit.hpp"
+
+namespace Tycoon::Scene {
+namespace {
+
+using Engine::Color;
+using Engine::SceneObject;
+using Engine::TextAnchor;
+using Ui::Place;
+
+const Color kInk = Color::Hex(0x22304A);
+constexpr float kSlotWidth = 1020;
+
+Engine::Text& Plain(SceneObject& parent, const char* name, const Place& place, std::string text,
+                    int fontSize, Color color, TextAnchor alignment = TextAnchor::MiddleLeft) {
+    return Ui::Label(parent, name, place, std::move(text), fontSize, color, alignment, false);
+}
+
+void Progress(SceneObject& card, SlotWidgets& slot) {
+    slot.progressRoot = &Ui::Node(card, "Progress", {{0, 0}, {560, 40}, {130, 10}, {0, 0}});
+    Ui::Panel(*slot.progressRoot, "Track", {{0, 0.5f}, {460, 22}, {}, {0, 0.5f}},
+              Color::Hex(0xD5D9E0), 11)
+        .raycastTarget = false;
+    slot.progressBar = &Ui::Panel(*slot.progressRoot, "Bar", {{0, 0.5f}, {460, 22}, {}, {0, 0.5f}},
+                                  Color::Hex(0x2FBF5B), 11);
+    slot.progressBar->raycastTarget = false;
+    slot.progressBar->type = Engine::ImageType::Filled;
+    slot.progressBar->fillMethod = Engine::FillMethod::Horizontal;
+    slot.progressBar->SetFillAmount(0.0f);
+    slot.percent =
+        &Plain(*slot.progressRoot, "Percent", {{0, 0.5f}, {100, 40}, {470, 0}, {0, 0.5f}}, "0%", 30,
+               Color::Hex(0x2FBF5B));
+    slot.progressRoot->SetActive(false);
+}
+
+void Buttons(SceneObject& card, int office, SlotWidgets& slot) {
+    const Place right{{1, 0.5f}, {300, 136}, {-16, 0}, {1, 0.5f}};
+    slot.levelUpObject = &Ui::Node(card, "Level up area", right);
+    Plain(*slot.levelUpObject, "Max", {{0.5f, 0.5f}, {300, 136}, {}, {0.5f, 0.5f}}, "MAX LEVEL", 40,
+          OfficeColor(office + 1, false), TextAnchor::MiddleCenter);
+    const auto up =
+        Ui::PushButton(*slot.levelUpObject, "Level up button",
+                       {{0.5f, 0.5f}, {300, 136}, {}, {0.5f, 0.5f}}, Color::Hex(0x2FBF5B), "", 0);
+    slot.levelUp = up.button;
+    Ui::Label(up.face->GetSceneObject(), "Caption", {{0.5f, 1}, {280, 50}, {0, -30}, {0.5f, 0.5f}},
+              "LEVEL UP", 36);
+    slot.price =
+        &Ui::Label(up.face->GetSceneObject(), "Price",
+                   {{0.5f, 0}, {290, 70}, {0, 46}, {0.5f, 0.5f}}, "0$", 52, Color::Hex(0xFFF3B0));
+
+    const auto open = Ui::PushButton(card, "Open button", right, Color::Hex(0xFF8A1F), "", 0);
+    slot.open = open.button;
+    Ui::Label(open.face->GetSceneObject(), "Caption",
+              {{0.5f, 1}, {280, 50}, {0, -30}, {0.5f, 0.5f}}, "OPEN", 40);
+    slot.openPrice =
+        &Ui::Label(open.face->GetSceneObject(), "Price",
+                   {{0.5f, 0}, {290, 70}, {0, 46}, {0.5f, 0.5f}}, "0$", 52, Color::Hex(0xFFF3B0));
+}
+
+void Slot(SceneObject& menu, const ScreenPictures& pictures, int station, const std::string& name,
+          SlotWidgets& slot) {
+    const int office = station / kStationsPerOffice;
+    const int row = station % kStationsPerOffice;
+    const Place place{{0.5f, 1},
+                      {kSlotWidth, Layout::kSlotHeight},
+                      {0, -128 - row * (Layout::kSlotHeight + 10)},
+                      {0.5f, 1}};
+    slot.baseRoot =
+        &Ui::Panel(menu, "Slot " + std::to_string(station + 1), place, Color::White(), 34)
+             .GetSceneObject();
+    SceneObject& card = *slot.baseRoot;
+    SceneObject& badge = Ui::Panel(card, "Badge", {{0, 0.5f}, {96, 96}, {18, 0}, {0, 0.5f}},
+                                   OfficeColor(office + 1, true), 48)
+                             .GetSceneObject();
+    Ui::FillLabel(badge, "Number", std::to_string(station + 1), 56);
+    slot.name = &Plain(card, "Name", {{0, 1}, {330, 56}, {130, -8}, {0, 1}}, name, 44, kInk);
+    slot.level = &Plain(card, "Level", {{0, 1}, {330, 48}, {130, -64}, {0, 1}}, "LEVEL.1", 38,
+                        OfficeColor(office + 1, false));
+    slot.time = &Plain(card, "Time", {{0, 1}, {220, 50}, {470, -12}, {0, 1}}, "Time 0", 38, kInk);
+    Plain(card, "Next caption", {{0, 1}, {90, 50}, {470, -66}, {0, 1}}, "NEXT", 32,
+          Color::Hex(0x7A8599));
+    slot.nextTime = &Plain(card, "Next time", {{0, 1}, {120, 50}, {560, -66}, {0, 1}}, "0", 38,
+                           Color::Hex(0x2FBF5B));
+    Progress(card, slot);
+    auto& block =
+        Ui::Panel(card, "Closed cover", {{0, 0.5f}, {700, Layout::kSlotHeight}, {}, {0, 0.5f}},
+                  Color(0.6f, 0.64f, 0.7f), 34);
+    slot.blockObject = &block.GetSceneObject();
+    Ui::Icon(*slot.blockObject, "Lock", {{0, 0.5f}, {96, 96}, {150, 0}, {0.5f, 0.5f}},
+             pictures.icons->GetSprite("icon_lock"));
+    Ui::Label(*slot.blockObject, "Closed name", {{0, 0.5f}, {460, 60}, {220, 30}, {0, 0.5f}}, name,
+              44, Color::White(), TextAnchor::MiddleLeft);
+    Ui::Label(*slot.blockObject, "Closed", {{0, 0.5f}, {460, 50}, {220, -32}, {0, 0.5f}},
+              "CLOSED - OPEN IT!", 34, Color::Hex(0xFFE27A), TextAnchor::MiddleLeft);
+    Buttons(card, office, slot);
+}
+
+}  // namespace
+
+void BuildStationMenu(SceneObject& canvas, const ScreenPictures& pictures,
+                      const std::array<std::string, kStations>& stationNames,
+                      StationMenuWidgets& menu) {
+    menu.root =
+        &Ui::Panel(canvas, "Station menu",
+                   {{0.5f, 0}, {Ui::kReference.x, Layout::kMenuHeight + 40}, {0, -40}, {0.5f, 0}},
+                   Color::Hex(0xEEF1F6), 56)
+             .GetSceneObject();
+    SceneObject& tabs =
+        Ui::Node(*menu.root, "Office tabs", {{0.5f, 1}, {1040, 100}, {0, -18}, {0.5f, 1}});
+    auto& group = tabs.AddComponent<Engine::ToggleGroup>();
+    for (int office = 0; office < kOffices; ++office) {
+        const auto tab =
+            Ui::Switch(tabs, "Office tab " + std::to_string(office + 1),
+                       {{0.5f, 0.5f}, {336, 96}, {(office - 1) * 348.0f, 0}, {0.5f, 0.5f}},
+                       Color::Hex(0xC3CAD6), OfficeColor(office + 1, true),
+                       "OFFICE " + std::to_string(office + 1), 44);
+        tab.toggle->group = &group;
+        menu.tabs[static_cast<size_t>(office)] = tab.toggle;
+    }
+    for (int station = 0; station < kStations; ++station) {
+        Slot(*menu.root, pictures, station, stationNames[static_cast<size_t>(station)],
+             menu.slots[static_cast<size_t>(station)]);
+    }
+}
+
+}  // namespace Tycoon::Scene
