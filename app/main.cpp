@@ -7,6 +7,7 @@
 
 #include "app/autoplay/auto_player.hpp"
 #include "app/autoplay/autoplay_summary.hpp"
+#include "app/autoplay/play_record.hpp"
 #include "app/balance_tables_startup.hpp"
 #include "app/frame_backend.hpp"
 #include "app/frame_loop.hpp"
@@ -91,9 +92,16 @@ int Run(const RunOptions& options) {
     scene.Random().Seed(seed);
     entry->build(scene, options);
     AddSceneViews(entry->name, scene);
-    if (options.autoplay && !Tycoon::AutoPlay::AttachAutoPlayer(scene)) {
+    const auto profile = Tycoon::AutoPlay::ParsePlayProfile(options.profile);
+    if (options.autoplay && !Tycoon::AutoPlay::AttachAutoPlayer(
+                                scene, profile.value_or(Tycoon::AutoPlay::PlayProfile::Active))) {
         std::cerr << "tycoon: scene '" << entry->name
                   << "' has no economy hub, so --autoplay has nothing to play\n";
+    }
+    if (options.recordDir && !Tycoon::AutoPlay::AttachPlayRecorder(scene, *options.recordDir)) {
+        std::cerr << "tycoon: cannot write the record into " << options.recordDir->string()
+                  << "; give a folder that can be written\n";
+        return 1;
     }
     std::optional<ScreenProbe> probe;
     if (backend) {

@@ -71,6 +71,13 @@ std::optional<RunOptions> ParseRunOptions(int argc, char** argv, int& exitCode) 
     cli.add_flag("--list-scenes", options.listScenes, "list the scenes and exit");
     cli.add_flag("--autoplay", options.autoplay,
                  "a scripted player plays the game; a summary of the save follows the run");
+    cli.add_option("--profile", options.profile,
+                   "with --autoplay: active (plays all the time), casual (one minute in ten) "
+                   "or idle (one minute an hour, never boosts)")
+        ->check(CLI::IsMember({"active", "casual", "idle"}));
+    cli.add_option("--record", options.recordDir,
+                   "write minutes.csv and events.csv of the run into this folder, every game "
+                   "minute");
     cli.add_option("--screenshot", options.screenshot,
                    "write the window's pixels as a PNG after --frames frames (default 60) and "
                    "exit")

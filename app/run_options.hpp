@@ -23,6 +23,10 @@ struct RunOptions {
     bool listScenes = false;
     // A scripted player plays the game and a summary follows the run.
     bool autoplay = false;
+    // How often the scripted player is at the game: "active", "casual" or "idle".
+    std::string profile = "active";
+    // Folder the run's minute-by-minute record is written to (see PlayRecorder).
+    std::optional<std::filesystem::path> recordDir;
     // Writes the window's pixels there after the last frame of the run.
     std::optional<std::filesystem::path> screenshot;
     std::optional<WindowSize> windowSize;  // points

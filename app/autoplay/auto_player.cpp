@@ -110,6 +110,10 @@ void AutoPlayer::OnFrame() {
         return;
     }
     sinceThink_ = 0.0;
+    if (!Playing(profile_, Time().TimeSinceStart())) {
+        bursting_ = false;
+        return;
+    }
     if (UiManager* hub = GetScene().FindComponent<UiManager>(); hub != nullptr) {
         Think(*hub);
     }
@@ -258,6 +262,9 @@ bool AutoPlayer::OpenOfficesForVariant(UiManager& hub) {
 }
 
 bool AutoPlayer::TapBoost(UiManager& hub) {
+    if (!Boosts(profile_)) {
+        return false;
+    }
     const double now = Time().TimeSinceStart();
     if (!bursting_ && now >= nextBurst_) {
         bursting_ = true;
@@ -273,11 +280,11 @@ bool AutoPlayer::TapBoost(UiManager& hub) {
     return true;
 }
 
-bool AttachAutoPlayer(Engine::Scene& scene) {
+bool AttachAutoPlayer(Engine::Scene& scene, PlayProfile profile) {
     if (scene.FindComponent<UiManager>(true) == nullptr) {
         return false;
     }
-    scene.CreateObject("AutoPlayer").AddComponent<AutoPlayer>();
+    scene.CreateObject("AutoPlayer").AddComponent<AutoPlayer>(profile);
     return true;
 }
 

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 
+#include "app/autoplay/play_profile.hpp"
 #include "app/autoplay/world_tap.hpp"
 #include "platform/core/component.hpp"
 
@@ -34,14 +35,17 @@ struct AutoPlayStats {
 // boxes when they show (dragging the view to them), picks the newest unlocked variant of
 // each office, and taps boost in bursts that fill the meter. The pause between boost
 // bursts is its only random choice and comes from the scene's seeded source, so a run with
-// a seed repeats itself.
+// a seed repeats itself. Its profile says when it is at the game (see PlayProfile).
 class AutoPlayer : public Engine::Component {
 public:
+    explicit AutoPlayer(PlayProfile profile = PlayProfile::Active) : profile_(profile) {}
+
     static constexpr double kThinkPeriod = 0.2;
     static constexpr int kMinBoostPause = 15;
     static constexpr int kMaxBoostPause = 45;
 
     const AutoPlayStats& Stats() const { return stats_; }
+    PlayProfile Profile() const { return profile_; }
 
 protected:
     void OnFrame() override;
@@ -61,6 +65,7 @@ private:
     // The office whose chosen variant is not its newest unlocked one yet, or -1.
     int OfficeWantingVariant(const OfficeUi& offices) const;
 
+    PlayProfile profile_;
     double sinceThink_ = 0.0;
     double nextBurst_ = 0.0;
     bool bursting_ = false;
@@ -72,6 +77,6 @@ private:
 
 // Adds the scripted player to a built scene; false (and no player) when the scene has no
 // economy hub to play with.
-bool AttachAutoPlayer(Engine::Scene& scene);
+bool AttachAutoPlayer(Engine::Scene& scene, PlayProfile profile = PlayProfile::Active);
 
 }  // namespace Tycoon::AutoPlay

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+
+#include "platform/core/component.hpp"
+
+namespace Tycoon::AutoPlay {
+
+inline constexpr const char* kMinutesFile = "minutes.csv";
+inline constexpr const char* kEventsFile = "events.csv";
+
+// Writes how a run plays into a folder, for the balance lab:
+// - minutes.csv, one row at the start and one every game minute: the coins, the coins
+//   earned in that minute by source (cars, free coins, bonus-box prizes, delivery boxes),
+//   cars served, stations open, each station's level and processing time, the office
+//   unlock levels and the best prices found;
+// - events.csv, one row per event: the press of start, each opening and level-up with its
+//   price and the processing time before and after, each best-price find.
+// Every row is flushed as it is written, so a run cut short keeps what it played.
+class PlayRecorder : public Engine::Component {
+public:
+    explicit PlayRecorder(std::filesystem::path folder) : folder_(std::move(folder)) {}
+
+protected:
+    void OnFirstRun() override;
+    void OnFrame() override;
+
+private:
+    struct Earned {
+        std::int64_t cars = 0;
+        std::int64_t freeCoins = 0;
+        std::int64_t bonusBoxes = 0;
+        std::int64_t deliveryBoxes = 0;
+    };
+
+    void SubscribeIncome();
+    void SubscribeLevels();
+    void OnLevel(int station, std::int32_t level);
+    void WriteMinute();
+    void WriteEvent(const char* event, int station, std::int64_t price, std::int32_t level,
+                    std::int32_t timeBefore, std::int32_t timeAfter);
+
+    std::filesystem::path folder_;
+    std::ofstream minutes_;
+    std::ofstream events_;
+    Earned earned_;
+    std::int64_t nextMinute_ = 0;
+    bool started_ = false;
+    std::array<std::int32_t, 9> levels_{};
+    std::int32_t bestPrices_ = 0;
+};
+
+// Adds a recorder writing into `folder` (created when missing) to a built scene; false
+// when the folder cannot be written.
+bool AttachPlayRecorder(Engine::Scene& scene, const std::filesystem::path& folder);
+
+}  // namespace Tycoon::AutoPlay

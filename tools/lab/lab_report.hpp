@@ -1,0 +1,26 @@
+#pragma once
+
+#include <array>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "tools/lab/lab_results.hpp"
+
+namespace Tycoon::Lab {
+
+// The plots of every report, as PNG files beside report.html.
+inline constexpr std::array<const char*, 6> kPlotFiles = {
+    "coins.png",          "income.png",         "stations_open.png",
+    "station_opening.png", "income_sources.png", "shortened_share.png"};
+
+// Writes OUT/report.html (one file, the plots inside it) and the plots as PNG files into
+// `out`, drawn by gnuplot. With two result sets (a comparison) the plots overlay them, the
+// second dashed, and the milestone table shows both with the difference. Throws
+// std::runtime_error when gnuplot is missing or fails.
+void WriteReport(const std::vector<LabResults>& sets, const std::filesystem::path& out);
+
+// The milestone table as text, one column per profile (and per set), for the terminal.
+std::string MilestoneText(const std::vector<LabResults>& sets);
+
+}  // namespace Tycoon::Lab

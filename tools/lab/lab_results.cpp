@@ -1,0 +1,159 @@
+#include "tools/lab/lab_results.hpp"
+
+#include <nlohmann/json.hpp>
+
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <map>
+#include <stdexcept>
+
+namespace Tycoon::Lab {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const MilestoneBand* FindMilestone(const ProfileSummary& profile, const std::string& name) {
+    for (const MilestoneBand& milestone : profile.milestones) {
+        if (milestone.name == name) {
+            return &milestone;
+        }
+    }
+    return nullptr;
+}
+
+const ProfileSummary* FindProfile(const LabResults& results, const std::string& name) {
+    for (const ProfileSummary& profile : results.profiles) {
+        if (profile.profile == name) {
+            return &profile;
+        }
+    }
+    return nullptr;
+}
+
+std::string Percent(double share) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.1f %%", 100.0 * share);
+    return text;
+}
+
+std::string Ratio(double ratio) {
+    if (ratio == kNever) {
+        return "no free coins";
+    }
+    char text[32];
+    std::snprintf(text, sizeof text, "%.2f", ratio);
+    return text;
+}
+
+void MilestoneTarget(const LabResults& results, std::vector<TargetCheck>& checks,
+                     const std::string& profileName, const std::string& milestone,
+                     const std::string& target, double from, double to) {
+    const ProfileSummary* profile = FindProfile(results, profileName);
+    if (profile == nullptr) {
+        return;
+    }
+    const MilestoneBand* band = FindMilestone(*profile, milestone);
+    const double median = band != nullptr ? band->seconds.median : kNever;
+    checks.push_back({profileName + ": " + target, FormatSeconds(median) + " (median)",
+                      median >= from && median <= to});
+}
+
+}  // namespace
+
+std::string FormatSeconds(double seconds) {
+    if (seconds == kNever || std::isnan(seconds)) {
+        return "not reached";
+    }
+    char text[32];
+    if (std::abs(seconds) < 90.0) {
+        std::snprintf(text, sizeof text, "%.0f s", seconds);
+    } else if (std::abs(seconds) < 7200.0) {
+        std::snprintf(text, sizeof text, "%.1f min", seconds / 60.0);
+    } else {
+        std::snprintf(text, sizeof text, "%.2f h", seconds / 3600.0);
+    }
+    return text;
+}
+
+LabResults LoadResults(const fs::path& out) {
+    std::ifstream in(out / kSummaryFile);
+    if (!in) {
+        throw std::runtime_error("no lab run in " + out.string() + " (" + kSummaryFile +
+                                 " is missing); run tycoon-lab run -o " + out.string() + " first");
+    }
+    const nlohmann::json summary = nlohmann::json::parse(in);
+    LabResults results;
+    results.workbook = summary.at("workbook").get<std::string>();
+    results.hours = summary.at("hours").get<double>();
+    results.wallSeconds = summary.at("wall_seconds").get<double>();
+    results.workerSpeed = summary.at("worker_game_seconds_per_wall_second").get<double>();
+    std::map<std::string, std::vector<RunRecord>> byProfile;
+    for (const std::string profile : summary.at("profiles")) {
+        byProfile[profile];
+    }
+    for (const nlohmann::json& run : summary.at("runs")) {
+        const std::string profile = run.at("profile").get<std::string>();
+        const int seed = run.at("seed").get<int>();
+        const std::string status = run.at("status").get<std::string>();
+        if (status != "done") {
+            results.missing.push_back(profile + " seed " + std::to_string(seed) + ": " + status +
+                                      ", " + run.at("detail").get<std::string>());
+            continue;
+        }
+        byProfile[profile].push_back(
+            ReadRunRecord(out / run.at("folder").get<std::string>(), profile, seed));
+    }
+    for (const std::string profile : summary.at("profiles")) {
+        results.profiles.push_back(Summarize(profile, byProfile[profile]));
+    }
+    return results;
+}
+
+std::vector<TargetCheck> CheckTargets(const LabResults& results) {
+    std::vector<TargetCheck> checks;
+    int levelUps = 0;
+    int shortened = 0;
+    for (const ProfileSummary& profile : results.profiles) {
+        levelUps += profile.levelUps;
+        shortened += profile.shortened;
+    }
+    checks.push_back({"every level-up shortens the processing time",
+                      std::to_string(shortened) + " of " + std::to_string(levelUps) +
+                          " level-ups (" + Percent(levelUps ? 1.0 * shortened / levelUps : 1.0) +
+                          ")",
+                      shortened == levelUps});
+    MilestoneTarget(results, checks, "active", "first purchase", "first purchase within 30 s of start",
+                    0.0, 30.0);
+    if (const ProfileSummary* active = FindProfile(results, "active")) {
+        const double wait = active->longestWaitFirstHour.median;
+        checks.push_back({"active: never more than 3 min to the next purchase in the first hour",
+                          FormatSeconds(wait) + " longest (median)", wait <= 180.0});
+    }
+    MilestoneTarget(results, checks, "active", "all nine open", "all nine open within 60-90 min",
+                    3600.0, 5400.0);
+    MilestoneTarget(results, checks, "casual", "all nine open", "all nine open within 4 h", 0.0,
+                    4 * 3600.0);
+    MilestoneTarget(results, checks, "idle", "all nine open", "all nine open within 12 h", 0.0,
+                    12 * 3600.0);
+    for (const ProfileSummary& profile : results.profiles) {
+        double lowest = kNever;
+        for (const double ratio : profile.carsOverFreeCoins) {
+            lowest = std::min(lowest, ratio);
+        }
+        checks.push_back({profile.profile + ": cars earn more than free coins after 20 min",
+                          profile.carsOverFreeCoins.empty()
+                              ? std::string("run too short")
+                              : "cars / free coins at least " + Ratio(lowest) +
+                                    " (median, per 10 min)",
+                          !profile.carsOverFreeCoins.empty() && lowest > 1.0});
+    }
+    MilestoneTarget(results, checks, "active", "first best-price find",
+                    "first best-price find within 30 min", 0.0, 1800.0);
+    MilestoneTarget(results, checks, "active", "every office look",
+                    "every office look within 4 h", 0.0, 4 * 3600.0);
+    return checks;
+}
+
+}  // namespace Tycoon::Lab

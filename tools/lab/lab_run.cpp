@@ -1,0 +1,113 @@
+#include "tools/lab/lab_run.hpp"
+
+#include <nlohmann/json.hpp>
+
+#include <chrono>
+#include <fstream>
+#include <ostream>
+
+#include "tools/lab/band.hpp"
+#include "tools/lab/lab_results.hpp"
+#include "tools/lab/lab_workbook.hpp"
+#include "tools/lab/milestones.hpp"
+#include "tools/lab/progress_line.hpp"
+#include "tools/lab/worker_pool.hpp"
+
+namespace Tycoon::Lab {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+nlohmann::json RunEntry(const RunOutcome& outcome, const fs::path& out, double gameSeconds) {
+    nlohmann::json entry = {{"profile", outcome.spec.profile},
+                            {"seed", outcome.spec.seed},
+                            {"status", StatusName(outcome.status)},
+                            {"detail", outcome.detail},
+                            {"wall_seconds", outcome.wallSeconds},
+                            {"folder", fs::relative(outcome.spec.folder, out).string()}};
+    if (outcome.status != RunOutcome::Status::Done) {
+        return entry;
+    }
+    entry["game_seconds_per_wall_second"] =
+        outcome.wallSeconds > 0.0 ? gameSeconds / outcome.wallSeconds : 0.0;
+    try {
+        const RunRecord record =
+            ReadRunRecord(outcome.spec.folder, outcome.spec.profile, outcome.spec.seed);
+        nlohmann::json milestones = nlohmann::json::object();
+        for (const Milestone& milestone : MilestonesOf(record)) {
+            milestones[milestone.name] =
+                milestone.seconds == kNever ? nlohmann::json(nullptr) : nlohmann::json(milestone.seconds);
+        }
+        entry["milestones"] = milestones;
+        std::ofstream(outcome.spec.folder / kSummaryFile) << entry.dump(2) << "\n";
+    } catch (const std::exception& error) {
+        entry["status"] = "failed";
+        entry["detail"] = error.what();
+    }
+    return entry;
+}
+
+}  // namespace
+
+int RunLab(const RunRequest& request, std::ostream& out, std::ostream& progress, bool terminal) {
+    try {
+        PrepareAssets(request.workbook, request.shippedAssets, request.out / "assets");
+    } catch (const WorkbookRefused& refused) {
+        progress << "tycoon-lab: " << refused.what() << "\n";
+        return 2;
+    }
+    std::vector<RunSpec> specs;
+    for (const std::string& profile : request.profiles) {
+        for (int seed = 1; seed <= request.seeds; ++seed) {
+            const fs::path folder =
+                request.out / "runs" / (profile + "-seed" + std::to_string(seed));
+            fs::remove_all(folder);
+            specs.push_back({profile, seed, folder});
+        }
+    }
+    const double gameSeconds = request.hours * 3600.0;
+    PoolSettings settings{request.worker, request.out / "assets", gameSeconds, request.jobs,
+                          request.stallSeconds};
+    progress << "tycoon-lab: " << specs.size() << " runs of " << request.hours
+             << " game hours on " << request.jobs << " workers\n";
+    ProgressPrinter printer(progress, terminal);
+    const auto start = std::chrono::steady_clock::now();
+    const std::vector<RunOutcome> outcomes = RunWorkers(specs, settings, std::ref(printer));
+    printer.Finish();
+    const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+
+    nlohmann::json summary = {{"workbook", fs::absolute(request.workbook).string()},
+                              {"hours", request.hours},
+                              {"seeds", request.seeds},
+                              {"profiles", request.profiles},
+                              {"jobs", request.jobs},
+                              {"wall_seconds", wall},
+                              {"runs", nlohmann::json::array()},
+                              {"missing", nlohmann::json::array()}};
+    std::vector<double> speeds;
+    for (const RunOutcome& outcome : outcomes) {
+        nlohmann::json entry = RunEntry(outcome, request.out, gameSeconds);
+        if (entry["status"] == "done") {
+            speeds.push_back(entry["game_seconds_per_wall_second"].get<double>());
+        } else {
+            summary["missing"].push_back({{"profile", outcome.spec.profile},
+                                          {"seed", outcome.spec.seed},
+                                          {"status", entry["status"]},
+                                          {"detail", entry["detail"]}});
+            progress << "tycoon-lab: " << outcome.spec.profile << " seed " << outcome.spec.seed
+                     << " " << entry["status"].get<std::string>() << ": "
+                     << entry["detail"].get<std::string>() << "\n";
+        }
+        summary["runs"].push_back(entry);
+    }
+    summary["worker_game_seconds_per_wall_second"] = Quantile(speeds, 0.5);
+    std::ofstream(request.out / kSummaryFile) << summary.dump(2) << "\n";
+    out << "tycoon-lab: " << speeds.size() << " of " << outcomes.size() << " runs finished in "
+        << static_cast<int>(wall) << " s of wall time; one worker ran "
+        << static_cast<int>(Quantile(speeds, 0.5)) << " game seconds per wall second; "
+        << (request.out / kSummaryFile).string() << "\n";
+    return summary["missing"].empty() ? 0 : 1;
+}
+
+}  // namespace Tycoon::Lab

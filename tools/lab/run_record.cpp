@@ -1,0 +1,105 @@
+#include "tools/lab/run_record.hpp"
+
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+
+namespace Tycoon::Lab {
+
+namespace {
+
+// The files the game's --record option writes.
+constexpr const char* kMinutesFile = "minutes.csv";
+constexpr const char* kEventsFile = "events.csv";
+
+std::vector<std::string> SplitCells(const std::string& line) {
+    std::vector<std::string> cells;
+    std::stringstream in(line);
+    for (std::string cell; std::getline(in, cell, ',');) {
+        cells.push_back(cell);
+    }
+    return cells;
+}
+
+std::ifstream OpenFile(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    if (!in) {
+        throw std::runtime_error("cannot read " + file.string());
+    }
+    return in;
+}
+
+double Number(const std::string& cell, const std::filesystem::path& file, int line) {
+    try {
+        std::size_t used = 0;
+        const double value = std::stod(cell, &used);
+        if (used == cell.size()) {
+            return value;
+        }
+    } catch (const std::exception&) {
+    }
+    throw std::runtime_error(file.string() + ":" + std::to_string(line) + ": '" + cell +
+                             "' is not a number");
+}
+
+MinuteTable ReadMinutes(const std::filesystem::path& file) {
+    std::ifstream in = OpenFile(file);
+    MinuteTable table;
+    std::string line;
+    if (std::getline(in, line)) {
+        table.columns = SplitCells(line);
+    }
+    for (int number = 2; std::getline(in, line); ++number) {
+        const auto cells = SplitCells(line);
+        if (cells.size() != table.columns.size()) {
+            // A run cut short may leave its last row half written.
+            break;
+        }
+        std::vector<double> row;
+        for (const std::string& cell : cells) {
+            row.push_back(Number(cell, file, number));
+        }
+        table.rows.push_back(std::move(row));
+    }
+    return table;
+}
+
+std::vector<PlayEvent> ReadEvents(const std::filesystem::path& file) {
+    std::ifstream in = OpenFile(file);
+    std::vector<PlayEvent> events;
+    std::string line;
+    std::getline(in, line);
+    for (int number = 2; std::getline(in, line); ++number) {
+        const auto cells = SplitCells(line);
+        if (cells.size() != 7) {
+            break;
+        }
+        events.push_back({Number(cells[0], file, number), cells[1],
+                          static_cast<int>(Number(cells[2], file, number)),
+                          static_cast<std::int64_t>(Number(cells[3], file, number)),
+                          static_cast<int>(Number(cells[4], file, number)),
+                          static_cast<int>(Number(cells[5], file, number)),
+                          static_cast<int>(Number(cells[6], file, number))});
+    }
+    return events;
+}
+
+}  // namespace
+
+std::size_t MinuteTable::Column(const std::string& name) const {
+    for (std::size_t i = 0; i < columns.size(); ++i) {
+        if (columns[i] == name) {
+            return i;
+        }
+    }
+    throw std::runtime_error("the minute record has no column " + name);
+}
+
+RunRecord ReadRunRecord(const std::filesystem::path& folder, std::string profile, int seed) {
+    RunRecord record{std::move(profile), seed, ReadMinutes(folder / kMinutesFile),
+                     ReadEvents(folder / kEventsFile)};
+    return record;
+}
+
+}  // namespace Tycoon::Lab
