@@ -78,13 +78,14 @@ void PlayRecorder::SubscribeIncome() {
         return;
     }
     // The free coins pay for the claim count before it rises.
+    freeClaims_ = record->AdCount.Value();
     record->AdCount
-        .Subscribe([this, claims = record->AdCount.Value()](std::int32_t count) mutable {
-            for (; claims < count; ++claims) {
+        .Subscribe([this](std::int32_t count) {
+            for (; freeClaims_ < count; ++freeClaims_) {
                 earned_.freeCoins +=
-                    UiManager::kFreeCoinBase + std::int64_t{UiManager::kFreeCoinStep} * claims;
+                    UiManager::kFreeCoinBase + std::int64_t{UiManager::kFreeCoinStep} * freeClaims_;
             }
-            claims = count;
+            freeClaims_ = count;
         })
         .TieTo(*this);
     bestPrices_ = record->BestPrice.Value();

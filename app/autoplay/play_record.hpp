@@ -51,6 +51,7 @@ private:
     bool started_ = false;
     std::array<std::int32_t, 9> levels_{};
     std::int32_t bestPrices_ = 0;
+    std::int32_t freeClaims_ = 0;
 };
 
 // Adds a recorder writing into `folder` (created when missing) to a built scene; false

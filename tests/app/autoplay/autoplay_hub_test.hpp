@@ -17,12 +17,15 @@ protected:
     static constexpr int kBoxes = 6;
     static constexpr int kVariants = 6;
 
+    // Set by a derived fixture's constructor to play another profile.
+    AutoPlay::PlayProfile profile = AutoPlay::PlayProfile::Active;
+
     void SetUp() override {
         HubTest::SetUp();
         UiManager& hub = MakeHub();
         MakeBonusPanel(*hub._BonusObject);
         MakeOfficeScreen(*hub._OfficeUiObject);
-        ASSERT_TRUE(AutoPlay::AttachAutoPlayer(scene));
+        ASSERT_TRUE(AutoPlay::AttachAutoPlayer(scene, profile));
         player = scene.FindComponent<AutoPlay::AutoPlayer>();
     }
 
