@@ -9,7 +9,7 @@
 
 #include "app/widget_map.hpp"
 #include "platform/core/scene.hpp"
-#include "platform/services/log.hpp"
+#include "platform/log/log.hpp"
 
 namespace Tycoon::App {
 

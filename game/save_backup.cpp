@@ -2,7 +2,7 @@
 
 #include "game/safe_prefs.hpp"
 #include "game/save_manager.hpp"
-#include "platform/services/log.hpp"
+#include "platform/log/log.hpp"
 #include "platform/services/services.hpp"
 
 namespace Tycoon {

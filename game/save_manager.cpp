@@ -6,7 +6,7 @@
 #include "game/safe_prefs.hpp"
 #include "game/save_backup.hpp"
 #include "game/save_data_json.hpp"
-#include "platform/services/log.hpp"
+#include "platform/log/log.hpp"
 
 namespace Tycoon {
 namespace {

@@ -7,7 +7,7 @@
 #include "platform/core/transform.hpp"
 #include "platform/render/camera.hpp"
 #include "platform/render/screen.hpp"
-#include "platform/services/log.hpp"
+#include "platform/log/log.hpp"
 
 namespace Tycoon {
 

@@ -3,7 +3,7 @@
 #include "platform/core/clock.hpp"
 #include "platform/core/reference_remap.hpp"
 #include "platform/core/scene.hpp"
-#include "platform/services/log.hpp"
+#include "platform/log/log.hpp"
 
 namespace Tycoon {
 

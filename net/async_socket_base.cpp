@@ -1,7 +1,7 @@
 #include "net/async_socket_base.hpp"
 
 #include "platform/core/clock.hpp"
-#include "platform/services/log.hpp"
+#include "platform/log/log.hpp"
 #include "platform/services/services.hpp"
 #include "serialization/packet.hpp"
 #include "serialization/protocol_broker.hpp"

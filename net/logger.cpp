@@ -1,6 +1,6 @@
 #include "net/logger.hpp"
 
-#include "platform/services/log.hpp"
+#include "platform/log/log.hpp"
 
 #include <unistd.h>
 

@@ -1,7 +1,7 @@
 #include "net/packet_client.hpp"
 
 #include "platform/core/clock.hpp"
-#include "platform/services/log.hpp"
+#include "platform/log/log.hpp"
 
 namespace AsyncNetwork {
 

@@ -4,7 +4,7 @@
 
 #include <limits>
 
-#include "platform/services/log.hpp"
+#include "platform/log/log.hpp"
 #include "serialization/errors.hpp"
 
 namespace Vorel {

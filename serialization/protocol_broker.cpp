@@ -1,6 +1,6 @@
 #include "serialization/protocol_broker.hpp"
 
-#include "platform/services/log.hpp"
+#include "platform/log/log.hpp"
 #include "serialization/errors.hpp"
 #include "serialization/utf16.hpp"
 

@@ -1,6 +1,6 @@
 #include "serialization/protocol_factory.hpp"
 
-#include "platform/services/log.hpp"
+#include "platform/log/log.hpp"
 
 namespace Vorel {
 

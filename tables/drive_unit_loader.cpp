@@ -9,7 +9,7 @@
 #include <fstream>
 #include <map>
 
-#include "platform/services/log.hpp"
+#include "platform/log/log.hpp"
 #include "serialization/packet_buffer.hpp"
 #include "serialization/protocol_broker.hpp"
 #include "tables/drive_unit_tables.hpp"

@@ -6,7 +6,7 @@
 #include <limits>
 #include <map>
 
-#include "platform/services/log.hpp"
+#include "platform/log/log.hpp"
 #include "tables/csv_reader.hpp"
 #include "tables/xlsx_reader.hpp"
 

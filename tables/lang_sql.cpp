@@ -2,7 +2,7 @@
 #include <cctype>
 #include <sstream>
 
-#include "platform/services/log.hpp"
+#include "platform/log/log.hpp"
 #include "tables/utils.hpp"
 
 namespace TBL {

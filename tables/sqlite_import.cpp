@@ -1,6 +1,6 @@
 #include <sqlite3.h>
 
-#include "platform/services/log.hpp"
+#include "platform/log/log.hpp"
 #include "tables/utils.hpp"
 
 namespace TBL {

@@ -2,7 +2,7 @@
 
 #include <sstream>
 
-#include "platform/services/log.hpp"
+#include "platform/log/log.hpp"
 #include "platform/services/services.hpp"
 #include "tables/drive_unit_loader.hpp"
 #include "tables/system_language.hpp"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/services/log.hpp"
+#include "platform/log/log.hpp"
 #include "traffic/car_ai.hpp"
 #include "traffic/segment.hpp"
 #include "traffic/vehicle_tag.hpp"

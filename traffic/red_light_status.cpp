@@ -1,7 +1,7 @@
 #include "traffic/red_light_status.hpp"
 
 #include "platform/core/scene_object.hpp"
-#include "platform/services/log.hpp"
+#include "platform/log/log.hpp"
 #include "traffic/intersection.hpp"
 
 namespace TrafficSimulation {

@@ -6,7 +6,7 @@
 
 #include "platform/core/vector3.hpp"
 #include "platform/render/color.hpp"
-#include "platform/services/log.hpp"
+#include "platform/log/log.hpp"
 
 namespace Engine {
 class Object;

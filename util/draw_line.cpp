@@ -3,7 +3,7 @@
 #include "platform/render/immediate_draw.hpp"
 #include "platform/render/material.hpp"
 #include "platform/render/shader.hpp"
-#include "platform/services/log.hpp"
+#include "platform/log/log.hpp"
 
 namespace Utilities {
 

@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "platform/services/log.hpp"
+#include "platform/log/log.hpp"
 
 namespace Utilities {
 

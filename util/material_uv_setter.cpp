@@ -3,7 +3,7 @@
 #include "platform/core/scene_object.hpp"
 #include "platform/render/mesh.hpp"
 #include "platform/render/mesh_filter.hpp"
-#include "platform/services/log.hpp"
+#include "platform/log/log.hpp"
 
 namespace Utilities {
 

@@ -7,7 +7,7 @@
 #include <cstring>
 #include <thread>
 
-#include "platform/services/log.hpp"
+#include "platform/log/log.hpp"
 #include "platform/services/services.hpp"
 #include "platform/services/settings.hpp"
 

@@ -4,7 +4,7 @@
 #include <iterator>
 #include <utility>
 
-#include "platform/services/log.hpp"
+#include "platform/log/log.hpp"
 #include "platform/services/services.hpp"
 
 namespace Tycoon::Scene::Ui {

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "bench/serialization/bench_rows.hpp"
-#include "platform/services/log.hpp"
+#include "platform/log/log.hpp"
 #include "serialization/packet_buffer.hpp"
 #include "serialization/protocol_broker.hpp"
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/services/log.hpp"
+#include "platform/log/log.hpp"
 #include "serialization/errors.hpp"
 #include "serialization/idlbase.hpp"
 #include "serialization/packet_buffer.hpp"

@@ -1,6 +1,6 @@
 #include "game/bonus/atlas_manager.hpp"
 
-#include "platform/services/log.hpp"
+#include "platform/log/log.hpp"
 #include "platform/services/services.hpp"
 
 namespace Tycoon {

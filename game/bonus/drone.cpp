@@ -8,7 +8,7 @@
 #include "platform/core/quaternion.hpp"
 #include "platform/core/scene.hpp"
 #include "platform/reactive/interval.hpp"
-#include "platform/services/log.hpp"
+#include "platform/log/log.hpp"
 
 namespace Tycoon {
 

@@ -6,7 +6,7 @@
 #include "game/economy/save_access.hpp"
 #include "game/economy/scene_widgets.hpp"
 #include "game/economy/ui_manager.hpp"
-#include "platform/services/log.hpp"
+#include "platform/log/log.hpp"
 
 namespace Tycoon {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/services/log.hpp"
+#include "platform/log/log.hpp"
 
 namespace Tycoon {
 

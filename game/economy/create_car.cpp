@@ -2,7 +2,7 @@
 
 #include "game/economy/effect_manager.hpp"
 #include "platform/core/random_source.hpp"
-#include "platform/services/log.hpp"
+#include "platform/log/log.hpp"
 #include "traffic/vehicle_tag.hpp"
 #include "util/master_pool_extensions.hpp"
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "platform/services/log.hpp"
+#include "platform/log/log.hpp"
 
 namespace Engine {
 

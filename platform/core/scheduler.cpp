@@ -6,7 +6,7 @@
 #include "platform/core/clock.hpp"
 #include "platform/core/component.hpp"
 #include "platform/core/scene_object.hpp"
-#include "platform/services/log.hpp"
+#include "platform/log/log.hpp"
 
 namespace Engine {
 

@@ -5,7 +5,7 @@
 
 #include "platform/core/scene_object.hpp"
 #include "platform/physics/collider.hpp"
-#include "platform/services/log.hpp"
+#include "platform/log/log.hpp"
 
 namespace Engine {
 namespace {

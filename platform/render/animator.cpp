@@ -5,7 +5,7 @@
 #include "platform/core/clock.hpp"
 #include "platform/core/scene_object.hpp"
 #include "platform/core/transform.hpp"
-#include "platform/services/log.hpp"
+#include "platform/log/log.hpp"
 
 namespace Engine {
 

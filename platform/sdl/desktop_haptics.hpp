@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/services/headless_haptics.hpp"
-#include "platform/services/log.hpp"
+#include "platform/log/log.hpp"
 
 namespace Engine {
 

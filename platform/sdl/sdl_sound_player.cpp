@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <string>
 
-#include "platform/services/log.hpp"
+#include "platform/log/log.hpp"
 #include "platform/services/resource_loader.hpp"
 
 namespace Engine {

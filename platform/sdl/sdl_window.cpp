@@ -18,7 +18,7 @@
 #include "platform/sdl/gl_scene_renderer.hpp"
 #include "platform/sdl/sdl_input.hpp"
 #include "platform/sdl/sdl_sound_player.hpp"
-#include "platform/services/log.hpp"
+#include "platform/log/log.hpp"
 #include "platform/services/services.hpp"
 
 namespace Engine {

@@ -6,7 +6,7 @@
 #include <iterator>
 #include <system_error>
 
-#include "platform/services/log.hpp"
+#include "platform/log/log.hpp"
 
 namespace Engine {
 namespace {

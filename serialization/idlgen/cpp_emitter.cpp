@@ -344,7 +344,7 @@ std::string EmitHeader(const Schema& schema, const std::string& schemaName) {
     std::ostringstream out;
     out << Banner(schemaName) << "#pragma once\n\n"
         << "#include <cstdint>\n#include <memory>\n#include <string>\n#include <vector>\n\n"
-        << "#include \"platform/services/log.hpp\"\n"
+        << "#include \"platform/log/log.hpp\"\n"
         << "#include \"serialization/packet.hpp\"\n"
         << "#include \"serialization/protocol.hpp\"\n"
         << "#include \"serialization/protocol_factory.hpp\"\n";

@@ -4,7 +4,7 @@
 
 #include "game/safe_prefs.hpp"
 #include "platform/core/scene.hpp"
-#include "platform/services/log.hpp"
+#include "platform/log/log.hpp"
 #include "tests/game/save_test_fixture.hpp"
 
 namespace Tycoon {

@@ -8,7 +8,7 @@
 
 #include "game/save_manager.hpp"
 #include "platform/core/scene.hpp"
-#include "platform/services/log.hpp"
+#include "platform/log/log.hpp"
 #include "platform/services/services.hpp"
 #include "tests/game/durability_states.hpp"
 

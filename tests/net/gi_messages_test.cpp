@@ -1,6 +1,6 @@
 #include "net/gi.hpp"
 
-#include "platform/services/log.hpp"
+#include "platform/log/log.hpp"
 #include "serialization/idlbase.hpp"
 #include "serialization/packet_buffer.hpp"
 #include "serialization/protocol_broker.hpp"

@@ -2,7 +2,7 @@
 
 #include "net/gi.hpp"
 #include "platform/core/scene.hpp"
-#include "platform/services/log.hpp"
+#include "platform/log/log.hpp"
 #include "platform/services/services.hpp"
 #include "tests/net/free_port.hpp"
 #include "tests/net/loopback_server.hpp"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/services/log.hpp"
+#include "platform/log/log.hpp"
 
 // Collects every log and console line written while it lives.
 class LogCapture {

@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "platform/services/log.hpp"
+#include "platform/log/log.hpp"
 #include "tests/platform/services/temp_folder.hpp"
 
 namespace TBL {

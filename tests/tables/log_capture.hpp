@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/services/log.hpp"
+#include "platform/log/log.hpp"
 
 namespace TBL::Testing {
 

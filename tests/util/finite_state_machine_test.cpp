@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/services/log.hpp"
+#include "platform/log/log.hpp"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "platform/core/scene.hpp"
 #include "platform/services/application.hpp"
 #include "platform/services/headless_analytics.hpp"
-#include "platform/services/log.hpp"
+#include "platform/log/log.hpp"
 #include "platform/services/services.hpp"
 #include "tests/platform/services/temp_folder.hpp"
 #include "util/analytics_system.hpp"

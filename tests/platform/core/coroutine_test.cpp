@@ -3,7 +3,7 @@
 #include <stdexcept>
 
 #include "platform/core/scene.hpp"
-#include "platform/services/log.hpp"
+#include "platform/log/log.hpp"
 
 using Engine::Coroutine;
 using Engine::Scene;

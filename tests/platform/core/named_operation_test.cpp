@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/core/scene.hpp"
-#include "platform/services/log.hpp"
+#include "platform/log/log.hpp"
 
 using Engine::Scene;
 using Engine::SceneObject;

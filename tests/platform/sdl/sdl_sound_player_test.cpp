@@ -8,7 +8,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "platform/services/log.hpp"
+#include "platform/log/log.hpp"
 #include "platform/services/preference_store.hpp"
 #include "tests/platform/services/temp_folder.hpp"
 

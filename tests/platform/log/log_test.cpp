@@ -1,4 +1,4 @@
-#include "platform/services/log.hpp"
+#include "platform/log/log.hpp"
 
 #include <gtest/gtest.h>
 
