@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdint>
 #include <fstream>
 #include <sstream>
 
@@ -9,26 +10,28 @@ namespace TBL {
 
 namespace {
 
+// A sheet file larger than this cannot stay within the workbook's limits.
+constexpr std::uintmax_t kMaxFileSize = std::uintmax_t{64} << 20;
+
 class CsvParser {
 public:
-    CsvParser(std::string_view text, const std::string& source) : text_(text), source_(source) {
+    CsvParser(std::string_view text, const std::string& source, SheetBuilder& sheet)
+        : text_(text), source_(source), sheet_(sheet) {
         if (text_.substr(0, 3) == "\xEF\xBB\xBF") {
             text_.remove_prefix(3);
         }
     }
 
-    SheetGrid Parse() {
+    void Parse() {
         while (pos_ < text_.size()) {
             ParseRow();
         }
-        return std::move(grid_);
     }
 
 private:
     void ParseRow() {
-        SheetRow row;
-        while (true) {
-            row.push_back(ParseField());
+        for (size_t column = 0;; ++column) {
+            sheet_.Store(row_, column, ParseField());
             if (pos_ >= text_.size()) {
                 break;
             }
@@ -42,7 +45,7 @@ private:
             break;
         }
         ++line_;
-        grid_.push_back(std::move(row));
+        ++row_;
     }
 
     std::string ParseField() {
@@ -98,16 +101,31 @@ private:
 
     std::string_view text_;
     const std::string& source_;
+    SheetBuilder& sheet_;
     size_t pos_ = 0;
     size_t line_ = 1;
-    SheetGrid grid_;
+    size_t row_ = 0;
 };
+
+Sheet ParseSheet(std::string_view text, const std::string& source, const std::string& name,
+                 WorkbookUsage& usage) {
+    SheetBuilder sheet(source, name, usage);
+    CsvParser(text, source, sheet).Parse();
+    return sheet.Finish();
+}
 
 std::string ReadWholeFile(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         throw WorkbookError(path.string() +
                             ": cannot open the file; check that it exists and is readable");
+    }
+    std::error_code error;
+    const std::uintmax_t size = std::filesystem::file_size(path, error);
+    if (!error && size > kMaxFileSize) {
+        throw WorkbookError(path.string() + ": the file is larger than " +
+                            std::to_string(kMaxFileSize >> 20) +
+                            " MiB; a balance sheet never needs that much");
     }
     std::ostringstream text;
     text << in.rdbuf();
@@ -127,7 +145,8 @@ bool IsCsvFile(const std::filesystem::directory_entry& entry) {
 }  // namespace
 
 SheetGrid ParseCsv(std::string_view text, const std::string& source) {
-    return CsvParser(text, source).Parse();
+    WorkbookUsage usage;
+    return ParseSheet(text, source, std::filesystem::path(source).stem().string(), usage).rows;
 }
 
 Workbook ReadCsvFolder(const std::filesystem::path& folder) {
@@ -144,10 +163,10 @@ Workbook ReadCsvFolder(const std::filesystem::path& folder) {
     }
     std::sort(files.begin(), files.end());
     Workbook workbook;
+    WorkbookUsage usage;
     for (const auto& file : files) {
-        Sheet sheet{file.stem().string(), ParseCsv(ReadWholeFile(file), file.string())};
-        MakeRectangular(sheet, file.string());
-        workbook.sheets.push_back(std::move(sheet));
+        workbook.sheets.push_back(
+            ParseSheet(ReadWholeFile(file), file.string(), file.stem().string(), usage));
     }
     return workbook;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -29,8 +30,47 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// Pads every row to the widest row. Throws WorkbookError when the sheet would
-// hold more cells than a balance sheet ever needs.
-void MakeRectangular(Sheet& sheet, const std::string& source);
+// What one workbook may hold. Balance sheets hold a few thousand cells; the limits
+// keep a hostile or broken file within tens of megabytes however it is packed.
+struct WorkbookLimits {
+    static constexpr size_t kMaxRows = 1048576;
+    static constexpr size_t kMaxColumns = 16384;
+    // Rows x columns of every sheet once padded, all sheets together.
+    static constexpr size_t kMaxCells = size_t{1} << 19;
+    // The bytes of every cell's text, all sheets together.
+    static constexpr size_t kMaxTextBytes = size_t{16} << 20;
+};
+
+// What the sheets read so far have used of the workbook's limits.
+struct WorkbookUsage {
+    size_t cells = 0;
+    size_t textBytes = 0;
+};
+
+// Collects the cells of one sheet. Every limit is checked before anything is stored
+// for a cell, and a breach throws WorkbookError naming the sheet, row and column.
+class SheetBuilder {
+public:
+    SheetBuilder(std::string source, std::string sheetName, WorkbookUsage& usage);
+
+    // Throws unless `text` more bytes of cell text still fit (for texts being collected).
+    void CheckText(size_t row, size_t column, size_t bytes) const;
+    void Store(size_t row, size_t column, std::string text);
+    // The sheet with every row padded to the widest one.
+    Sheet Finish();
+
+    // Throws WorkbookError "SOURCE: sheet "NAME" row R column C: WHAT" (one-based row).
+    [[noreturn]] void Fail(size_t row, size_t column, const std::string& what) const;
+    // The same without a cell: "SOURCE: sheet "NAME": WHAT".
+    [[noreturn]] void Fail(const std::string& what) const;
+
+private:
+    std::string source_;
+    std::string name_;
+    WorkbookUsage& usage_;
+    SheetGrid rows_;
+    size_t columns_ = 0;
+    size_t textBytes_ = 0;
+};
 
 }  // namespace TBL

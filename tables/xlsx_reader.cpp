@@ -2,24 +2,39 @@
 
 #include <zip.h>
 
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <map>
 #include <memory>
-#include <pugixml.hpp>
+#include <vector>
+
+#include "tables/xml_stream.hpp"
 
 namespace TBL {
 
 namespace {
 
+// Streamed parts are read in chunks of this size and never held whole.
+constexpr size_t kChunkSize = 64 * 1024;
+// The most decompressed bytes read from one part: a sheet of far more is a zip bomb.
 constexpr zip_uint64_t kMaxPartSize = zip_uint64_t{256} << 20;
-constexpr size_t kMaxRow = 1048576;
-constexpr size_t kMaxColumn = 16384;
+// Counts of the small lists kept whole.
+constexpr size_t kMaxRelationships = 10000;
+constexpr size_t kMaxSheets = 10000;
+constexpr size_t kMaxSharedStrings = size_t{1} << 19;
+constexpr size_t kMaxSharedTextBytes = size_t{16} << 20;
 
 struct ZipCloser {
     void operator()(zip_t* archive) const { zip_discard(archive); }
 };
+
+std::string ZipErrorText(zip_error_t* error) {
+    std::string message = zip_error_strerror(error);
+    zip_error_fini(error);
+    return message;
+}
 
 class Package {
 public:
@@ -29,26 +44,57 @@ public:
         if (!archive_) {
             zip_error_t error;
             zip_error_init_with_code(&error, code);
-            std::string message = zip_error_strerror(&error);
-            zip_error_fini(&error);
-            throw WorkbookError(source_ + ": not a readable .xlsx workbook (" + message + ")");
+            NotAWorkbook(ZipErrorText(&error));
         }
+    }
+
+    Package(std::string_view bytes, std::string source) : source_(std::move(source)) {
+        zip_error_t error;
+        zip_error_init(&error);
+        zip_source_t* data = zip_source_buffer_create(bytes.data(), bytes.size(), 0, &error);
+        if (data) {
+            archive_.reset(zip_open_from_source(data, ZIP_RDONLY, &error));
+            if (!archive_) {
+                zip_source_free(data);
+            }
+        }
+        if (!archive_) {
+            NotAWorkbook(ZipErrorText(&error));
+        }
+        zip_error_fini(&error);
     }
 
     bool Has(const std::string& name) const {
         return zip_name_locate(archive_.get(), name.c_str(), 0) >= 0;
     }
 
-    pugi::xml_document Xml(const std::string& name) const {
-        std::string bytes = Read(name);
-        pugi::xml_document doc;
-        pugi::xml_parse_result result = doc.load_buffer(
-            bytes.data(), bytes.size(), pugi::parse_default | pugi::parse_ws_pcdata);
-        if (!result) {
-            Fail(name + " is not well-formed XML (" + result.description() + " at byte " +
-                 std::to_string(result.offset) + ")");
+    // Feeds the part through `handler` in chunks.
+    void Stream(const std::string& name, XmlHandler& handler) const {
+        std::unique_ptr<zip_file_t, int (*)(zip_file_t*)> part(
+            zip_fopen(archive_.get(), name.c_str(), 0), zip_fclose);
+        if (!part) {
+            Fail(Has(name) ? "cannot open the part " + name + " (" +
+                                 zip_strerror(archive_.get()) + ")"
+                           : "the part " + name + " is missing");
         }
-        return doc;
+        XmlStream xml(handler, source_ + ": " + name);
+        std::vector<char> chunk(kChunkSize);
+        zip_uint64_t total = 0;
+        while (true) {
+            const zip_int64_t got = zip_fread(part.get(), chunk.data(), chunk.size());
+            if (got < 0) {
+                Fail("cannot read the part " + name + " (" + zip_file_strerror(part.get()) + ")");
+            }
+            if (got == 0) {
+                break;
+            }
+            total += static_cast<zip_uint64_t>(got);
+            if (total > kMaxPartSize) {
+                Fail("the part " + name + " is larger than 256 MiB unpacked");
+            }
+            xml.Feed(chunk.data(), static_cast<size_t>(got));
+        }
+        xml.Finish();
     }
 
     [[noreturn]] void Fail(const std::string& what) const {
@@ -58,60 +104,13 @@ public:
     const std::string& Source() const { return source_; }
 
 private:
-    std::string Read(const std::string& name) const {
-        zip_stat_t stat;
-        zip_stat_init(&stat);
-        if (zip_stat(archive_.get(), name.c_str(), 0, &stat) != 0) {
-            Fail("the part " + name + " is missing");
-        }
-        if (stat.size > kMaxPartSize) {
-            Fail("the part " + name + " is larger than 256 MiB");
-        }
-        std::unique_ptr<zip_file_t, int (*)(zip_file_t*)> part(
-            zip_fopen(archive_.get(), name.c_str(), 0), zip_fclose);
-        if (!part) {
-            Fail("cannot open the part " + name + " (" + zip_strerror(archive_.get()) + ")");
-        }
-        std::string bytes(stat.size, '\0');
-        zip_int64_t got = zip_fread(part.get(), bytes.data(), bytes.size());
-        if (got < 0 || static_cast<zip_uint64_t>(got) != stat.size) {
-            Fail("cannot read the part " + name + " (" + zip_file_strerror(part.get()) + ")");
-        }
-        return bytes;
+    [[noreturn]] void NotAWorkbook(const std::string& why) const {
+        throw WorkbookError(source_ + ": not a readable .xlsx workbook (" + why + ")");
     }
 
     std::string source_;
     std::unique_ptr<zip_t, ZipCloser> archive_;
 };
-
-// Element names without a namespace prefix ("x:row" and "row" alike).
-std::string_view LocalName(const pugi::xml_node& node) {
-    std::string_view name = node.name();
-    size_t colon = name.find(':');
-    return colon == std::string_view::npos ? name : name.substr(colon + 1);
-}
-
-pugi::xml_node Child(const pugi::xml_node& node, std::string_view name) {
-    for (pugi::xml_node child : node.children()) {
-        if (child.type() == pugi::node_element && LocalName(child) == name) {
-            return child;
-        }
-    }
-    return {};
-}
-
-// The relationship id of a sheet: the attribute "id" in the relationships
-// namespace, whatever its prefix ("r:id").
-pugi::xml_attribute RelationshipId(const pugi::xml_node& node) {
-    for (pugi::xml_attribute attribute : node.attributes()) {
-        std::string_view name = attribute.name();
-        size_t colon = name.find(':');
-        if (colon != std::string_view::npos && name.substr(colon + 1) == "id") {
-            return attribute;
-        }
-    }
-    return {};
-}
 
 // Decodes the _xHHHH_ escapes that OOXML uses for control characters.
 std::string DecodeEscapes(std::string_view text) {
@@ -141,20 +140,40 @@ std::string DecodeEscapes(std::string_view text) {
     return out;
 }
 
-// The text of a string item: a plain <t>, or the <t> of every rich-text run;
-// phonetic hints (<rPh>) are not part of the text.
-std::string StringItemText(const pugi::xml_node& item) {
-    std::string text;
-    for (pugi::xml_node child : item.children()) {
-        std::string_view name = LocalName(child);
-        if (name == "t") {
-            text += child.text().get();
-        } else if (name == "r") {
-            text += Child(child, "t").text().get();
+// Collects the text of one string item (<si> or <is>): its <t>, or the <t> of every
+// rich-text run; phonetic hints (<rPh>) are not part of the text.
+class StringItem {
+public:
+    void Start(std::string_view name) {
+        if (name == "rPh") {
+            ++phonetic_;
+        } else if (name == "t" && phonetic_ == 0) {
+            collecting_ = true;
         }
     }
-    return DecodeEscapes(text);
-}
+    void End(std::string_view name) {
+        if (name == "rPh") {
+            --phonetic_;
+        } else if (name == "t") {
+            collecting_ = false;
+        }
+    }
+    bool Collecting() const { return collecting_; }
+    size_t Size() const { return text_.size(); }
+    void Append(std::string_view text) { text_ += text; }
+    std::string Take() {
+        std::string text = DecodeEscapes(text_);
+        text_.clear();
+        phonetic_ = 0;
+        collecting_ = false;
+        return text;
+    }
+
+private:
+    std::string text_;
+    int phonetic_ = 0;
+    bool collecting_ = false;
+};
 
 std::string Directory(const std::string& part) {
     size_t slash = part.rfind('/');
@@ -199,23 +218,42 @@ struct Relationship {
     std::string type;
     std::string target;
 };
+using Relationships = std::map<std::string, Relationship>;
 
-std::map<std::string, Relationship> ReadRelationships(const Package& package,
-                                                      const std::string& part) {
-    std::map<std::string, Relationship> relationships;
-    std::string rels = RelsPart(part);
-    if (!package.Has(rels)) {
-        return relationships;
-    }
-    pugi::xml_document doc = package.Xml(rels);
-    for (pugi::xml_node node : Child(doc, "Relationships").children()) {
-        if (LocalName(node) == "Relationship") {
-            relationships[node.attribute("Id").value()] = {
-                node.attribute("Type").value(),
-                ResolveTarget(Directory(part), node.attribute("Target").value())};
+class RelationshipsHandler : public XmlHandler {
+public:
+    RelationshipsHandler(const Package& package, const std::string& part)
+        : package_(package), part_(part) {}
+
+    void Start(std::string_view name, const char** attributes) override {
+        if (name != "Relationship") {
+            return;
         }
+        if (relationships.size() >= kMaxRelationships) {
+            package_.Fail(RelsPart(part_) + " lists more than " +
+                          std::to_string(kMaxRelationships) + " relationships");
+        }
+        relationships[std::string(Attribute(attributes, "Id"))] = {
+            std::string(Attribute(attributes, "Type")),
+            ResolveTarget(Directory(part_), std::string(Attribute(attributes, "Target")))};
     }
-    return relationships;
+    void End(std::string_view) override {}
+    void Text(std::string_view) override {}
+
+    Relationships relationships;
+
+private:
+    const Package& package_;
+    const std::string& part_;
+};
+
+Relationships ReadRelationships(const Package& package, const std::string& part) {
+    RelationshipsHandler handler(package, part);
+    const std::string rels = RelsPart(part);
+    if (package.Has(rels)) {
+        package.Stream(rels, handler);
+    }
+    return std::move(handler.relationships);
 }
 
 bool EndsWith(std::string_view text, std::string_view suffix) {
@@ -231,16 +269,90 @@ std::string WorkbookPart(const Package& package) {
     return "xl/workbook.xml";
 }
 
-std::vector<std::string> ReadSharedStrings(const Package& package, const std::string& part) {
-    std::vector<std::string> strings;
-    pugi::xml_document doc = package.Xml(part);
-    for (pugi::xml_node item : Child(doc, "sst").children()) {
-        if (LocalName(item) == "si") {
-            strings.push_back(StringItemText(item));
+struct SheetEntry {
+    std::string name;
+    std::string relationshipId;
+};
+
+// The <sheet> entries of the workbook part, in workbook order.
+class WorkbookHandler : public XmlHandler {
+public:
+    explicit WorkbookHandler(const Package& package) : package_(package) {}
+
+    void Start(std::string_view name, const char** attributes) override {
+        if (name == "sheets") {
+            inSheets_ = true;
+        } else if (inSheets_ && name == "sheet") {
+            if (sheets.size() >= kMaxSheets) {
+                package_.Fail("the workbook lists more than " + std::to_string(kMaxSheets) +
+                              " sheets");
+            }
+            sheets.push_back({std::string(Attribute(attributes, "name")),
+                              std::string(Attribute(attributes, "id"))});
         }
     }
-    return strings;
-}
+    void End(std::string_view name) override {
+        if (name == "sheets") {
+            inSheets_ = false;
+        }
+    }
+    void Text(std::string_view) override {}
+
+    std::vector<SheetEntry> sheets;
+
+private:
+    const Package& package_;
+    bool inSheets_ = false;
+};
+
+class SharedStringsHandler : public XmlHandler {
+public:
+    SharedStringsHandler(const Package& package, const std::string& part)
+        : package_(package), part_(part) {}
+
+    void Start(std::string_view name, const char**) override {
+        if (name == "si") {
+            if (strings.size() >= kMaxSharedStrings) {
+                Fail("more than " + std::to_string(kMaxSharedStrings) + " shared strings");
+            }
+            inItem_ = true;
+        } else if (inItem_) {
+            item_.Start(name);
+        }
+    }
+    void End(std::string_view name) override {
+        if (name == "si") {
+            inItem_ = false;
+            strings.push_back(item_.Take());
+        } else if (inItem_) {
+            item_.End(name);
+        }
+    }
+    void Text(std::string_view text) override {
+        if (!inItem_ || !item_.Collecting()) {
+            return;
+        }
+        if (text.size() > kMaxSharedTextBytes - bytes_) {
+            Fail("the shared strings hold more than " +
+                 std::to_string(kMaxSharedTextBytes >> 20) + " MiB of text");
+        }
+        bytes_ += text.size();
+        item_.Append(text);
+    }
+
+    std::vector<std::string> strings;
+
+private:
+    [[noreturn]] void Fail(const std::string& what) const {
+        package_.Fail(part_ + ": " + what + "; a balance workbook never needs that many");
+    }
+
+    const Package& package_;
+    const std::string& part_;
+    StringItem item_;
+    bool inItem_ = false;
+    size_t bytes_ = 0;
+};
 
 // Whole numbers as integers ("12", not "12.0" or "1.2E1"); any other number as stored.
 std::string NumberText(const std::string& stored) {
@@ -255,13 +367,14 @@ std::string NumberText(const std::string& stored) {
     return text;
 }
 
-// "BC12" → column 54 (zero-based), row 11 (zero-based). False when malformed.
+// "BC12" → column 54 (zero-based), row 11 (zero-based). False when malformed or
+// beyond the last row or column a workbook can have.
 bool ParseReference(std::string_view reference, size_t& row, size_t& column) {
     size_t i = 0;
     column = 0;
     while (i < reference.size() && reference[i] >= 'A' && reference[i] <= 'Z') {
         column = column * 26 + static_cast<size_t>(reference[i] - 'A' + 1);
-        if (column > kMaxColumn) {
+        if (column > WorkbookLimits::kMaxColumns) {
             return false;
         }
         ++i;
@@ -273,7 +386,7 @@ bool ParseReference(std::string_view reference, size_t& row, size_t& column) {
     auto [end, error] =
         std::from_chars(reference.data() + i, reference.data() + reference.size(), oneBasedRow);
     if (error != std::errc() || end != reference.data() + reference.size() || oneBasedRow == 0 ||
-        oneBasedRow > kMaxRow) {
+        oneBasedRow > WorkbookLimits::kMaxRows) {
         return false;
     }
     row = oneBasedRow - 1;
@@ -281,130 +394,181 @@ bool ParseReference(std::string_view reference, size_t& row, size_t& column) {
     return true;
 }
 
-class SheetReader {
+// One worksheet part, cell by cell: <row r="..."><c r="..." t="..."><v>…</v></c>.
+class SheetHandler : public XmlHandler {
 public:
-    SheetReader(const Package& package, const std::vector<std::string>& sharedStrings,
-                const std::string& part)
-        : package_(package), sharedStrings_(sharedStrings), part_(part) {}
+    SheetHandler(SheetBuilder& sheet, const std::vector<std::string>& sharedStrings)
+        : sheet_(sheet), sharedStrings_(sharedStrings) {}
 
-    SheetGrid Read() {
-        pugi::xml_document doc = package_.Xml(part_);
-        pugi::xml_node data = Child(Child(doc, "worksheet"), "sheetData");
-        size_t nextRow = 0;
-        for (pugi::xml_node row : data.children()) {
-            if (LocalName(row) != "row") {
-                continue;
-            }
-            size_t rowIndex = nextRow;
-            if (pugi::xml_attribute r = row.attribute("r")) {
-                unsigned long long number = r.as_ullong();
-                if (number == 0 || number > kMaxRow) {
-                    Fail("row number \"" + std::string(r.value()) + "\" is not valid");
-                }
-                rowIndex = static_cast<size_t>(number - 1);
-            }
-            ReadRow(row, rowIndex);
-            nextRow = rowIndex + 1;
+    void Start(std::string_view name, const char** attributes) override {
+        if (name == "sheetData") {
+            inData_ = true;
+        } else if (inData_ && name == "row") {
+            StartRow(Attribute(attributes, "r"));
+        } else if (inRow_ && name == "c") {
+            StartCell(Attribute(attributes, "r"), Attribute(attributes, "t"));
+        } else if (inCell_ && name == "v") {
+            inValue_ = hasValue_ = true;
+        } else if (inCell_ && name == "is") {
+            inInline_ = hasValue_ = true;
+        } else if (inInline_) {
+            inline_.Start(name);
         }
-        return std::move(grid_);
+    }
+
+    void End(std::string_view name) override {
+        if (name == "sheetData") {
+            inData_ = false;
+        } else if (inRow_ && name == "row") {
+            inRow_ = false;
+            nextRow_ = row_ + 1;
+        } else if (inCell_ && name == "c") {
+            EndCell();
+        } else if (inValue_ && name == "v") {
+            inValue_ = false;
+        } else if (inInline_ && name == "is") {
+            inInline_ = false;
+        } else if (inInline_) {
+            inline_.End(name);
+        }
+    }
+
+    void Text(std::string_view text) override {
+        if (inValue_) {
+            sheet_.CheckText(row_, column_, value_.size() + text.size());
+            value_ += text;
+        } else if (inInline_ && inline_.Collecting()) {
+            sheet_.CheckText(row_, column_, inline_.Size() + text.size());
+            inline_.Append(text);
+        }
     }
 
 private:
-    void ReadRow(const pugi::xml_node& row, size_t rowIndex) {
-        size_t nextColumn = 0;
-        for (pugi::xml_node cell : row.children()) {
-            if (LocalName(cell) != "c") {
-                continue;
+    void StartRow(std::string_view number) {
+        row_ = nextRow_;
+        if (!number.empty()) {
+            size_t oneBased = 0;
+            auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), oneBased);
+            if (error != std::errc() || end != number.data() + number.size() || oneBased == 0 ||
+                oneBased > WorkbookLimits::kMaxRows) {
+                sheet_.Fail("row number \"" + std::string(number) + "\" is not valid");
             }
-            size_t cellRow = rowIndex;
-            size_t column = nextColumn;
-            if (pugi::xml_attribute r = cell.attribute("r")) {
-                if (!ParseReference(r.value(), cellRow, column)) {
-                    Fail("cell reference \"" + std::string(r.value()) + "\" is not valid");
-                }
-            }
-            Store(cellRow, column, CellText(cell));
-            nextColumn = column + 1;
+            row_ = oneBased - 1;
+        }
+        inRow_ = true;
+        nextColumn_ = 0;
+    }
+
+    void StartCell(std::string_view reference, std::string_view type) {
+        size_t row = row_;
+        column_ = nextColumn_;
+        if (!reference.empty() && !ParseReference(reference, row, column_)) {
+            sheet_.Fail(row_, nextColumn_,
+                        "cell reference \"" + std::string(reference) + "\" is not valid");
+        }
+        cellRow_ = row;
+        type_ = type;
+        value_.clear();
+        inline_ = StringItem();
+        inCell_ = true;
+        hasValue_ = false;
+    }
+
+    void EndCell() {
+        inCell_ = inValue_ = inInline_ = false;
+        nextColumn_ = column_ + 1;
+        if (!hasValue_) {
+            return;
+        }
+        std::string text = CellText();
+        if (!text.empty()) {
+            sheet_.Store(cellRow_, column_, std::move(text));
         }
     }
 
-    std::string CellText(const pugi::xml_node& cell) const {
-        std::string_view type = cell.attribute("t").value();
-        std::string value = Child(cell, "v").text().get();
-        if (type == "s") {
-            char* end = nullptr;
-            unsigned long index = std::strtoul(value.c_str(), &end, 10);
-            if (value.empty() || *end != '\0' || index >= sharedStrings_.size()) {
-                Fail("a cell names shared string \"" + value + "\", which does not exist");
+    std::string CellText() {
+        if (type_ == "s") {
+            size_t index = 0;
+            auto [end, error] = std::from_chars(value_.data(), value_.data() + value_.size(), index);
+            if (value_.empty() || error != std::errc() || end != value_.data() + value_.size() ||
+                index >= sharedStrings_.size()) {
+                sheet_.Fail(cellRow_, column_,
+                            "the cell names shared string \"" + value_ + "\", which does not exist");
             }
             return sharedStrings_[index];
         }
-        if (type == "inlineStr") {
-            return StringItemText(Child(cell, "is"));
+        if (type_ == "inlineStr") {
+            return inline_.Take();
         }
-        if (type == "b") {
-            return value == "1" ? "TRUE" : "FALSE";
+        if (type_ == "b") {
+            return value_ == "1" ? "TRUE" : "FALSE";
         }
-        if (type == "str" || type == "e" || type == "d") {
-            return DecodeEscapes(value);
+        if (type_ == "str" || type_ == "e" || type_ == "d") {
+            return DecodeEscapes(value_);
         }
-        return value.empty() ? value : NumberText(value);
+        return value_.empty() ? value_ : NumberText(value_);
     }
 
-    void Store(size_t row, size_t column, std::string text) {
-        if (grid_.size() <= row) {
-            grid_.resize(row + 1);
-        }
-        SheetRow& cells = grid_[row];
-        if (cells.size() <= column) {
-            cells.resize(column + 1);
-        }
-        cells[column] = std::move(text);
-    }
-
-    [[noreturn]] void Fail(const std::string& what) const { package_.Fail(part_ + ": " + what); }
-
-    const Package& package_;
+    SheetBuilder& sheet_;
     const std::vector<std::string>& sharedStrings_;
-    const std::string& part_;
-    SheetGrid grid_;
+    bool inData_ = false;
+    bool inRow_ = false;
+    bool inCell_ = false;
+    bool inValue_ = false;
+    bool inInline_ = false;
+    bool hasValue_ = false;
+    size_t nextRow_ = 0;
+    size_t row_ = 0;
+    size_t nextColumn_ = 0;
+    size_t cellRow_ = 0;
+    size_t column_ = 0;
+    std::string type_;
+    std::string value_;
+    StringItem inline_;
 };
 
-}  // namespace
-
-Workbook ReadXlsx(const std::filesystem::path& file) {
-    Package package(file);
+Workbook Read(const Package& package) {
     const std::string workbookPart = WorkbookPart(package);
-    std::map<std::string, Relationship> relationships = ReadRelationships(package, workbookPart);
+    const Relationships relationships = ReadRelationships(package, workbookPart);
 
     std::vector<std::string> sharedStrings;
     for (const auto& [id, relationship] : relationships) {
         if (EndsWith(relationship.type, "/sharedStrings")) {
-            sharedStrings = ReadSharedStrings(package, relationship.target);
+            SharedStringsHandler handler(package, relationship.target);
+            package.Stream(relationship.target, handler);
+            sharedStrings = std::move(handler.strings);
         }
     }
 
+    WorkbookHandler entries(package);
+    package.Stream(workbookPart, entries);
     Workbook workbook;
-    pugi::xml_document doc = package.Xml(workbookPart);
-    for (pugi::xml_node node : Child(Child(doc, "workbook"), "sheets").children()) {
-        if (LocalName(node) != "sheet") {
-            continue;
-        }
-        std::string name = node.attribute("name").value();
-        std::string id = RelationshipId(node).value();
-        auto relationship = relationships.find(id);
+    WorkbookUsage usage;
+    for (const SheetEntry& entry : entries.sheets) {
+        auto relationship = relationships.find(entry.relationshipId);
         if (relationship == relationships.end()) {
-            package.Fail("sheet \"" + name + "\" names relationship \"" + id +
-                         "\", which the workbook does not have");
+            package.Fail("sheet \"" + entry.name + "\" names relationship \"" +
+                         entry.relationshipId + "\", which the workbook does not have");
         }
         if (!EndsWith(relationship->second.type, "/worksheet")) {
             continue;
         }
-        Sheet sheet{name, SheetReader(package, sharedStrings, relationship->second.target).Read()};
-        MakeRectangular(sheet, package.Source());
-        workbook.sheets.push_back(std::move(sheet));
+        SheetBuilder sheet(package.Source(), entry.name, usage);
+        SheetHandler handler(sheet, sharedStrings);
+        package.Stream(relationship->second.target, handler);
+        workbook.sheets.push_back(sheet.Finish());
     }
     return workbook;
+}
+
+}  // namespace
+
+Workbook ReadXlsx(const std::filesystem::path& file) {
+    return Read(Package(file));
+}
+
+Workbook ReadXlsx(std::string_view bytes, const std::string& source) {
+    return Read(Package(bytes, source));
 }
 
 }  // namespace TBL
