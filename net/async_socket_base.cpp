@@ -6,16 +6,113 @@
 #include "serialization/packet.hpp"
 #include "serialization/protocol_broker.hpp"
 
+#include <asio.hpp>
+
+#include <deque>
 #include <span>
+#include <thread>
 
 namespace AsyncNetwork {
 
-AsyncSocketBase::AsyncSocketBase() {
+struct AsyncSocketBase::Io {
+    asio::ip::address serverAddress = asio::ip::address_v4::any();
+    asio::io_context context;
+    std::optional<asio::executor_work_guard<asio::io_context::executor_type>> work;
+    std::thread worker;
+
+    // Worker thread only.
+    std::unique_ptr<asio::ip::tcp::socket> socket;
+    uint64_t socketConnection = 0;
+    std::deque<std::vector<uint8_t>> writeQueue;
+};
+
+namespace {
+
+std::string Seconds(float seconds) {
+    std::string text = std::to_string(seconds);
+    text.erase(text.find_last_not_of('0') + 1);
+    if (text.back() == '.') {
+        text.pop_back();
+    }
+    return text + " s";
+}
+
+}  // namespace
+
+AsyncSocketBase::AsyncSocketBase() : mIo(std::make_unique<Io>()) {
     mPacketBuffer.SetMaxDataSize(kMaxPacketDataSize);
 }
 
 AsyncSocketBase::~AsyncSocketBase() {
     StopWorker();
+}
+
+void AsyncSocketBase::NoteReceived(std::size_t received) {
+    const std::size_t buffered = mPacketBuffer.BufferedSize();
+    const bool pending = buffered > 0 && buffered < Vorel::Packet::kHeaderSize;
+    if (pending && !mHeaderPending) {
+        ++mHeaderStarts;
+    }
+    mHeaderPending = pending;
+    mReceivedBytes += received;
+}
+
+bool AsyncSocketBase::TransactionWaits() {
+    std::lock_guard lock(mTQMapLock);
+    return !mTQMap.empty();
+}
+
+void AsyncSocketBase::CutStalledConnection() {
+    uint64_t connection = 0;
+    AsyncNetState state = NetIdle;
+    {
+        std::lock_guard lock(mStateLock);
+        connection = mConnection;
+        state = mNetState;
+    }
+    const double now = Time().TimeSinceStart();
+    if (connection != mWatchedConnection) {
+        mWatchedConnection = connection;
+        mLastActivityAt = now;
+        mHeaderPendingSince = -1.0;
+    }
+    if (connection == 0) {
+        return;
+    }
+    if (state == NetConnecting) {
+        if (ConnectSeconds > 0 && now - mConnectStartedAt >= ConnectSeconds) {
+            Engine::Log::Error("Connect: the server did not accept the connection within " +
+                               Seconds(ConnectSeconds) + "; giving up");
+            Fail(connection, Cannnot_Connect);
+        }
+        return;
+    }
+    if (state != NetConnected) {
+        return;
+    }
+    if (const uint64_t received = mReceivedBytes; received != mSeenBytes) {
+        mSeenBytes = received;
+        mLastActivityAt = now;
+    }
+    if (!mHeaderPending) {
+        mHeaderPendingSince = -1.0;
+    } else if (const uint64_t starts = mHeaderStarts;
+               starts != mSeenHeaderStarts || mHeaderPendingSince < 0) {
+        mSeenHeaderStarts = starts;
+        mHeaderPendingSince = now;
+    }
+    if (IdleSeconds <= 0) {
+        return;
+    }
+    if (mHeaderPendingSince >= 0 && now - mHeaderPendingSince >= IdleSeconds) {
+        Engine::Log::Error("ReceiveComplete Exception : a packet header is still incomplete after " +
+                           Seconds(IdleSeconds) + "; the connection is cut");
+        Fail(connection, Server_Disconnect);
+    } else if (now - mLastActivityAt >= IdleSeconds && TransactionWaits()) {
+        Engine::Log::Error("ReceiveComplete Exception : no byte from the server for " +
+                           Seconds(IdleSeconds) + " while a request waits; the connection is cut");
+        Fail(connection, Server_Disconnect);
+    }
 }
 
 void AsyncSocketBase::Start2() {
@@ -68,7 +165,7 @@ bool AsyncSocketBase::SetIpAddress(const std::string& ip) {
                            "); the previous server address stays");
         return false;
     }
-    mServerIPAddr = results.begin()->endpoint().address();
+    mIo->serverAddress = results.begin()->endpoint().address();
     return true;
 }
 
@@ -77,15 +174,15 @@ bool AsyncSocketBase::IsConnected() const {
 }
 
 void AsyncSocketBase::EnsureWorker() {
-    if (mWorker.joinable()) {
+    if (mIo->worker.joinable()) {
         return;
     }
-    mWork.emplace(mIo.get_executor());
-    mWorker = std::thread([this] { mIo.run(); });
+    mIo->work.emplace(mIo->context.get_executor());
+    mIo->worker = std::thread([this] { mIo->context.run(); });
 }
 
 void AsyncSocketBase::StopWorker() {
-    if (!mWorker.joinable()) {
+    if (!mIo->worker.joinable()) {
         return;
     }
     {
@@ -93,9 +190,9 @@ void AsyncSocketBase::StopWorker() {
         mConnection = 0;
         mNetState = NetIdle;
     }
-    asio::post(mIo, [this] { CloseSocket(mSocketConnection); });
-    mWork.reset();
-    mWorker.join();
+    asio::post(mIo->context, [this] { CloseSocket(mIo->socketConnection); });
+    mIo->work.reset();
+    mIo->worker.join();
 }
 
 void AsyncSocketBase::Connect() {
@@ -111,40 +208,44 @@ void AsyncSocketBase::Connect() {
         connection = mConnection = ++mConnectionSerial;
         mNetState = NetConnecting;
     }
+    mConnectStartedAt = Time().TimeSinceStart();
     EnsureWorker();
-    if (mServerIPAddr.is_unspecified() || Port <= 0 || Port > 65535) {
-        Engine::Log::Error("Connect: no server address (" + mServerIPAddr.to_string() + ":" +
+    if (mIo->serverAddress.is_unspecified() || Port <= 0 || Port > 65535) {
+        Engine::Log::Error("Connect: no server address (" + mIo->serverAddress.to_string() + ":" +
                            std::to_string(Port) +
                            "); call SetIpAddress with the server's host and set Port first");
-        asio::post(mIo, [this, connection] {
+        asio::post(mIo->context, [this, connection] {
             ConnectComplete(connection,
                             asio::error::make_error_code(asio::error::invalid_argument));
         });
         return;
     }
-    const asio::ip::tcp::endpoint endpoint(mServerIPAddr, static_cast<uint16_t>(Port));
-    asio::post(mIo, [this, previous, connection, endpoint] {
+    const asio::ip::tcp::endpoint endpoint(mIo->serverAddress, static_cast<uint16_t>(Port));
+    asio::post(mIo->context, [this, previous, connection, endpoint] {
         CloseSocket(previous);
         // Bytes left over from an earlier connection belong to no packet of this one.
         mPacketBuffer.Init();
-        mSocket = std::make_unique<asio::ip::tcp::socket>(mIo);
-        mSocketConnection = connection;
+        mIo->socket = std::make_unique<asio::ip::tcp::socket>(mIo->context);
+        mIo->socketConnection = connection;
         asio::error_code error;
-        mSocket->open(asio::ip::tcp::v4(), error);
+        mIo->socket->open(asio::ip::tcp::v4(), error);
         if (!error) {
-            mSocket->set_option(asio::ip::tcp::no_delay(true), error);
+            mIo->socket->set_option(asio::ip::tcp::no_delay(true), error);
+        }
+        if (!error) {
+            mIo->socket->set_option(asio::socket_base::keep_alive(true), error);
         }
         if (error) {
             ConnectComplete(connection, error);
             return;
         }
-        mSocket->async_connect(endpoint, [this, connection](const asio::error_code& result) {
+        mIo->socket->async_connect(endpoint, [this, connection](const std::error_code& result) {
             ConnectComplete(connection, result);
         });
     });
 }
 
-void AsyncSocketBase::ConnectComplete(uint64_t connection, const asio::error_code& ar) {
+void AsyncSocketBase::ConnectComplete(uint64_t connection, const std::error_code& ar) {
     {
         std::lock_guard lock(mStateLock);
         if (mConnection != connection) {
@@ -163,18 +264,18 @@ void AsyncSocketBase::ConnectComplete(uint64_t connection, const asio::error_cod
 }
 
 void AsyncSocketBase::StartReceive() {
-    const uint64_t connection = mSocketConnection;
-    if (!mSocket) {
+    const uint64_t connection = mIo->socketConnection;
+    if (!mIo->socket) {
         return;
     }
-    mSocket->async_read_some(
+    mIo->socket->async_read_some(
         asio::buffer(mBuffer),
-        [this, connection](const asio::error_code& error, std::size_t received) {
+        [this, connection](const std::error_code& error, std::size_t received) {
             ReceiveComplete(connection, error, received);
         });
 }
 
-void AsyncSocketBase::ReceiveComplete(uint64_t connection, const asio::error_code& ar,
+void AsyncSocketBase::ReceiveComplete(uint64_t connection, const std::error_code& ar,
                                       std::size_t received) {
     {
         std::lock_guard lock(mStateLock);
@@ -192,6 +293,7 @@ void AsyncSocketBase::ReceiveComplete(uint64_t connection, const asio::error_cod
     } else {
         try {
             RecvPacket(static_cast<int32_t>(received));
+            NoteReceived(received);
             if (mPacketBuffer.BufferedSize() > kMaxBufferedBytes) {
                 failure = std::to_string(mPacketBuffer.BufferedSize()) +
                           " bytes arrived without a complete packet; the server does not speak "
@@ -274,12 +376,20 @@ int32_t AsyncSocketBase::Send(ProtocolPtr kProtocol, Recv_Process kRecvProcess) 
         return 1;
     }
     AddTQ(kProtocol, std::move(kRecvProcess));
-    return Send(kProtocol);
+    const int32_t sent = Send(kProtocol);
+    if (sent == 0) {
+        GetTQ(kProtocol->m_nTag);
+    }
+    return sent;
 }
 
 void AsyncSocketBase::AddTQ(const ProtocolPtr& protocol, Recv_Process kRecvProcess) {
     const double now = Time().TimeSinceStart();
     std::lock_guard lock(mTQMapLock);
+    // The idle time of a waiting transaction counts from its sending at the earliest.
+    if (mTQMap.empty()) {
+        mLastActivityAt = now;
+    }
     ++mTQSerial;
     protocol->m_nTag = mTQSerial;
     mTQMap[mTQSerial] = TQContainer{mTQSerial, std::move(kRecvProcess), now, protocol};
@@ -332,13 +442,26 @@ int32_t AsyncSocketBase::Send(const ProtocolPtr& protocol) {
     if (connection == 0) {
         return 0;
     }
+    const std::size_t queued = mQueuedBytes;
+    if (queued + bytes.size() > WriteQueueBytes) {
+        if (!mOverflowLogged.exchange(true)) {
+            Engine::Log::Error("Send: " + protocol->repository_id() + " not sent: " +
+                               std::to_string(queued) +
+                               " bytes already wait for the server to read them (limit " +
+                               std::to_string(WriteQueueBytes) +
+                               "); sends fail until the server reads");
+        }
+        return 0;
+    }
     const auto size = static_cast<int32_t>(bytes.size());
-    asio::post(mIo, [this, connection, bytes = std::move(bytes)]() mutable {
-        if (!mSocket || mSocketConnection != connection) {
+    mQueuedBytes += bytes.size();
+    asio::post(mIo->context, [this, connection, bytes = std::move(bytes)]() mutable {
+        if (!mIo->socket || mIo->socketConnection != connection) {
+            mQueuedBytes -= bytes.size();
             return;
         }
-        mWriteQueue.push_back(std::move(bytes));
-        if (mWriteQueue.size() == 1) {
+        mIo->writeQueue.push_back(std::move(bytes));
+        if (mIo->writeQueue.size() == 1) {
             StartWrite();
         }
     });
@@ -346,15 +469,15 @@ int32_t AsyncSocketBase::Send(const ProtocolPtr& protocol) {
 }
 
 void AsyncSocketBase::StartWrite() {
-    const uint64_t connection = mSocketConnection;
-    asio::async_write(*mSocket, asio::buffer(mWriteQueue.front()),
-                      [this, connection](const asio::error_code& error, std::size_t) {
+    const uint64_t connection = mIo->socketConnection;
+    asio::async_write(*mIo->socket, asio::buffer(mIo->writeQueue.front()),
+                      [this, connection](const std::error_code& error, std::size_t) {
                           WriteComplete(connection, error);
                       });
 }
 
-void AsyncSocketBase::WriteComplete(uint64_t connection, const asio::error_code& error) {
-    if (!mSocket || mSocketConnection != connection) {
+void AsyncSocketBase::WriteComplete(uint64_t connection, const std::error_code& error) {
+    if (!mIo->socket || mIo->socketConnection != connection) {
         return;
     }
     if (error) {
@@ -362,24 +485,29 @@ void AsyncSocketBase::WriteComplete(uint64_t connection, const asio::error_code&
         Fail(connection, Server_Disconnect);
         return;
     }
-    mWriteQueue.pop_front();
-    if (!mWriteQueue.empty()) {
+    mQueuedBytes -= mIo->writeQueue.front().size();
+    mIo->writeQueue.pop_front();
+    if (!mIo->writeQueue.empty()) {
         StartWrite();
     }
 }
 
 void AsyncSocketBase::CloseSocket(uint64_t connection) {
-    if (!mSocket || connection == 0 || mSocketConnection != connection) {
+    if (!mIo->socket || connection == 0 || mIo->socketConnection != connection) {
         return;
     }
     asio::error_code ignored;
-    if (mSocket->is_open()) {
-        mSocket->shutdown(asio::ip::tcp::socket::shutdown_both, ignored);
-        mSocket->close(ignored);
+    if (mIo->socket->is_open()) {
+        mIo->socket->shutdown(asio::ip::tcp::socket::shutdown_both, ignored);
+        mIo->socket->close(ignored);
     }
-    mSocket.reset();
-    mSocketConnection = 0;
-    mWriteQueue.clear();
+    mIo->socket.reset();
+    mIo->socketConnection = 0;
+    for (const std::vector<uint8_t>& bytes : mIo->writeQueue) {
+        mQueuedBytes -= bytes.size();
+    }
+    mIo->writeQueue.clear();
+    mOverflowLogged = false;
 }
 
 void AsyncSocketBase::Shutdown(bool bIntentional) {
@@ -417,7 +545,7 @@ void AsyncSocketBase::FinishShutdown(uint64_t connection, std::optional<Disconne
         mErrorProcess = nullptr;
     }
     if (connection != 0) {
-        asio::post(mIo, [this, connection] { CloseSocket(connection); });
+        asio::post(mIo->context, [this, connection] { CloseSocket(connection); });
     }
     // Last, so the frame thread sees the report only once everything above is done.
     std::lock_guard lock(mDisconnectLock);

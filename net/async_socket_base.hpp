@@ -7,18 +7,16 @@
 #include "serialization/packet.hpp"
 #include "serialization/packet_buffer.hpp"
 
-#include <asio.hpp>
-
 #include <array>
 #include <atomic>
-#include <deque>
+#include <cstddef>
 #include <list>
 #include <map>
 #include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
-#include <thread>
+#include <system_error>
 #include <vector>
 
 namespace AsyncNetwork {
@@ -27,6 +25,12 @@ namespace AsyncNetwork {
 // packets and pairs each answer with its request by the object's tag. Socket completions
 // run on one worker thread and queue what they produce; a derived client drains the
 // queues on the frame thread (see PacketClient).
+//
+// A peer cannot hold the client for ever: each frame, on the scene's clock, the client
+// cuts a connect that has not finished within ConnectSeconds (Cannnot_Connect), and a
+// connection on which a transaction waits with no byte arriving for IdleSeconds, or on
+// which a packet header stays incomplete for IdleSeconds (Server_Disconnect). Bytes
+// queued for a peer that does not read are bounded by WriteQueueBytes. TCP keepalive is on.
 class AsyncSocketBase : public Engine::Component {
 public:
     using Send_Process = AsyncNetwork::Send_Process;
@@ -48,6 +52,10 @@ public:
     int32_t Port = 7606;
     // Milliseconds an open transaction waits for its answer (0 or less: forever).
     int32_t mNetEventTimeout = 30000;
+    float IdleSeconds = 60.0f;
+    float ConnectSeconds = 10.0f;
+    // Bytes sent and not yet taken by the peer; a Send beyond them fails.
+    std::size_t WriteQueueBytes = std::size_t{4} << 20;
     Disconnected disconnected;
     Engine::Ref<Engine::SceneObject> obj_wait;
 
@@ -62,13 +70,17 @@ public:
     void Shutdown(bool bIntentional);
     void AsyncProcess(const Send_Process& send_process, const Recv_Process& recv_process,
                       Error_Process error_process);
-    // Sends now when connected and nothing waits; otherwise parks the request (returns 1)
-    // and, when idle, starts connecting.
+    // Sends now when connected and nothing waits (returns the packet's size); otherwise
+    // parks the request (returns 1) and, when idle, starts connecting. Returns 0, and opens
+    // no transaction, when the object cannot be sent (see Send(protocol)).
     int32_t Send(ProtocolPtr kProtocol, Recv_Process kRecvProcess);
 
 protected:
     void OnFirstRun() override { Start2(); }
-    void OnFrame() override { Update2(); }
+    void OnFrame() override {
+        CutStalledConnection();
+        Update2();
+    }
     void OnDisable() override;
 
     virtual void Start2();
@@ -78,17 +90,21 @@ protected:
 
     void Connect();
     void AddTQ(const ProtocolPtr& protocol, Recv_Process kRecvProcess);
-    // Queues the object as one packet on the connection; returns the packet's size.
+    // Queues the object as one packet on the connection; returns the packet's size, or 0
+    // when there is no connection, the object does not fit in a packet, or the write queue
+    // is full (logged once per connection).
     int32_t Send(const ProtocolPtr& protocol);
     void StartReceive();
     Recv_Process GetTQ(int64_t nTag);
-    void ConnectComplete(uint64_t connection, const asio::error_code& ar);
-    void ReceiveComplete(uint64_t connection, const asio::error_code& ar, std::size_t received);
+    void ConnectComplete(uint64_t connection, const std::error_code& ar);
+    void ReceiveComplete(uint64_t connection, const std::error_code& ar, std::size_t received);
 
     // Removes and returns the transactions sent before `sentBefore` (scene seconds).
     std::vector<TQContainer> TakeTQOlderThan(double sentBefore);
     // Stops the worker thread; no completion runs afterwards. Derived destructors call it.
     void StopWorker();
+    // Bytes handed to the connection and not yet written to the socket.
+    std::size_t QueuedBytes() const { return mQueuedBytes; }
 
     std::atomic<AsyncNetState> mNetState{NetIdle};
     std::array<uint8_t, kReceiveBufferSize> mBuffer{};
@@ -121,7 +137,12 @@ private:
     void FinishShutdown(uint64_t connection, std::optional<DisconnectReason> reason);
     void ReportDecodingError(const std::exception& error);
     void StartWrite();
-    void WriteComplete(uint64_t connection, const asio::error_code& error);
+    void WriteComplete(uint64_t connection, const std::error_code& error);
+    // Frame thread: the connect, idle and header cuts described above.
+    void CutStalledConnection();
+    bool TransactionWaits();
+    // Worker thread, after each receive: what the cuts need to know.
+    void NoteReceived(std::size_t received);
 
     std::mutex mTQMapLock;
     int64_t mTQSerial = 0;
@@ -133,17 +154,29 @@ private:
     uint64_t mConnection = 0;
     uint64_t mConnectionSerial = 0;
 
-    asio::ip::address mServerIPAddr = asio::ip::address_v4::any();
     int32_t m_callCount = 0;
 
-    asio::io_context mIo;
-    std::optional<asio::executor_work_guard<asio::io_context::executor_type>> mWork;
-    std::thread mWorker;
+    // Kept by the worker for the frame thread's cuts.
+    std::atomic<uint64_t> mReceivedBytes{0};
+    std::atomic<bool> mHeaderPending{false};
+    // How often a receive left a header incomplete where the one before had not.
+    std::atomic<uint64_t> mHeaderStarts{0};
+    // Bytes handed to the worker and not yet written; an overflow is logged once per
+    // connection.
+    std::atomic<std::size_t> mQueuedBytes{0};
+    std::atomic<bool> mOverflowLogged{false};
 
-    // Worker thread only.
-    std::unique_ptr<asio::ip::tcp::socket> mSocket;
-    uint64_t mSocketConnection = 0;
-    std::deque<std::vector<uint8_t>> mWriteQueue;
+    // Frame thread: what the cuts measure from, in scene seconds.
+    uint64_t mWatchedConnection = 0;
+    uint64_t mSeenBytes = 0;
+    uint64_t mSeenHeaderStarts = 0;
+    double mConnectStartedAt = 0.0;
+    double mLastActivityAt = 0.0;
+    double mHeaderPendingSince = -1.0;
+
+    // The socket, its worker thread and the server address: kept inside the sources.
+    struct Io;
+    std::unique_ptr<Io> mIo;
 };
 
 }  // namespace AsyncNetwork

@@ -26,7 +26,12 @@ void PacketClient::SendParked() {
     }
     for (NetEventQueue& request : parked) {
         AddTQ(request.mProtocol, std::move(request.mRecvProcess));
-        Send(request.mProtocol);
+        // A request that cannot go out ends at once, as an unanswered one does.
+        if (Send(request.mProtocol) == 0) {
+            if (Recv_Process callback = GetTQ(request.mProtocol->m_nTag)) {
+                callback(nullptr);
+            }
+        }
     }
 }
 

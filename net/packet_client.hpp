@@ -4,10 +4,11 @@
 
 namespace AsyncNetwork {
 
-// The concrete client: each frame it sends the requests parked while connecting, hands
-// every received object to its request's callback, expires transactions that waited
-// longer than mNetEventTimeout, and reports a pending disconnect once. All callbacks run
-// on the frame thread.
+// The concrete client: each frame it sends the requests parked while connecting (one
+// that cannot be sent gets its callback with null at once), hands every received object
+// to its request's callback, expires transactions that waited longer than
+// mNetEventTimeout, and reports a pending disconnect once. All callbacks run on the
+// frame thread.
 //
 //     auto& client = scene.CreateObject("Server").AddComponent<AsyncNetwork::PacketClient>();
 //     client.Port = 7606;

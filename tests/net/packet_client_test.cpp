@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <future>
 #include <random>
@@ -52,6 +53,7 @@ public:
         return mNetEventList.size();
     }
     AsyncNetState State() const { return mNetState; }
+    using PacketClient::QueuedBytes;
     std::size_t ReceivedBytes() const { return received_; }
     std::size_t PeakBuffered() const { return peak_; }
 
@@ -139,6 +141,15 @@ protected:
             std::this_thread::sleep_for(1ms);
         }
         return false;
+    }
+
+    // Runs frames until the client reports a disconnect, and a few frames more to show that
+    // it reports once; returns the scene seconds from `since` to the report.
+    double SecondsUntilCut(double since) {
+        EXPECT_TRUE(PumpUntil([&] { return !reasons.empty(); }));
+        const double after = scene.Time().TimeSinceStart() - since;
+        scene.RunFrames(10);
+        return after;
     }
 
     NetTest::TempFolder data;
@@ -490,6 +501,121 @@ TEST_F(PacketClientTest, HostileServerNeverCrashesNorGrowsAndEndsInTheDisconnect
                   AsyncSocketBase::kMaxBufferedBytes + AsyncSocketBase::kReceiveBufferSize);
         EXPECT_FALSE(victim.IsConnected());
     }
+}
+
+// Collects the error lines of the log while it lives.
+struct ErrorLines {
+    std::vector<std::string> lines;
+    Engine::ScopedLogSink sink{[this](Engine::LogLevel level, std::string_view line) {
+        if (level == Engine::LogLevel::Error) {
+            lines.emplace_back(line);
+        }
+    }};
+    std::size_t Count(const std::string& part) const {
+        return static_cast<std::size_t>(std::count_if(lines.begin(), lines.end(), [&](const auto& l) {
+            return l.find(part) != std::string::npos;
+        }));
+    }
+};
+
+constexpr double kFrame = 1.0 / 30;
+
+TEST_F(PacketClientTest, ASilentPeerIsCutOnceWhenARequestWaitedTheIdleTime) {
+    LoopbackServer server(ReadOneAndStaySilent);
+    client->UseServer(server.Port());
+    client->IdleSeconds = 2;
+    ErrorLines errors;
+    client->Send(Request("x"), [](ProtocolPtr) {});
+    ASSERT_TRUE(PumpUntil([&] { return client->IsConnected() && client->Parked() == 0; }));
+
+    EXPECT_NEAR(SecondsUntilCut(scene.Time().TimeSinceStart()), 2, 2 * kFrame);
+    EXPECT_EQ(reasons, (std::vector<DisconnectReason>{Server_Disconnect}));
+    EXPECT_EQ(errors.Count("no byte from the server for 2 s while a request waits"), 1u);
+    EXPECT_FALSE(client->IsConnected());
+}
+
+TEST_F(PacketClientTest, AQuietConnectionWithNoRequestWaitingStays) {
+    LoopbackServer server([](asio::ip::tcp::socket& socket) {
+        ObjectReader reader(socket);
+        Write(socket, ObjectPacket(AnswerTo(*reader.Next())));
+        reader.Next();
+    });
+    client->UseServer(server.Port());
+    client->IdleSeconds = 1;
+    bool answered = false;
+    client->Send(Request("x"), [&](ProtocolPtr) { answered = true; });
+    ASSERT_TRUE(PumpUntil([&] { return answered; }));
+
+    scene.RunFrames(120);
+    EXPECT_TRUE(client->IsConnected());
+    EXPECT_TRUE(reasons.empty());
+}
+
+TEST_F(PacketClientTest, AHeaderLeftIncompleteIsCutAfterTheIdleTime) {
+    LoopbackServer server([](asio::ip::tcp::socket& socket) {
+        ObjectReader reader(socket);
+        Write(socket, ObjectPacket(AnswerTo(*reader.Next())));
+        Write(socket, std::vector<uint8_t>{0xFF, 0xFE, 0x01, 0x00, 0x00});
+        reader.Next();
+    });
+    client->UseServer(server.Port());
+    client->IdleSeconds = 1;
+    ErrorLines errors;
+    double answeredAt = -1;
+    client->Send(Request("x"), [&](ProtocolPtr) { answeredAt = scene.Time().TimeSinceStart(); });
+    ASSERT_TRUE(PumpUntil([&] { return answeredAt >= 0; }));
+
+    EXPECT_NEAR(SecondsUntilCut(answeredAt), 1, 3 * kFrame);
+    EXPECT_EQ(reasons, (std::vector<DisconnectReason>{Server_Disconnect}));
+    EXPECT_EQ(errors.Count("a packet header is still incomplete after 1 s"), 1u);
+}
+
+TEST_F(PacketClientTest, AConnectThatDoesNotFinishIsCutAfterTheConnectTime) {
+    const NetTest::UnansweringLoopbackPort unanswering;
+    client->UseServer(unanswering.Port());
+    client->ConnectSeconds = 1;
+    ErrorLines errors;
+    const double sentAt = scene.Time().TimeSinceStart();
+    client->Send(Request("x"), [](ProtocolPtr) {});
+
+    EXPECT_NEAR(SecondsUntilCut(sentAt), 1, 2 * kFrame);
+    EXPECT_EQ(reasons, (std::vector<DisconnectReason>{Cannnot_Connect}));
+    EXPECT_EQ(errors.Count("did not accept the connection within 1 s"), 1u);
+    EXPECT_EQ(client->State(), NetIdle);
+}
+
+TEST_F(PacketClientTest, APeerThatDoesNotReadFillsABoundedQueueThenIsCut) {
+    std::promise<void> release;
+    LoopbackServer server([&](asio::ip::tcp::socket&) {
+        release.get_future().wait_for(30s);
+    });
+    client->UseServer(server.Port());
+    client->WriteQueueBytes = 64 * 1024;
+    client->IdleSeconds = 2;
+    ErrorLines errors;
+    client->Send(Request("open"), [](ProtocolPtr) {});
+    ASSERT_TRUE(PumpUntil([&] { return client->IsConnected() && client->Parked() == 0; }));
+
+    int refused = 0;
+    std::size_t peakQueued = 0;
+    const std::string filler(3000, 'f');
+    ASSERT_TRUE(PumpUntil([&] {
+        for (int i = 0; i < 50 && client->IsConnected(); ++i) {
+            refused += client->Send(Request(filler), [](ProtocolPtr) {}) == 0 ? 1 : 0;
+        }
+        peakQueued = std::max(peakQueued, client->QueuedBytes());
+        return !reasons.empty();
+    }));
+    scene.RunFrames(10);
+    release.set_value();
+
+    EXPECT_GT(refused, 0);
+    EXPECT_LE(peakQueued, client->WriteQueueBytes);
+    EXPECT_EQ(errors.Count("not sent:"), 1u);
+    EXPECT_EQ(errors.Count("does not fit"), 0u);
+    EXPECT_EQ(reasons, (std::vector<DisconnectReason>{Server_Disconnect}));
+    // The worker drops what was queued once it closes the socket.
+    EXPECT_TRUE(PumpUntil([&] { return client->QueuedBytes() == 0; }));
 }
 
 TEST_F(PacketClientTest, WaitIndicatorStaysUpUntilTheLastHide) {
