@@ -3,11 +3,11 @@
 #include <cctype>
 #include <charconv>
 #include <memory>
-#include <mutex>
 #include <optional>
 #include <string_view>
 
 #include "mathlib/utility.hpp"
+#include "platform/curl/curl_library.hpp"
 
 namespace GameCore {
 
@@ -64,15 +64,10 @@ std::size_t OnHeaderLine(char* data, std::size_t size, std::size_t count, void* 
     return size * count;
 }
 
-void InitializeCurlOnce() {
-    static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-}
-
 }  // namespace
 
 bool Utility::WebFileExists(const std::string& uri, std::chrono::milliseconds timeout) {
-    InitializeCurlOnce();
+    Engine::UseCurl();
     const std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> curl(curl_easy_init(),
                                                                    &curl_easy_cleanup);
     if (!curl) {

@@ -1,5 +1,7 @@
 #include "net/ftp_session.hpp"
 
+#include "platform/curl/curl_library.hpp"
+
 #include <memory>
 #include <string_view>
 
@@ -12,11 +14,6 @@ constexpr long kResponseTimeoutSeconds = 60;
 // Header lines of size and time queries would otherwise go to standard output.
 size_t Discard(char*, size_t size, size_t count, void*) {
     return size * count;
-}
-
-void InitCurlOnce() {
-    static const CURLcode initialised = curl_global_init(CURL_GLOBAL_DEFAULT);
-    (void)initialised;
 }
 
 std::string Escape(CURL* curl, const std::string& path) {
@@ -43,7 +40,7 @@ std::string Escape(CURL* curl, const std::string& path) {
 
 FtpSession::FtpSession(const std::string& host, const std::string& port, const std::string& user,
                        const std::string& password, bool passive) {
-    InitCurlOnce();
+    Engine::UseCurl();
     curl_ = curl_easy_init();
     const bool ipv6Literal = host.find(':') != std::string::npos && host.front() != '[';
     base_ =
