@@ -36,19 +36,25 @@ build-tsan: setup
 test-tsan: build-tsan
 	cd build-tsan && TSAN_OPTIONS=halt_on_error=1 $(CTEST) -L tsan
 
-# libFuzzer targets (clang, address + undefined behaviour), each run for FUZZ_SECONDS
-# with a fixed seed; any crash fails.
-FUZZ_SECONDS ?= 60
+# libFuzzer targets (clang, address + undefined behaviour), every target in build-fuzz/fuzz
+# run in turn with a fixed seed, FUZZ_TOTAL_SECONDS shared between them (or FUZZ_SECONDS
+# each); any crash fails. Seeds of FOLDER_NAME_fuzz: fuzz/FOLDER/corpus/NAME when that
+# exists, else fuzz/FOLDER/corpus.
+FUZZ_TOTAL_SECONDS ?= 240
 build-fuzz: setup
 	CC=clang CXX=clang++ cmake -S . -B build-fuzz $(GENERATOR) $(LAUNCHER) -DTYCOON_SANITIZE=address \
 		-DTYCOON_FUZZ=ON -DCMAKE_CXX_FLAGS=-fsanitize=fuzzer-no-link
 	cmake --build build-fuzz -j $(JOBS) --target fuzz_targets
 
 fuzz: build-fuzz
-	@for f in build-fuzz/fuzz/*_fuzz; do \
-		name=$$(basename $$f _fuzz); mkdir -p build-fuzz/corpus/$$name; seeds=fuzz/$${name%%_*}/corpus; \
-		echo "fuzz: $$f for $(FUZZ_SECONDS) s"; \
-		ASAN_OPTIONS=detect_leaks=1 $$f -seed=1 -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 \
+	@targets=$$(ls build-fuzz/fuzz/*_fuzz); count=$$(echo $$targets | wc -w); \
+	seconds=$(FUZZ_SECONDS); seconds=$${seconds:-$$(( $(FUZZ_TOTAL_SECONDS) / count ))}; \
+	index=0; for f in $$targets; do \
+		index=$$((index + 1)); name=$$(basename $$f _fuzz); mkdir -p build-fuzz/corpus/$$name; \
+		folder=$${name%%_*}; seeds=fuzz/$$folder/corpus/$${name#*_}; \
+		[ -d $$seeds ] || seeds=fuzz/$$folder/corpus; \
+		echo "fuzz: $$f for $$seconds s ($$index of $$count)"; \
+		ASAN_OPTIONS=detect_leaks=1 $$f -seed=1 -max_total_time=$$seconds -print_final_stats=1 \
 			build-fuzz/corpus/$$name $$([ -d $$seeds ] && echo $$seeds) || exit 1; \
 	done
 
