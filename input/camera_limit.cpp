@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "platform/core/reference_remap.hpp"
 #include "platform/core/scene.hpp"
 #include "platform/core/transform.hpp"
 #include "platform/render/camera.hpp"
@@ -65,10 +64,6 @@ void CameraLimit::OnFrame() {
     const float x = ClampTo(p.x, minBound.x + camHalfWidth, maxBound.x - camHalfWidth);
     const float y = ClampTo(p.y, minBound.y + camHalfHeight, maxBound.y - camHalfHeight);
     t.SetPosition({x, y, p.z});
-}
-
-void CameraLimit::Remap(const Engine::ReferenceRemap& remap) {
-    remap(box2d);
 }
 
 }  // namespace Tycoon

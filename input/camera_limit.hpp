@@ -29,7 +29,6 @@ public:
 protected:
     void OnFirstRun() override;
     void OnFrame() override;
-    void Remap(const Engine::ReferenceRemap& remap) override;
 
 private:
     Engine::Ref<Engine::Camera> cam;

@@ -1,7 +1,6 @@
 #include "input/long_touch_control.hpp"
 
 #include "platform/core/clock.hpp"
-#include "platform/core/reference_remap.hpp"
 #include "platform/core/scene.hpp"
 #include "platform/log/log.hpp"
 
@@ -72,10 +71,6 @@ void LongTouchControl::Send(const std::string& method) {
     } else {
         listener->SendMessage(method);
     }
-}
-
-void LongTouchControl::Remap(const Engine::ReferenceRemap& remap) {
-    remap(eventListener);
 }
 
 }  // namespace Tycoon

@@ -35,7 +35,6 @@ protected:
     void OnCreate() override;
     void OnFirstRun() override;
     void OnFrame() override;
-    void Remap(const Engine::ReferenceRemap& remap) override;
 
 private:
     void Send(const std::string& method);

@@ -51,10 +51,6 @@ public:
 protected:
     void OnCreate() override;
     void OnFrame() override;
-    void Remap(const Engine::ReferenceRemap& remap) override {
-        remap(Camera);
-        remap(_coinGet);
-    }
 
 private:
     bool Pan(const Engine::Input& input);

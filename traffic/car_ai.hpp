@@ -66,10 +66,6 @@ protected:
     void OnEnable() override;
     void OnDisable() override;
     void OnFrame() override;
-    void Remap(const Engine::ReferenceRemap& remap) override {
-        remap(raycastAnchor);
-        remap(carController);
-    }
 
 private:
     // One pass of the driver: waypoints, the speed cap from the stop flag and the rays, the

@@ -23,7 +23,6 @@ public:
 protected:
     void OnFirstRun() override;
     void OnFrame() override { SetTrafficLightColor(); }
-    void Remap(const Engine::ReferenceRemap& remap) override { remap(intersection); }
 
 private:
     Engine::Ref<Engine::Light> pointLight;

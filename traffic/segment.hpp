@@ -23,12 +23,6 @@ public:
     // Position in TrafficSystem::segments.
     std::int32_t id = 0;
     std::vector<Engine::Ref<Waypoint>> waypoints;
-
-protected:
-    void Remap(const Engine::ReferenceRemap& remap) override {
-        remap(nextSegments);
-        remap(waypoints);
-    }
 };
 
 }  // namespace TrafficSimulation

@@ -39,7 +39,6 @@ protected:
     void OnEnable() override;
     void OnTriggerEnter(Engine::Collider& other) override;
     void OnTriggerLeave(Engine::Collider& other) override;
-    void Remap(const Engine::ReferenceRemap& remap) override { remap(_Animatior); }
 
 private:
     // The processing loop: wait for a car, process it, release it, rest a second.

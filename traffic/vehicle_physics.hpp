@@ -41,13 +41,6 @@ public:
 
 protected:
     void OnFirstRun() override;
-    void Remap(const Engine::ReferenceRemap& remap) override {
-        remap(WheelColliders);
-        remap(MotorWheels);
-        remap(BrakeWheels);
-        remap(SteeringWheels);
-        remap(WheelMeshes);
-    }
 
 private:
     void ApplySteeringAngle(float steering);

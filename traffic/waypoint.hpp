@@ -20,9 +20,6 @@ public:
     void Refresh(std::int32_t newId, Segment* newSegment);
     // Adds a sphere collider to the object when it has none.
     void SetCollider();
-
-protected:
-    void Remap(const Engine::ReferenceRemap& remap) override { remap(segment); }
 };
 
 }  // namespace TrafficSimulation

@@ -22,9 +22,4 @@ void DelayDestroy::OnFrame() {
     _isDestroyed = true;
 }
 
-void DelayDestroy::Remap(const Engine::ReferenceRemap& remap) {
-    remap(DestroyTarget);
-    remap(DestroyCallbackTarget);
-}
-
 }  // namespace Utilities

@@ -22,7 +22,6 @@ protected:
     void OnFirstRun() override { Restart(); }
     void OnEnable() override { Restart(); }
     void OnFrame() override;
-    void Remap(const Engine::ReferenceRemap& remap) override;
 
 private:
     void Restart();

@@ -15,7 +15,6 @@ public:
 
 protected:
     void OnEnable() override;
-    void Remap(const Engine::ReferenceRemap& remap) override { remap(Parent); }
 };
 
 }  // namespace Utilities

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "platform/core/clock.hpp"
-#include "platform/core/reference_remap.hpp"
 #include "platform/services/application.hpp"
 #include "platform/services/services.hpp"
 #include "platform/ui/text.hpp"
@@ -23,10 +22,6 @@ void FrameCheck::OnFrame() {
     }
     const auto rate = static_cast<long long>(std::ceil(1.0f / deltaTime));
     label->text = "FPS : " + std::to_string(rate);
-}
-
-void FrameCheck::Remap(const Engine::ReferenceRemap& remap) {
-    remap(m_FrameRateText);
 }
 
 }  // namespace Utilities

@@ -15,7 +15,6 @@ public:
 protected:
     void OnFirstRun() override;
     void OnFrame() override;
-    void Remap(const Engine::ReferenceRemap& remap) override;
 
 private:
     float deltaTime = 0.0f;

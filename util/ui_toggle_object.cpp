@@ -1,6 +1,5 @@
 #include "util/ui_toggle_object.hpp"
 
-#include "platform/core/reference_remap.hpp"
 #include "platform/core/scene_object.hpp"
 #include "platform/ui/toggle.hpp"
 
@@ -41,15 +40,6 @@ void UIToggleObject::Set(Engine::SceneObject* go, bool state) const {
         if (auto* other = go->GetComponent<Engine::Toggle>()) {
             other->SetIsOn(state);
         }
-    }
-}
-
-void UIToggleObject::Remap(const Engine::ReferenceRemap& remap) {
-    for (auto& object : active) {
-        remap(object);
-    }
-    for (auto& object : deactive) {
-        remap(object);
     }
 }
 

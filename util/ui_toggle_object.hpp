@@ -27,7 +27,6 @@ public:
 
 protected:
     void OnFirstRun() override;
-    void Remap(const Engine::ReferenceRemap& remap) override;
 
 private:
     Engine::Ref<Engine::Toggle> toggle;

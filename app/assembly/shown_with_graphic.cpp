@@ -1,6 +1,5 @@
 #include "app/assembly/shown_with_graphic.hpp"
 
-#include "platform/core/reference_remap.hpp"
 #include "platform/core/scene_object.hpp"
 
 namespace Tycoon::Scene {
@@ -15,10 +14,6 @@ void ShownWithGraphic::OnAfterFrame() {
             graphic->SetEnabled(mark->Enabled());
         }
     }
-}
-
-void ShownWithGraphic::Remap(const Engine::ReferenceRemap& remap) {
-    remap(source);
 }
 
 }  // namespace Tycoon::Scene

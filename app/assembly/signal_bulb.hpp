@@ -20,7 +20,6 @@ public:
 
 protected:
     void OnFrame() override;
-    void Remap(const Engine::ReferenceRemap& remap) override { remap(light); }
 };
 
 }  // namespace Tycoon::Scene

@@ -72,12 +72,6 @@ void SoundCues::BoostTapped() {
     Play("boost", kBoostVolume);
 }
 
-void SoundCues::Remap(const Engine::ReferenceRemap& remap) {
-    remap(hub);
-    remap(parcelCoins);
-    remap(bonus);
-}
-
 void SoundOnShow::OnEnable() {
     if (!sound.empty()) {
         Engine::Services::Sound().Play(sound, volume);

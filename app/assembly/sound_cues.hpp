@@ -36,7 +36,6 @@ public:
 
 protected:
     void OnFirstRun() override;
-    void Remap(const Engine::ReferenceRemap& remap) override;
 
 private:
     void WatchStations();

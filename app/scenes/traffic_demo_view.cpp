@@ -41,7 +41,6 @@ protected:
             }
         }
     }
-    void Remap(const Engine::ReferenceRemap& remap) override { remap(painted); }
 
 private:
     static inline int nextPaint_ = 0;

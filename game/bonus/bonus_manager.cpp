@@ -210,16 +210,4 @@ void BonusManager::OnClick_Close() {
     GetSceneObject().SetActive(false);
 }
 
-void BonusManager::Remap(const Engine::ReferenceRemap& remap) {
-    remap(_BoxObject);
-    remap(_BoxAnimator);
-    remap(_RewardButton);
-    remap(_RewardImage);
-    remap(_KeyAdd);
-    remap(_Close);
-    remap(_CurrentObject);
-    remap(_Keys);
-    remap(_BoxEffect);
-}
-
 }  // namespace Tycoon

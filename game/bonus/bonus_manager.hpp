@@ -68,7 +68,6 @@ protected:
     void OnEnable() override;
     void OnFirstRun() override;
     void OnDisable() override;
-    void Remap(const Engine::ReferenceRemap& remap) override;
 
 private:
     void PrepareShowing();

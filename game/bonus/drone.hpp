@@ -31,7 +31,6 @@ public:
 protected:
     void OnFirstRun() override;
     void OnFrame() override;
-    void Remap(const Engine::ReferenceRemap& remap) override { remap(BoxObjects); }
 };
 
 }  // namespace Tycoon

@@ -77,12 +77,4 @@ void DroneSystem::PositionChange() {
     Show(_DroneObject, true);
 }
 
-void DroneSystem::Remap(const Engine::ReferenceRemap& remap) {
-    remap(_TapEffect);
-    remap(_SharkEffect);
-    remap(_DroneObject);
-    remap(pathFollower);
-    remap(_BoxObjects);
-}
-
 }  // namespace Tycoon

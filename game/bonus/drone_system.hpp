@@ -45,7 +45,6 @@ public:
 
 protected:
     void OnFirstRun() override;
-    void Remap(const Engine::ReferenceRemap& remap) override;
 
 private:
     void SetPathSpeed(float speed);

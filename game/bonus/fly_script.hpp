@@ -18,7 +18,6 @@ public:
 
 protected:
     void OnFirstRun() override;
-    void Remap(const Engine::ReferenceRemap& remap) override { remap(BoxObjects); }
 };
 
 }  // namespace Tycoon

@@ -39,11 +39,4 @@ void OfficeChanger::ShowVariant(int office, std::int32_t type) {
     }
 }
 
-void OfficeChanger::Remap(const Engine::ReferenceRemap& remap) {
-    for (Looks* looks : {&_Step01, &_Step02, &_Step03, &_Step04, &_Step05, &_Step06, &_Step07,
-                         &_Step08, &_Step09}) {
-        remap(*looks);
-    }
-}
-
 }  // namespace Tycoon

@@ -34,7 +34,6 @@ public:
 
 protected:
     void OnFirstRun() override;
-    void Remap(const Engine::ReferenceRemap& remap) override;
 
 private:
     using Looks = std::vector<Engine::Ref<Engine::SceneObject>>;

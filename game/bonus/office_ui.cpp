@@ -116,21 +116,4 @@ void OfficeUi::OnClick_Close() {
     GetSceneObject().SetActive(false);
 }
 
-void OfficeUi::Remap(const Engine::ReferenceRemap& remap) {
-    remap(_Step01);
-    remap(_Step02);
-    remap(_Step03);
-    remap(_StepPage01);
-    remap(_StepPage02);
-    remap(_StepPage03);
-    remap(_StepPage01Toggle);
-    remap(_StepPage02Toggle);
-    remap(_StepPage03Toggle);
-    remap(_SelectOffice01);
-    remap(_SelectOffice02);
-    remap(_SelectOffice03);
-    remap(_Unlock);
-    remap(_Close);
-}
-
 }  // namespace Tycoon

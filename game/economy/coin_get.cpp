@@ -26,11 +26,4 @@ void CoinGet::AddCoin(Engine::Vector3 target) {
     coins_.OnNext(amount);
 }
 
-void CoinGet::Remap(const Engine::ReferenceRemap& remap) {
-    remap(titleCamera);
-    remap(rectParent);
-    remap(textmesh);
-    remap(_CoinTween);
-}
-
 }  // namespace Tycoon

@@ -29,9 +29,6 @@ public:
     // The coins of each AddCoin, once they are paid.
     Engine::Stream<std::int32_t> OnCoinsAsStream() const { return coins_.AsStream(); }
 
-protected:
-    void Remap(const Engine::ReferenceRemap& remap) override;
-
 private:
     Engine::Subject<std::int32_t> coins_;
 };

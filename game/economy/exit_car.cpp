@@ -19,8 +19,4 @@ void ExitCar::OnTriggerLeave(Engine::Collider& other) {
     }
 }
 
-void ExitCar::Remap(const Engine::ReferenceRemap& remap) {
-    remap(_ExitTitle);
-}
-
 }  // namespace Tycoon

@@ -14,7 +14,6 @@ public:
 
 protected:
     void OnTriggerLeave(Engine::Collider& other) override;
-    void Remap(const Engine::ReferenceRemap& remap) override;
 };
 
 }  // namespace Tycoon

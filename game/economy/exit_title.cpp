@@ -70,12 +70,4 @@ void ExitTitle::OnAfterFrame() {
     }
 }
 
-void ExitTitle::Remap(const Engine::ReferenceRemap& remap) {
-    remap(target);
-    remap(titleCamera);
-    remap(rectParent);
-    remap(textmesh);
-    remap(_CoinTween);
-}
-
 }  // namespace Tycoon

@@ -41,7 +41,6 @@ public:
 
 protected:
     void OnAfterFrame() override;
-    void Remap(const Engine::ReferenceRemap& remap) override;
 
 private:
     Engine::Subject<std::int32_t> paid_;

@@ -13,9 +13,6 @@ public:
 
     // Does nothing: the road is laid out in the scene.
     void InitRoad() {}
-
-protected:
-    void Remap(const Engine::ReferenceRemap& remap) override { remap(_TrafficSystem); }
 };
 
 }  // namespace Tycoon

@@ -12,12 +12,6 @@ void StepTitle::OnAfterFrame() {
     }
 }
 
-void StepTitle::Remap(const Engine::ReferenceRemap& remap) {
-    StepTitleBase::Remap(remap);
-    remap(titleCamera);
-    remap(rectParent);
-}
-
 std::string StepTitle::LevelText(std::int32_t level) const {
     return "Lv." + std::to_string(static_cast<std::int64_t>(level) + 1);
 }

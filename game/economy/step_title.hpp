@@ -17,7 +17,6 @@ public:
 
 protected:
     void OnAfterFrame() override;
-    void Remap(const Engine::ReferenceRemap& remap) override;
 
     bool WritesName() const override { return true; }
     void ShowOpenLooks(bool /*open*/) override {}

@@ -126,23 +126,4 @@ void StepTitleBase::ProcessingTick() {
     }
 }
 
-void StepTitleBase::Remap(const Engine::ReferenceRemap& remap) {
-    remap(_LevelUpObject);
-    remap(_BlockObject);
-    remap(_LevelUp);
-    remap(_Open);
-    remap(_Level);
-    remap(_Name);
-    remap(_Time);
-    remap(_NextTime);
-    remap(_Price);
-    remap(_Percent);
-    remap(_ProgressRoot);
-    remap(_ProgressBar);
-    remap(_Segment);
-    remap(_StopChecker);
-    remap(_exitTitle);
-    remap(target);
-}
-
 }  // namespace Tycoon

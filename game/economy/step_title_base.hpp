@@ -57,7 +57,6 @@ protected:
     StepTitleBase(const StepTitleBase&) = default;
 
     void OnFirstRun() override;
-    void Remap(const Engine::ReferenceRemap& remap) override;
 
     // The differences between a title and a slot.
     virtual bool WritesName() const = 0;

@@ -34,13 +34,4 @@ void StepTitleSlot::OnStepUpgraded() {
     Engine::Services::Haptics().Selection();
 }
 
-void StepTitleSlot::Remap(const Engine::ReferenceRemap& remap) {
-    StepTitleBase::Remap(remap);
-    remap(_OfficeObject);
-    remap(_OpenObject);
-    remap(_CloseObject);
-    remap(_OpenPrice);
-    remap(BaseRoot);
-}
-
 }  // namespace Tycoon

@@ -20,7 +20,6 @@ public:
     static constexpr float kBoostSecondsPerStep = 0.2f;
 
 protected:
-    void Remap(const Engine::ReferenceRemap& remap) override;
 
     bool WritesName() const override { return false; }
     void ShowOpenLooks(bool open) override;

@@ -301,35 +301,4 @@ void UiManager::OnBackKey() {
     }
 }
 
-void UiManager::Remap(const Engine::ReferenceRemap& remap) {
-    remap(_Coin);
-    remap(_Car);
-    remap(_Keys);
-    remap(_GameStart);
-    remap(_Logo);
-    remap(_StartBlock);
-    remap(_CreateCar);
-    remap(_FreeCoin);
-    remap(_FreeCoinValue);
-    remap(_RemainTime);
-    remap(_CoinDisable);
-    remap(_Boost);
-    remap(_BoostPercent);
-    remap(_BonusObject);
-    remap(_Office);
-    remap(_OfficeUiObject);
-    remap(_OptionOpen);
-    remap(_OptionClose);
-    remap(_OptionRoot);
-    remap(_SoundToggle);
-    remap(_HapticToggle);
-    remap(_ExitOk);
-    remap(_ExitNo);
-    remap(_ExitRoot);
-    remap(_StepTitles);
-    remap(_Step01Toggle);
-    remap(_Step02Toggle);
-    remap(_Step03Toggle);
-}
-
 }  // namespace Tycoon

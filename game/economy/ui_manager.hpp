@@ -104,7 +104,6 @@ protected:
     void OnFirstRun() override;
     void OnFrame() override;
     void OnAfterFrame() override;
-    void Remap(const Engine::ReferenceRemap& remap) override;
 
 private:
     void StartTimers();

@@ -11,7 +11,6 @@
 
 #include "platform/core/coroutine.hpp"
 #include "platform/core/object.hpp"
-#include "platform/core/reference_remap.hpp"
 #include "platform/core/subscription.hpp"
 #include "platform/core/type_name.hpp"
 
@@ -36,8 +35,8 @@ class Transform;
 //   OnTriggerEnter/OnTriggerLeave  when the physics reports a trigger contact of its object
 //
 // Copies from templates (Scene::CreateFromTemplate) use the component's copy constructor, so
-// a component is copyable when its members are. Reference fields that may point into the
-// copied hierarchy are listed once in Remap:
+// a component is copyable when its members are. Its Ref fields (and containers of them) that
+// point into the copied hierarchy point into the copy by themselves:
 //
 //     class Follower : public Engine::Component {
 //     public:
@@ -47,12 +46,6 @@ class Transform;
 //
 //         Follower() { RegisterOperation("Jump", &Follower::Jump); }
 //         void Jump();
-//
-//     protected:
-//         void Remap(const Engine::ReferenceRemap& remap) override {
-//             remap(target);
-//             remap(waypoints);
-//         }
 //     };
 class Component : public Object {
 public:
@@ -129,7 +122,6 @@ protected:
     virtual void OnTriggerEnter(Collider& /*other*/) {}
     virtual void OnTriggerLeave(Collider& /*other*/) {}
     // Redirects the component's references into a copy made from a template (see above).
-    virtual void Remap(const ReferenceRemap& /*remap*/) {}
 
 private:
     friend class Scene;

@@ -387,8 +387,8 @@ void Scene::EraseService(std::type_index type) {
 }
 
 SceneObject& Scene::CopyTree(const SceneObject& original, SceneObject* parent,
-                             ReferenceRemap::Map& copies,
-                             std::vector<std::pair<const Component*, Component*>>& components) {
+                             Detail::CopySlots::Map& slots,
+                             std::vector<std::pair<const SceneObject*, SceneObject*>>& pairs) {
     SceneObject& copy = CreateObject(original.name_, parent);
     copy.tag_ = original.tag_;
     copy.layer_ = original.layer_;
@@ -398,20 +398,16 @@ SceneObject& Scene::CopyTree(const SceneObject& original, SceneObject* parent,
     copy.transform_.localRotation_ = original.transform_.localRotation_;
     copy.transform_.localScale_ = original.transform_.localScale_;
     copy.transform_.MarkDirty();
-    copies[&original] = &copy;
-    copies[&original.transform_] = &copy.transform_;
+    slots.emplace(original.Slot().get(), copy.Slot());
+    slots.emplace(original.transform_.Slot().get(), copy.transform_.Slot());
     for (const auto& component : original.components_) {
-        if (component->removed_) {
-            continue;
+        if (!component->removed_) {
+            slots.emplace(component->Slot().get(), std::make_shared<Detail::ObjectSlot>());
         }
-        std::unique_ptr<Component> duplicate = component->cloner_(*component);
-        duplicate->cloner_ = component->cloner_;
-        copies[component.get()] = duplicate.get();
-        components.emplace_back(component.get(), duplicate.get());
-        Attach(copy, std::move(duplicate));
     }
+    pairs.emplace_back(&original, &copy);
     for (const Transform* child : original.transform_.children_) {
-        CopyTree(child->GetSceneObject(), &copy, copies, components);
+        CopyTree(child->GetSceneObject(), &copy, slots, pairs);
     }
     return copy;
 }
@@ -430,9 +426,27 @@ SceneObject& Scene::CreateFromTemplate(const SceneObject& original, SceneObject*
             }
         }
     }
-    ReferenceRemap::Map copies;
-    std::vector<std::pair<const Component*, Component*>> components;
-    SceneObject& root = CopyTree(original, nullptr, copies, components);
+    // First the objects, so that every part of the copy has its slot; then the components,
+    // whose references copied meanwhile take the copies' slots.
+    Detail::CopySlots::Map slots;
+    std::vector<std::pair<const SceneObject*, SceneObject*>> pairs;
+    SceneObject& root = CopyTree(original, nullptr, slots, pairs);
+    std::vector<std::pair<SceneObject*, std::unique_ptr<Component>>> duplicates;
+    {
+        const Detail::CopySlots copying(slots);
+        for (auto& [from, to] : pairs) {
+            for (const auto& component : from->components_) {
+                if (!component->removed_) {
+                    std::unique_ptr<Component> duplicate = component->cloner_(*component);
+                    duplicate->cloner_ = component->cloner_;
+                    duplicates.emplace_back(to, std::move(duplicate));
+                }
+            }
+        }
+    }
+    for (auto& [object, duplicate] : duplicates) {
+        Attach(*object, std::move(duplicate));
+    }
     const bool active = root.activeSelf_;
     root.activeSelf_ = false;
     if (parent != nullptr) {
@@ -440,10 +454,6 @@ SceneObject& Scene::CreateFromTemplate(const SceneObject& original, SceneObject*
     } else {
         root.transform_.SetPosition(original.transform_.Position());
         root.transform_.SetRotation(original.transform_.Rotation());
-    }
-    const ReferenceRemap remap(copies);
-    for (auto& [from, to] : components) {
-        to->Remap(remap);
     }
     root.SetActive(active);
     return root;

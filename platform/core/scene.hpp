@@ -45,8 +45,8 @@ public:
 
     SceneObject& CreateObject(std::string name = "Object", SceneObject* parent = nullptr);
     // Deep copy of the template and its descendants: names, tags, layers, active flags,
-    // transforms and components (through their copy constructors), with every reference that
-    // points inside the template's hierarchy remapped to the copy (Component::Remap).
+    // transforms and components (through their copy constructors), with every Ref copied on
+    // the way that points inside the template's hierarchy pointing at the copy instead.
     // Without a parent the copy takes the template's world placement; with one, its local
     // values under that parent. The copy's components get their hooks once the whole copy
     // is built. Throws std::logic_error, creating nothing, if a component cannot be copied.
@@ -136,8 +136,8 @@ private:
     void PutService(std::type_index type, std::unique_ptr<void, void (*)(void*)> service);
     void EraseService(std::type_index type);
     SceneObject& CopyTree(const SceneObject& original, SceneObject* parent,
-                          ReferenceRemap::Map& copies,
-                          std::vector<std::pair<const Component*, Component*>>& components);
+                          Detail::CopySlots::Map& slots,
+                          std::vector<std::pair<const SceneObject*, SceneObject*>>& pairs);
 
     Clock clock_;
     RandomSource random_;

@@ -31,7 +31,6 @@ protected:
 
     void OnCreate() override;
     void OnDisable() override;
-    void Remap(const ReferenceRemap& remap) override { remap(targetGraphic); }
     // True when a click should act: active, enabled and interactable.
     bool Accepts() const { return IsActiveAndEnabled() && interactable_; }
 

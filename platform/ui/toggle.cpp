@@ -35,12 +35,6 @@ void Toggle::OnEnable() {
     Show();
 }
 
-void Toggle::Remap(const ReferenceRemap& remap) {
-    Selectable::Remap(remap);
-    remap(group);
-    remap(graphic);
-}
-
 void Toggle::Show() {
     if (Graphic* g = graphic.Get()) {
         g->SetEnabled(isOn_);

@@ -46,7 +46,6 @@ public:
 
 protected:
     void OnEnable() override;
-    void Remap(const ReferenceRemap& remap) override;
 
 private:
     void Show();

@@ -24,7 +24,6 @@ public:
 
 protected:
     void OnEnable() override { ++enables; }
-    void Remap(const Engine::ReferenceRemap& remap) override { remap(part); }
 };
 
 // A template used only as a model: inactive, with a child the marker points to.

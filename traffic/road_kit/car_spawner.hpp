@@ -23,7 +23,6 @@ public:
 protected:
     void OnFrame() override;
     void OnTriggerLeave(Engine::Collider& other) override;
-    void Remap(const Engine::ReferenceRemap& remap) override { remap(carTemplate); }
 
 private:
     Engine::Ref<Engine::SceneObject> leaving;

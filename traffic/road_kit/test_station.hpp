@@ -20,7 +20,6 @@ public:
 
 protected:
     void OnFirstRun() override;
-    void Remap(const Engine::ReferenceRemap& remap) override { remap(checker); }
 
 private:
     void Tick();

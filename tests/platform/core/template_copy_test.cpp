@@ -21,7 +21,7 @@ public:
     Ref<Transform> anchor;
     std::vector<Ref<SceneObject>> wheels;
     Ref<SceneObject> road;
-    Wheels* twin = nullptr;
+    Ref<Wheels> twin;
     float grip = 1.0f;
     Transform* anchorAtCreate = nullptr;
 
@@ -31,12 +31,6 @@ public:
 
 protected:
     void OnCreate() override { anchorAtCreate = anchor.Get(); }
-    void Remap(const Engine::ReferenceRemap& remap) override {
-        remap(anchor);
-        remap(wheels);
-        remap(road);
-        remap(twin);
-    }
 };
 
 class NotCopyable : public Engine::Component {
@@ -83,10 +77,20 @@ TEST_F(TemplateCopyTest, CopyRemapsReferencesInsideAndKeepsThoseOutside) {
     EXPECT_EQ(copied->anchor.Get(), &copiedWheel.GetTransform());
     EXPECT_EQ(copied->wheels[0].Get(), &copiedWheel);
     EXPECT_EQ(copied->wheels[1].Get(), copiedBody);
-    EXPECT_EQ(copied->twin, copiedBody->GetComponent<Wheels>());
+    EXPECT_EQ(copied->twin.Get(), copiedBody->GetComponent<Wheels>());
     EXPECT_EQ(copied->road.Get(), &road);
     EXPECT_FLOAT_EQ(copied->grip, 0.5f);
     EXPECT_EQ(wheels.anchor.Get(), &wheel.GetTransform());  // the template is untouched
+}
+
+TEST_F(TemplateCopyTest, ReferencesCopiedOutsideACopyStayAsTheyAre) {
+    scene.CreateFromTemplate(car);
+    const Wheels plain(wheels);
+    EXPECT_EQ(plain.anchor.Get(), &wheel.GetTransform());
+    EXPECT_EQ(plain.twin.Get(), &bodyWheels);
+    Ref<SceneObject> assigned;
+    assigned = wheels.wheels[1];
+    EXPECT_EQ(assigned.Get(), &body);
 }
 
 TEST_F(TemplateCopyTest, CopyKeepsNamesFlagsAndPlacement) {
