@@ -2,7 +2,8 @@
 # cmake -DROOT=<tree> -DRULES=<ARCHITECTURE.md> -P CheckIncludeGraph.cmake
 # The graph is the ```include-graph block of RULES: one line per folder,
 # "folder: allowed folders...". A folder is a top folder or a sub-folder of platform/;
-# a folder may always include itself. Only quoted includes of listed folders count.
+# a folder may always include itself. Only quoted includes of listed folders count, and
+# every folder with a CMakeLists.txt (but tests/, bench/ and fuzz/) needs a line.
 cmake_minimum_required(VERSION 3.25)
 
 function(folder_of path out)
@@ -33,6 +34,14 @@ foreach(line IN LISTS lines)
 endforeach()
 
 set(faults "")
+file(GLOB candidates LIST_DIRECTORIES true RELATIVE "${ROOT}" "${ROOT}/*" "${ROOT}/platform/*")
+foreach(candidate IN LISTS candidates)
+  if(IS_DIRECTORY "${ROOT}/${candidate}" AND EXISTS "${ROOT}/${candidate}/CMakeLists.txt"
+     AND NOT candidate MATCHES "^(platform|tests|bench|fuzz|build.*)$"
+     AND NOT candidate IN_LIST folders)
+    list(APPEND faults "${candidate} has no line in the include graph")
+  endif()
+endforeach()
 foreach(folder IN LISTS folders)
   file(GLOB_RECURSE sources RELATIVE "${ROOT}" "${ROOT}/${folder}/*.cpp" "${ROOT}/${folder}/*.hpp")
   foreach(source IN LISTS sources)
