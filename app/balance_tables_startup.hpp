@@ -1,5 +1,7 @@
 #pragma once
 
+#include <stdexcept>
+
 namespace Tycoon::App {
 
 // The name of the save owner's start-up hook that loads the balance tables.
@@ -9,5 +11,15 @@ inline constexpr const char* kBalanceTablesHook = "TableManager.LoadTable";
 // owner's start-up hook, so every save owner reads the tables before it loads the save
 // record. Attaching again replaces the hook, never adds a second one.
 void AttachBalanceTables();
+
+class BalanceTablesError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Loads the balance tables now and checks them as `tycoon-tables check` does (every table
+// present with the rows the game needs). Throws BalanceTablesError naming the resource and
+// each missing or unusable row, so the game stops before its save is loaded or written.
+void LoadCheckedBalanceTables();
 
 }  // namespace Tycoon::App

@@ -16,6 +16,7 @@
 #include "app/scene_views.hpp"
 #include "app/screen_probe.hpp"
 #include "platform/core/scene.hpp"
+#include "platform/services/data_folder_lock.hpp"
 #include "platform/services/services.hpp"
 
 namespace {
@@ -75,6 +76,17 @@ int Run(const RunOptions& options) {
     }
     if (options.dataDir) {
         Engine::Services::UseDataFolder(*options.dataDir);
+    }
+    // The game holds its data folder for the whole run, and starts only on sound tables.
+    std::optional<Engine::DataFolderLock> dataFolderLock;
+    if (entry->name == kGameSceneName) {
+        try {
+            dataFolderLock.emplace(Engine::Services::App().PersistentDataPath());
+        } catch (const Engine::DataFolderBusy& busy) {
+            std::cerr << "tycoon: " << busy.what() << "\n";
+            return 2;
+        }
+        LoadCheckedBalanceTables();
     }
     AttachBalanceTables();
     const std::uint32_t seed = options.seed.value_or(std::random_device{}());

@@ -2,8 +2,8 @@
 
 namespace Tycoon {
 
-const std::array<SaveData::Member, 19>& SaveData::Members() {
-    static const std::array<Member, 19> members = {{
+const std::array<SaveData::Member, SaveData::kMemberCount>& SaveData::Members() {
+    static const std::array<Member, kMemberCount> members = {{
         {"Coin", &SaveData::Coin},
         {"Car", &SaveData::Car},
         {"AdCount", &SaveData::AdCount},

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 #include "platform/reactive/observable_value.hpp"
@@ -37,8 +38,9 @@ public:
         const char* name;
         Field SaveData::*field;
     };
+    static constexpr std::size_t kMemberCount = 19;
     // The members in declaration order, which is also their order in the stored JSON.
-    static const std::array<Member, 19>& Members();
+    static const std::array<Member, kMemberCount>& Members();
 };
 
 }  // namespace Tycoon

@@ -2,7 +2,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include <array>
 #include <limits>
+#include <optional>
 
 namespace Tycoon {
 
@@ -18,48 +20,147 @@ std::string SaveDataToJson(const SaveData& record) {
 
 namespace {
 
-std::int32_t ReadValue(const char* name, const Json& field) {
-    auto fail = [name](const std::string& what) {
-        return SaveDataFormatError(std::string("member \"") + name + "\" " + what);
-    };
-    if (!field.is_object()) {
-        throw fail("is not an object with a \"Value\"");
+constexpr std::size_t kNoMember = SaveData::kMemberCount;
+
+std::size_t MemberIndex(std::string_view name) {
+    const auto& members = SaveData::Members();
+    for (std::size_t i = 0; i < members.size(); ++i) {
+        if (name == members[i].name) {
+            return i;
+        }
     }
-    auto value = field.find("Value");
-    if (value == field.end()) {
-        throw fail("has no \"Value\"");
-    }
-    if (!value->is_number_integer()) {
-        throw fail("has a \"Value\" that is not an integer");
-    }
-    bool inRange = value->is_number_unsigned()
-                       ? value->get<std::uint64_t>() <=
-                             static_cast<std::uint64_t>(std::numeric_limits<std::int32_t>::max())
-                       : value->get<std::int64_t>() >= std::numeric_limits<std::int32_t>::min() &&
-                             value->get<std::int64_t>() <= std::numeric_limits<std::int32_t>::max();
-    if (!inRange) {
-        throw fail("has a \"Value\" outside the 32-bit integer range");
-    }
-    auto number = value->get<std::int64_t>();
-    return static_cast<std::int32_t>(number);
+    return kNoMember;
 }
+
+// Reads the parser's events and keeps only the "Value" of each known member at the top
+// level; everything else is skipped as it streams past, without building a tree.
+class RecordReader final : public nlohmann::json_sax<Json> {
+public:
+    std::array<std::optional<std::int32_t>, SaveData::kMemberCount> values;
+
+    bool null() override { return Scalar(); }
+    bool boolean(bool) override { return Scalar(); }
+    bool number_integer(number_integer_t value) override { return Integer(value, value < 0); }
+    bool number_unsigned(number_unsigned_t value) override { return Integer(value, false); }
+    bool number_float(number_float_t, const string_t&) override { return Scalar(); }
+    bool string(string_t&) override { return Scalar(); }
+    bool binary(binary_t&) override { return Scalar(); }
+
+    bool start_object(std::size_t) override {
+        if (depth_ == 1 && member_ != kNoMember) {
+            inMember_ = true;
+            sawValue_ = false;
+        } else if (depth_ == 2 && inMember_ && atValue_) {
+            throw Fail("has a \"Value\" that is not an integer");
+        }
+        ++depth_;
+        return true;
+    }
+    bool end_object() override {
+        --depth_;
+        if (depth_ == 1 && inMember_) {
+            if (!sawValue_) {
+                throw Fail("has no \"Value\"");
+            }
+            inMember_ = false;
+        }
+        if (depth_ == 1) {
+            member_ = kNoMember;
+        }
+        return true;
+    }
+    bool start_array(std::size_t) override {
+        if (depth_ == 0) {
+            throw SaveDataFormatError("not a JSON object of record members");
+        }
+        Scalar();
+        ++depth_;
+        return true;
+    }
+    bool end_array() override {
+        --depth_;
+        if (depth_ == 1) {
+            member_ = kNoMember;
+        }
+        return true;
+    }
+    bool key(string_t& name) override {
+        if (depth_ == 1) {
+            member_ = MemberIndex(name);
+        } else if (depth_ == 2 && inMember_) {
+            atValue_ = name == "Value";
+        }
+        return true;
+    }
+    bool parse_error(std::size_t, const std::string&,
+                     const nlohmann::detail::exception& error) override {
+        throw SaveDataFormatError(std::string("not valid JSON: ") + error.what());
+    }
+
+private:
+    SaveDataFormatError Fail(const std::string& what) const {
+        return SaveDataFormatError(std::string("member \"") + SaveData::Members()[member_].name +
+                                   "\" " + what);
+    }
+
+    // A value that is not an integer: fine anywhere but as a member or its "Value".
+    bool Scalar() {
+        if (depth_ == 0) {
+            throw SaveDataFormatError("not a JSON object of record members");
+        }
+        if (depth_ == 1 && member_ != kNoMember) {
+            throw Fail("is not an object with a \"Value\"");
+        }
+        if (depth_ == 2 && inMember_ && atValue_) {
+            throw Fail("has a \"Value\" that is not an integer");
+        }
+        if (depth_ == 1) {
+            member_ = kNoMember;
+        }
+        return true;
+    }
+
+    template <typename Number>
+    bool Integer(Number value, bool negative) {
+        if (depth_ != 2 || !inMember_ || !atValue_) {
+            return Scalar();
+        }
+        constexpr auto kMin = std::numeric_limits<std::int32_t>::min();
+        constexpr auto kMax = std::numeric_limits<std::int32_t>::max();
+        const bool inRange =
+            negative ? static_cast<std::int64_t>(value) >= kMin
+                     : static_cast<std::uint64_t>(value) <= static_cast<std::uint64_t>(kMax);
+        if (!inRange) {
+            throw Fail("has a \"Value\" outside the 32-bit integer range");
+        }
+        values[member_] = static_cast<std::int32_t>(value);
+        sawValue_ = true;
+        atValue_ = false;
+        return true;
+    }
+
+    std::size_t depth_ = 0;
+    std::size_t member_ = kNoMember;
+    bool inMember_ = false;  // inside the object of a known member
+    bool atValue_ = false;   // the next value is that member's "Value"
+    bool sawValue_ = false;
+};
 
 }  // namespace
 
 SaveData SaveDataFromJson(std::string_view json) {
-    Json parsed;
-    try {
-        parsed = Json::parse(json);
-    } catch (const Json::exception& e) {
-        throw SaveDataFormatError(std::string("not valid JSON: ") + e.what());
+    if (json.size() > kMaxRecordBytes) {
+        throw SaveDataFormatError("the text is " + std::to_string(json.size()) +
+                                  " bytes; a record is at most " + std::to_string(kMaxRecordBytes) +
+                                  " bytes (1 MiB)");
     }
-    if (!parsed.is_object()) {
-        throw SaveDataFormatError("not a JSON object of record members");
-    }
+    RecordReader reader;
+    Json::sax_parse(json.begin(), json.end(), &reader);
     SaveData record;
-    for (const auto& member : SaveData::Members()) {
-        if (auto field = parsed.find(member.name); field != parsed.end()) {
-            (record.*member.field).SetValue(ReadValue(member.name, *field));
+    const auto& members = SaveData::Members();
+    for (std::size_t i = 0; i < members.size(); ++i) {
+        if (reader.values[i]) {
+            (record.*members[i].field).SetValue(*reader.values[i]);
         }
     }
     return record;

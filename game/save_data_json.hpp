@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -13,13 +14,18 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// The largest record text that is read: a real record is about 700 bytes.
+inline constexpr std::size_t kMaxRecordBytes = 1024 * 1024;
+
 // The stored form of the record: one compact JSON object whose members are the fields in
 // declaration order, each {"Value": <int32>, "HasValue": true}.
 std::string SaveDataToJson(const SaveData& record);
 
 // A record with its defaults, then every known member of `json` applied; unknown members
-// are ignored and missing ones keep their default. Throws SaveDataFormatError naming what
-// is wrong when the text is not such a record.
+// are ignored, missing ones keep their default and a repeated one counts as its last.
+// Reads the text once, keeping nothing but the known values, so its time is linear in its
+// size. Throws SaveDataFormatError naming what is wrong when the text is not such a record
+// or is longer than kMaxRecordBytes.
 SaveData SaveDataFromJson(std::string_view json);
 
 }  // namespace Tycoon

@@ -6,7 +6,9 @@
 #include "game/safe_prefs.hpp"
 #include "game/save_backup.hpp"
 #include "game/save_data_json.hpp"
+#include "game/save_domain.hpp"
 #include "platform/log/log.hpp"
+#include "platform/services/preference_store.hpp"
 
 namespace Tycoon {
 namespace {
@@ -14,6 +16,19 @@ namespace {
 std::vector<std::pair<std::string, std::function<void()>>>& StartupHooks() {
     static std::vector<std::pair<std::string, std::function<void()>>> hooks;
     return hooks;
+}
+
+std::string ProblemSentence(Engine::PreferenceStoreError::Cause cause) {
+    using Cause = Engine::PreferenceStoreError::Cause;
+    const std::string start = "Progress is not being saved: ";
+    switch (cause) {
+        case Cause::kDiskFull:
+            return start + "the disk is full";
+        case Cause::kReadOnly:
+            return start + "the save file is read-only";
+        default:
+            return start + "the save file cannot be written";
+    }
 }
 
 }  // namespace
@@ -50,9 +65,15 @@ void SaveManager::LoadData() {
         if (!SafePrefs::HasKey(SAVE_DATA)) {
             return;
         }
-        saveData = SaveDataFromJson(SafePrefs::GetString(SAVE_DATA, ""));
+        Tycoon::SaveData loaded = SaveDataFromJson(SafePrefs::GetString(SAVE_DATA, ""));
+        for (const std::string& change : BringIntoDomain(loaded, RecordDomain())) {
+            Engine::Log::Warning(change);
+        }
+        saveData = std::move(loaded);
+        start_ = Start::kSavedRecord;
     } catch (const std::exception& e) {
         keepStoredAside_ = true;
+        start_ = Start::kUndecodableRecord;
         Engine::Log::Error(std::string("LoadData: the stored save record cannot be decoded (") +
                            e.what() + "); the game starts with the default record");
     }
@@ -66,7 +87,12 @@ void SaveManager::SaveData() {
             keepStoredAside_ = false;
         }
         SafePrefs::SetString(SAVE_DATA, text);
+        saveProblem.SetValue(std::string());
     } catch (const std::exception& e) {
+        const auto* storeError = dynamic_cast<const Engine::PreferenceStoreError*>(&e);
+        saveProblem.SetValue(ProblemSentence(storeError != nullptr
+                                                 ? storeError->GetCause()
+                                                 : Engine::PreferenceStoreError::Cause::kOther));
         Engine::Log::Error(std::string("SaveData: the save record was not written (") + e.what() +
                            "); the last stored record stays");
     }

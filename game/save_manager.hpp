@@ -6,6 +6,7 @@
 
 #include "game/save_data.hpp"
 #include "game/singleton_class.hpp"
+#include "platform/reactive/observable_value.hpp"
 
 namespace Tycoon {
 
@@ -22,11 +23,20 @@ public:
 
     Tycoon::SaveData saveData;
 
+    // What the run started from.
+    enum class Start { kFreshRecord, kSavedRecord, kUndecodableRecord };
+
+    // Empty while saves succeed; after a save that failed, the short sentence that tells
+    // the player (e.g. "Progress is not being saved: the disk is full").
+    Engine::ObservableValue<std::string> saveProblem{std::string()};
+
     // Writes the whole record under "savedata". Failures are logged, never thrown.
     void SaveData();
     // Loads the stored record, if there is one, into saveData; a record that cannot be
-    // decoded is logged and leaves the defaults.
+    // decoded is logged and leaves the defaults. Each loaded value outside what the game
+    // can use (see RecordDomain) is brought into range with a warning line.
     void LoadData();
+    Start StartedFrom() const { return start_; }
 
     // Adds (or replaces, by name) work run by every save owner during creation, before
     // LoadData. A hook that throws is logged and the next one runs.
@@ -39,6 +49,7 @@ protected:
 private:
     // The stored record could not be decoded: keep it aside before the first overwrite.
     bool keepStoredAside_ = false;
+    Start start_ = Start::kFreshRecord;
 };
 
 }  // namespace Tycoon

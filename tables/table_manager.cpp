@@ -5,6 +5,7 @@
 #include "platform/log/log.hpp"
 #include "platform/services/services.hpp"
 #include "tables/drive_unit_loader.hpp"
+#include "tables/resource_digest.hpp"
 #include "tables/system_language.hpp"
 #include "tables/table_error.hpp"
 
@@ -50,6 +51,13 @@ void TableManager::ReadResource(const std::string& resource, Vorel::ILoader& loa
         throw TableError("the table resource " + resource + " is missing from " +
                          resources.Root().string() +
                          "; build it with tycoon-tables build or set TYCOON_ASSETS_DIR");
+    }
+    const std::filesystem::path file = resources.Resolve(resource).value_or(resource);
+    if (CheckDigest(file, *bytes) == DigestCheck::kDiffers) {
+        throw TableError("the table resource " + file.string() + " does not match its digest " +
+                         DigestFileOf(file).string() +
+                         ": it is damaged or was changed after the build; rebuild it with "
+                         "tycoon-tables build");
     }
     std::istringstream stream(std::move(*bytes));
     loader.ReadStream(stream);

@@ -2,10 +2,10 @@
 #include <ostream>
 
 #include "app/assembly/game_world.hpp"
+#include "app/assembly/save_warning.hpp"
 #include "app/scene_registry.hpp"
 #include "app/scenes/view_kit.hpp"
 #include "game/economy/coin_format.hpp"
-#include "game/safe_prefs.hpp"
 #include "game/save_manager.hpp"
 #include "platform/core/scene.hpp"
 #include "platform/render/camera.hpp"
@@ -26,13 +26,14 @@ constexpr float kHeadlessStep = 1.0f / 30.0f;
 // What the run started from, for the summary: a fresh record or the saved one.
 class SessionStart : public Engine::Component {
 public:
-    bool saved = Tycoon::SafePrefs::HasKey(Tycoon::SaveManager::SAVE_DATA);
+    Tycoon::SaveManager::Start start = Tycoon::SaveManager::Start::kFreshRecord;
     std::int32_t cars = 0;
     std::int32_t coins = 0;
 
 protected:
     void OnFirstRun() override {
         if (auto* owner = Tycoon::SaveManager::s_Instance()) {
+            start = owner->StartedFrom();
             cars = owner->saveData.Car.Value();
             coins = owner->saveData.Coin.Value();
         }
@@ -48,6 +49,7 @@ void Build(Engine::Scene& scene, const Tycoon::App::RunOptions& options) {
         Tycoon::ViewKit::AddTiltedCamera(scene, kFirstView, kViewDistance, kViewPitch, 0.0f);
     camera.fieldOfView = 60.0f;
     const GameWorld world = BuildGame(scene, camera);
+    AddSaveWarning(scene);
     for (size_t i = 0; i < world.road.carTemplates.size(); ++i) {
         Tycoon::ViewKit::AddCarModel(*world.road.carTemplates[i],
                                      Tycoon::ViewKit::CarPaint(static_cast<int>(i)));
@@ -57,11 +59,21 @@ void Build(Engine::Scene& scene, const Tycoon::App::RunOptions& options) {
 // Whether the run continued from a saved record; --autoplay adds the state it left.
 void Summary(Engine::Scene& scene, std::ostream& out) {
     if (const auto* start = scene.FindComponent<SessionStart>()) {
-        out << "started from: "
-            << (start->saved ? "the saved record (" + std::to_string(start->cars) + " cars, " +
-                                   Tycoon::FormatGrouped(start->coins) + " coins)"
-                             : std::string("a fresh record"))
-            << "\n";
+        using Start = Tycoon::SaveManager::Start;
+        out << "started from: ";
+        switch (start->start) {
+            case Start::kSavedRecord:
+                out << "the saved record (" << start->cars << " cars, "
+                    << Tycoon::FormatGrouped(start->coins) << " coins)";
+                break;
+            case Start::kUndecodableRecord:
+                out << "a fresh record (the saved one cannot be decoded; it is kept aside)";
+                break;
+            case Start::kFreshRecord:
+                out << "a fresh record";
+                break;
+        }
+        out << "\n";
     }
     // Headless, the sound service is a recorder: what a player would have heard.
     if (const auto* recorder =

@@ -47,15 +47,23 @@ private:
     sqlite3_stmt* stmt_ = nullptr;
 };
 
-PreferenceStore::PreferenceStore(const std::filesystem::path& file) : file_(file) {
-    int rc = sqlite3_open_v2(file.c_str(), &db_,
-                             SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX,
-                             nullptr);
+PreferenceStore::PreferenceStore(const std::filesystem::path& file, Access access) : file_(file) {
+    const bool readOnly = access == Access::kReadOnly;
+    int rc = sqlite3_open_v2(
+        file.c_str(), &db_,
+        (readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE) |
+            SQLITE_OPEN_FULLMUTEX,
+        nullptr);
     try {
         if (rc != SQLITE_OK) {
             Fail("open");
         }
         sqlite3_busy_timeout(db_, 5000);
+        if (readOnly) {
+            // Reads the schema now, so that a file that is no store fails here.
+            Execute("SELECT count(*) FROM preferences", "read");
+            return;
+        }
         Execute("PRAGMA journal_mode=WAL", "set up");
         Execute("PRAGMA synchronous=NORMAL", "set up");
         Execute(
@@ -72,12 +80,32 @@ PreferenceStore::~PreferenceStore() {
     sqlite3_close(db_);
 }
 
+namespace {
+
+PreferenceStoreError::Cause CauseOf(int code) {
+    switch (code & 0xff) {
+        case SQLITE_FULL:
+            return PreferenceStoreError::Cause::kDiskFull;
+        case SQLITE_READONLY:
+            return PreferenceStoreError::Cause::kReadOnly;
+        case SQLITE_NOTADB:
+            return PreferenceStoreError::Cause::kNotADatabase;
+        default:
+            return PreferenceStoreError::Cause::kOther;
+    }
+}
+
+}  // namespace
+
 void PreferenceStore::Fail(std::string_view action) const {
     std::string reason = db_ != nullptr ? sqlite3_errmsg(db_) : "out of memory";
+    const auto cause = db_ != nullptr ? CauseOf(sqlite3_extended_errcode(db_))
+                                      : PreferenceStoreError::Cause::kOther;
     throw PreferenceStoreError("cannot " + std::string(action) + " the preference store " +
-                               file_.string() + ": " + reason +
-                               "; check that the data folder is writable, or move the file "
-                               "aside to start with empty preferences");
+                                   file_.string() + ": " + reason +
+                                   "; check that the data folder is writable, or move the file "
+                                   "aside to start with empty preferences",
+                               cause);
 }
 
 void PreferenceStore::Execute(const char* sql, std::string_view action) {

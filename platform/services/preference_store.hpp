@@ -15,7 +15,16 @@ namespace Engine {
 
 class PreferenceStoreError : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    // What stopped the store, for callers that tell the player in their own words.
+    enum class Cause { kOther, kDiskFull, kReadOnly, kNotADatabase };
+
+    explicit PreferenceStoreError(const std::string& what, Cause cause = Cause::kOther)
+        : std::runtime_error(what), cause_(cause) {}
+
+    Cause GetCause() const { return cause_; }
+
+private:
+    Cause cause_;
 };
 
 // A persistent string-to-string map in one SQLite file (WAL journal). Every write is
@@ -25,8 +34,11 @@ class PreferenceStore {
 public:
     static constexpr const char* kFileName = "preferences.db";
 
-    // Opens (or creates) the store file at `file`.
-    explicit PreferenceStore(const std::filesystem::path& file);
+    enum class Access { kReadWrite, kReadOnly };
+
+    // Opens (or, for writing, creates) the store file at `file`. Read-only, the file must
+    // exist and every write throws.
+    explicit PreferenceStore(const std::filesystem::path& file, Access access = Access::kReadWrite);
     ~PreferenceStore();
     PreferenceStore(const PreferenceStore&) = delete;
     PreferenceStore& operator=(const PreferenceStore&) = delete;

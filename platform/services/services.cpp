@@ -2,6 +2,7 @@
 
 #include <mutex>
 
+#include "platform/log/log.hpp"
 #include "platform/services/headless_analytics.hpp"
 #include "platform/services/headless_haptics.hpp"
 #include "platform/services/headless_sound_player.hpp"
@@ -13,6 +14,7 @@ struct ServiceState {
     std::recursive_mutex mutex;
     std::unique_ptr<Application> app;
     std::unique_ptr<PreferenceStore> preferences;
+    std::optional<std::filesystem::path> movedAside;
     std::unique_ptr<ResourceLoader> resources;
     std::unique_ptr<Settings> settings;
     std::unique_ptr<SoundPlayer> sound;
@@ -40,6 +42,26 @@ void CloseDataFolder(ServiceState& s) {
     s.sound.reset();
     s.preferences.reset();
     s.settings.reset();
+    s.movedAside.reset();
+}
+
+// Renames `file` to the first free "FILE.damaged-N", with its journal files beside it.
+std::filesystem::path MoveAside(const std::filesystem::path& file) {
+    std::filesystem::path aside;
+    std::error_code error;
+    for (int n = 1; aside.empty() || std::filesystem::exists(aside, error); ++n) {
+        aside = file;
+        aside += ".damaged-" + std::to_string(n);
+    }
+    std::filesystem::rename(file, aside);
+    for (const char* journal : {"-wal", "-shm"}) {
+        std::filesystem::path from = file;
+        from += journal;
+        std::filesystem::path to = aside;
+        to += journal;
+        std::filesystem::rename(from, to, error);
+    }
+    return aside;
 }
 
 }  // namespace
@@ -50,9 +72,25 @@ Application& Services::App() {
 
 PreferenceStore& Services::Preferences() {
     return Lazy(State().preferences, [] {
-        return std::make_unique<PreferenceStore>(App().PersistentDataPath() /
-                                                 PreferenceStore::kFileName);
+        const auto file = App().PersistentDataPath() / PreferenceStore::kFileName;
+        try {
+            return std::make_unique<PreferenceStore>(file);
+        } catch (const PreferenceStoreError& error) {
+            if (error.GetCause() != PreferenceStoreError::Cause::kNotADatabase) {
+                throw;
+            }
+            State().movedAside = MoveAside(file);
+            Log::Error("the preference store " + file.string() +
+                       " is not a database; it is kept as " + State().movedAside->string() +
+                       " and the game starts with empty preferences");
+            return std::make_unique<PreferenceStore>(file);
+        }
     });
+}
+
+std::optional<std::filesystem::path> Services::PreferencesMovedAside() {
+    std::lock_guard lock(State().mutex);
+    return State().movedAside;
 }
 
 ResourceLoader& Services::Resources() {
@@ -89,6 +127,13 @@ void Services::UseDataFolder(const std::filesystem::path& folder) {
 void Services::UseAssetsFolder(const std::filesystem::path& folder) {
     std::lock_guard lock(State().mutex);
     State().resources = std::make_unique<ResourceLoader>(folder);
+}
+
+void Services::Install(std::unique_ptr<PreferenceStore> preferences) {
+    auto& s = State();
+    std::lock_guard lock(s.mutex);
+    s.sound.reset();
+    s.preferences = std::move(preferences);
 }
 
 void Services::Install(std::unique_ptr<SoundPlayer> sound) {

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 
 #include "platform/services/analytics_service.hpp"
 #include "platform/services/application.hpp"
@@ -19,7 +20,11 @@ namespace Engine {
 class Services {
 public:
     static Application& App();
+    // A store file that is not a database is moved aside to "preferences.db.damaged-N"
+    // (never deleted, logged as an error) and a fresh store is opened in its place.
     static PreferenceStore& Preferences();
+    // Where this process moved a damaged store, if it did.
+    static std::optional<std::filesystem::path> PreferencesMovedAside();
     static ResourceLoader& Resources();
     // The settings of the config file in the data folder (read once) and the environment.
     static const Settings& Config();
@@ -32,6 +37,7 @@ public:
     static void UseDataFolder(const std::filesystem::path& folder);
     static void UseAssetsFolder(const std::filesystem::path& folder);
 
+    static void Install(std::unique_ptr<PreferenceStore> preferences);
     static void Install(std::unique_ptr<SoundPlayer> sound);
     static void Install(std::unique_ptr<HapticsService> haptics);
     static void Install(std::unique_ptr<AnalyticsService> analytics);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "game/save_data_json.hpp"
 
 namespace Tycoon {
@@ -68,6 +70,9 @@ TEST(SaveData, TextThatIsNotARecordIsAClearError) {
         {R"({"Step1":{"Value":1.5}})", "not an integer"},
         {R"({"Coin":{"Value":2147483648}})", "outside the 32-bit"},
         {R"({"Coin":{"Value":-2147483649}})", "outside the 32-bit"},
+        {R"({"Coin":{"Value":{"Value":1}}})", "not an integer"},
+        {R"({"Coin":{"Value":1},"Coin":{"HasValue":true}})", "\"Coin\" has no \"Value\""},
+        {"7", "not a JSON object"},
     };
     for (const auto& [text, reason] : cases) {
         SCOPED_TRACE(text);
@@ -78,6 +83,55 @@ TEST(SaveData, TextThatIsNotARecordIsAClearError) {
             EXPECT_NE(std::string(e.what()).find(reason), std::string::npos) << e.what();
         }
     }
+}
+
+// Hostile but well-formed records within the size limit: many members, deep nesting,
+// repeated members. The reader keeps only the known values as the text streams past.
+TEST(SaveData, ManyNestedOrRepeatedMembersDecode) {
+    const std::string letters = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    std::string many = "{";
+    for (std::size_t i = 0; i < 110000; ++i) {
+        const std::size_t n = letters.size();
+        many += std::string("\"_") + letters[i % n] + letters[i / n % n] + letters[i / n / n % n] +
+                "\":0,";
+    }
+    many += R"("Coin":{"Value":9}})";
+    ASSERT_LE(many.size(), kMaxRecordBytes);
+    const std::string deep = R"({"x":)" + std::string(200000, '[') + std::string(200000, ']') +
+                             R"(,"Car":{"Value":4,"HasValue":true,"extra":{"Value":"x"}}})";
+    struct Case {
+        const char* name;
+        std::string text;
+        std::int32_t coin;
+        std::int32_t car;
+    };
+    const Case cases[] = {
+        {"110,000 unknown members", many, 9, 0},
+        {"deeply nested unknown member", deep, 0, 4},
+        {"repeated member: the last counts", R"({"Car":{"Value":1},"Car":{"Value":2}})", 0, 2},
+    };
+    for (const auto& [name, text, coin, car] : cases) {
+        SCOPED_TRACE(name);
+        const SaveData record = SaveDataFromJson(text);
+        EXPECT_EQ(record.Coin.Value(), coin);
+        EXPECT_EQ(record.Car.Value(), car);
+    }
+}
+
+TEST(SaveData, ARecordOverOneMebibyteIsRefusedWithItsSize) {
+    const std::string padded = R"({"Coin":{"Value":1}})" + std::string(10 * 1024 * 1024, ' ');
+    try {
+        SaveDataFromJson(padded);
+        ADD_FAILURE() << "accepted";
+    } catch (const SaveDataFormatError& e) {
+        EXPECT_NE(std::string(e.what()).find(std::to_string(padded.size()) + " bytes"),
+                  std::string::npos)
+            << e.what();
+    }
+    const std::string fits =
+        R"({"Coin":{"Value":1}})" +
+        std::string(kMaxRecordBytes - std::strlen(R"({"Coin":{"Value":1}})"), ' ');
+    EXPECT_EQ(SaveDataFromJson(fits).Coin.Value(), 1);
 }
 
 }  // namespace

@@ -188,5 +188,35 @@ TEST_F(SaveManagerTest, AFailedSaveIsLoggedAndKeepsTheStoredRecord) {
     EXPECT_EQ(StartRun().saveData.Coin.Value(), 1);
 }
 
+TEST_F(SaveManagerTest, SaysWhatTheRunStartedFrom) {
+    EXPECT_EQ(StartRun().StartedFrom(), SaveManager::Start::kFreshRecord);
+    StartRun().SaveData();
+    EXPECT_EQ(StartRun().StartedFrom(), SaveManager::Start::kSavedRecord);
+    Store().SetString(SafePrefs::StoredName("savedata"), "damaged");
+    EXPECT_EQ(StartRun().StartedFrom(), SaveManager::Start::kUndecodableRecord);
+}
+
+// A store that refuses writes (opened read-only here) makes the save problem a sentence
+// for the player until a save goes through again.
+TEST_F(SaveManagerTest, AFailingSaveSetsTheSaveProblemUntilASaveSucceeds) {
+    SaveManager& manager = StartRun();
+    manager.SaveData();
+    std::vector<std::string> shown;
+    auto subscription = manager.saveProblem.Subscribe(
+        [&shown](const std::string& problem) { shown.push_back(problem); });
+    const auto file = Store().File();
+    Engine::Services::Install(std::make_unique<Engine::PreferenceStore>(
+        file, Engine::PreferenceStore::Access::kReadOnly));
+    manager.saveData.Coin.SetValue(3);
+    manager.SaveData();
+    manager.SaveData();
+    Engine::Services::Install(std::make_unique<Engine::PreferenceStore>(file));
+    manager.SaveData();
+    EXPECT_EQ(shown, (std::vector<std::string>{
+                         "", "Progress is not being saved: the save file is read-only", ""}));
+    EXPECT_EQ(errors.size(), 2u);
+    EXPECT_EQ(StartRun().saveData.Coin.Value(), 3);
+}
+
 }  // namespace
 }  // namespace Tycoon

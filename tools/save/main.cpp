@@ -2,19 +2,25 @@
 #include <CLI/CLI.hpp>
 
 #include <iostream>
+#include <optional>
 
+#include "platform/services/data_folder_lock.hpp"
 #include "platform/services/services.hpp"
 #include "tools/save/save_commands.hpp"
 
 int main(int argc, char** argv) {
     CLI::App app{
         "Shows, backs up, restores and resets the Roadside Tycoon save record.\n"
-        "Close the game first: it overwrites the record with its next save."};
+        "import and reset refuse while a game runs on the data folder."};
     app.require_subcommand(1);
     app.fallthrough();
     std::string dataDir;
     app.add_option("--data-dir", dataDir,
                    "data folder (default: TYCOON_DATA_DIR, else the XDG data folder)");
+    std::string storeFile;
+    app.add_option("--store", storeFile,
+                   "read this preference store instead of the data folder's, e.g. one kept "
+                   "aside as preferences.db.damaged-N (show and export)");
 
     auto* show = app.add_subcommand("show", "print the decoded save record as JSON");
     std::string file;
@@ -30,13 +36,29 @@ int main(int argc, char** argv) {
         if (!dataDir.empty()) {
             Engine::Services::UseDataFolder(dataDir);
         }
+        if (*show || *exportCommand) {
+            if (!Tycoon::SaveTool::OpenForReading(storeFile, std::cerr)) {
+                return 1;
+            }
+            return *show ? Tycoon::SaveTool::Show(std::cout, std::cerr)
+                         : Tycoon::SaveTool::Export(file, std::cout, std::cerr);
+        }
+        if (!storeFile.empty()) {
+            std::cerr << "tycoon-save: --store is for show and export; import and reset work on "
+                         "the data folder's store\n";
+            return 1;
+        }
+        // Held until the command ends, so a game started meanwhile waits for it.
+        std::optional<Engine::DataFolderLock> lock;
+        try {
+            lock.emplace(Engine::Services::App().PersistentDataPath());
+        } catch (const Engine::DataFolderBusy& busy) {
+            std::cerr << "tycoon-save: " << busy.what()
+                      << "; close it first (it would overwrite the record with its next save); "
+                         "nothing was changed\n";
+            return 1;
+        }
         Engine::Services::Preferences();
-        if (*show) {
-            return Tycoon::SaveTool::Show(std::cout, std::cerr);
-        }
-        if (*exportCommand) {
-            return Tycoon::SaveTool::Export(file, std::cout, std::cerr);
-        }
         if (*importCommand) {
             return Tycoon::SaveTool::Import(file, std::cout, std::cerr);
         }

@@ -2,11 +2,17 @@
 
 #include <nlohmann/json.hpp>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 #include <fstream>
-#include <iterator>
 #include <memory>
 #include <optional>
 
+#include "game/aes_ecb.hpp"
 #include "game/safe_prefs.hpp"
 #include "game/save_backup.hpp"
 #include "game/save_data_json.hpp"
@@ -37,16 +43,87 @@ std::unique_ptr<SaveData> StoredRecord() {
         SaveDataFromJson(SafePrefs::GetString(SaveManager::SAVE_DATA, "")));
 }
 
-// The stored record, or an error message on `err` and nothing.
+constexpr const char* kReplaceHint =
+    "import or reset replace it after keeping it aside as an entry savedata.backup.N";
+
+// The stored record, or nothing and a message on `err` that names the cause: the config
+// file, the key, the store or the record itself.
 std::optional<std::unique_ptr<SaveData>> ReadStored(std::ostream& err) {
     try {
         return StoredRecord();
-    } catch (const std::exception& e) {
+    } catch (const Engine::SettingsError& e) {
+        err << "cannot read the settings: " << e.what() << "; the save record was not read\n";
+    } catch (const CipherKeyError& e) {
+        err << "the save key is not usable (" << e.what()
+            << "); set TYCOON_SAVE_KEY or save_key in config.json to 32 letters and digits; the "
+               "save record was not read\n";
+    } catch (const Engine::PreferenceStoreError& e) {
+        err << e.what() << "\n";
+    } catch (const SafePrefsError& e) {
         err << "cannot decode the save record in " << StoreFile() << ": " << e.what()
-            << "\nthe record is damaged; import or reset replace it after keeping it aside as "
-               "an entry savedata.backup.N\n";
+            << "\nif it was saved under another key, set that key again; otherwise " << kReplaceHint
+            << "\n";
+    } catch (const SaveDataFormatError& e) {
+        err << "cannot decode the save record in " << StoreFile() << ": " << e.what()
+            << "\nthe record is damaged; " << kReplaceHint << "\n";
+    }
+    return std::nullopt;
+}
+
+struct OpenFile {
+    explicit OpenFile(int descriptor) : fd(descriptor) {}
+    int fd;
+    OpenFile(const OpenFile&) = delete;
+    OpenFile& operator=(const OpenFile&) = delete;
+    ~OpenFile() {
+        if (fd >= 0) {
+            close(fd);
+        }
+    }
+};
+
+// Up to kMaxRecordBytes of a regular file, or nothing and a message on `err`. Opened
+// without blocking, and checked on the open file, so a FIFO never blocks the tool and a
+// device is never read.
+std::optional<std::string> ReadRecordFile(const std::filesystem::path& file, std::ostream& err) {
+    const OpenFile opened{open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY)};
+    const int fd = opened.fd;
+    if (fd < 0) {
+        err << "cannot read " << file.string() << ": " << std::strerror(errno)
+            << "; nothing was changed\n";
         return std::nullopt;
     }
+    struct stat status {};
+    if (fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+        err << file.string()
+            << " is not a regular file; import reads only a file exported "
+               "before; nothing was changed\n";
+        return std::nullopt;
+    }
+    std::string text(kMaxRecordBytes + 1, '\0');
+    std::size_t size = 0;
+    while (size < text.size()) {
+        const ssize_t got = read(fd, text.data() + size, text.size() - size);
+        if (got < 0 && errno == EINTR) {
+            continue;
+        }
+        if (got < 0) {
+            err << "cannot read " << file.string() << ": " << std::strerror(errno)
+                << "; nothing was changed\n";
+            return std::nullopt;
+        }
+        if (got == 0) {
+            break;
+        }
+        size += static_cast<std::size_t>(got);
+    }
+    if (size > kMaxRecordBytes) {
+        err << file.string() << " is larger than " << kMaxRecordBytes
+            << " bytes (1 MiB), far more than a save record; nothing was changed\n";
+        return std::nullopt;
+    }
+    text.resize(size);
+    return text;
 }
 
 // Before replacing or removing a record that cannot be decoded, keeps it aside.
@@ -61,6 +138,36 @@ void KeepUndecodableAside(std::ostream& err) {
 }
 
 }  // namespace
+
+bool OpenForReading(const std::filesystem::path& storeFile, std::ostream& err) {
+    const bool given = !storeFile.empty();
+    const std::filesystem::path file =
+        given ? storeFile
+              : Engine::Services::App().PersistentDataPath() / Engine::PreferenceStore::kFileName;
+    std::error_code missing;
+    if (!given && !std::filesystem::exists(file, missing)) {
+        Engine::Services::Preferences();
+        return true;
+    }
+    try {
+        Engine::Services::Install(std::make_unique<Engine::PreferenceStore>(
+            file, Engine::PreferenceStore::Access::kReadOnly));
+        return true;
+    } catch (const Engine::PreferenceStoreError& e) {
+        if (e.GetCause() == Engine::PreferenceStoreError::Cause::kNotADatabase) {
+            err << file.string()
+                << " is not a database, so no record can be read from it; the game keeps such "
+                   "a store aside as preferences.db.damaged-N and starts afresh\n";
+            return false;
+        }
+        if (given) {
+            err << e.what() << "\n";
+            return false;
+        }
+    }
+    Engine::Services::Preferences();
+    return true;
+}
 
 int Show(std::ostream& out, std::ostream& err) {
     auto stored = ReadStored(err);
@@ -108,15 +215,13 @@ int Export(const std::filesystem::path& file, std::ostream& out, std::ostream& e
 }
 
 int Import(const std::filesystem::path& file, std::ostream& out, std::ostream& err) {
-    std::ifstream read(file, std::ios::binary);
-    if (!read) {
-        err << "cannot read " << file.string() << "; nothing was changed\n";
+    const std::optional<std::string> text = ReadRecordFile(file, err);
+    if (!text) {
         return 1;
     }
-    std::string text((std::istreambuf_iterator<char>(read)), std::istreambuf_iterator<char>());
     SaveData record;
     try {
-        record = SaveDataFromJson(text);
+        record = SaveDataFromJson(*text);
     } catch (const SaveDataFormatError& e) {
         err << file.string() << " is not a save record: " << e.what() << "; nothing was changed\n";
         return 1;

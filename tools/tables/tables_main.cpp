@@ -5,11 +5,13 @@
 #include <fstream>
 #include <iomanip>
 #include <iostream>
+#include <iterator>
 #include <sstream>
 
 #include "tables/drive_unit_loader.hpp"
 #include "tables/drive_unit_tables.hpp"
 #include "tables/pace_model.hpp"
+#include "tables/resource_digest.hpp"
 #include "tables/table_check.hpp"
 
 namespace {
@@ -40,7 +42,22 @@ void LoadResource(Loader& loader, const std::string& file) {
     if (!in) {
         throw std::runtime_error("cannot open " + file + "; give a DriveUnit.bytes file");
     }
-    loader.ReadStream(in);
+    const std::string bytes{std::istreambuf_iterator<char>(in), {}};
+    switch (TBL::CheckDigest(file, bytes)) {
+        case TBL::DigestCheck::kMatches:
+            std::cerr << "tycoon-tables: " << file << " matches its digest "
+                      << TBL::DigestFileOf(file).string() << "\n";
+            break;
+        case TBL::DigestCheck::kDiffers:
+            std::cerr << "tycoon-tables: " << file << " does not match its digest "
+                      << TBL::DigestFileOf(file).string()
+                      << ": it is damaged or was changed after the build; the game refuses it\n";
+            break;
+        case TBL::DigestCheck::kAbsent:
+            break;
+    }
+    std::istringstream stream(bytes);
+    loader.ReadStream(stream);
     std::ostringstream rows;
     loader.WritePackets(rows);
     const auto size = std::filesystem::file_size(file);
@@ -57,6 +74,7 @@ int Build(const std::string& workbook, const std::string& language, const std::s
     LoadWorkbook(loader, workbook, language);
     std::filesystem::create_directories(dir);
     loader.WriteFile(dir);
+    TBL::WriteDigest(std::filesystem::path(dir) / (loader.GetFileName() + ".bytes"));
     std::cout << "tycoon-tables: " << RowCount() << " rows of " << workbook << " in "
               << (std::filesystem::path(dir) / (loader.GetFileName() + ".bytes")).string() << "\n";
     return 0;

@@ -95,6 +95,23 @@ TEST(PreferenceStore, AFileThatIsNotAStoreIsAnErrorAndStaysUntouched) {
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), junk);
 }
 
+TEST(PreferenceStore, ReadOnlyItReadsAndEveryWriteFailsAsReadOnly) {
+    TempFolder dir;
+    const auto file = dir / PreferenceStore::kFileName;
+    PreferenceStore(file).SetString("a", "1");
+    PreferenceStore prefs(file, PreferenceStore::Access::kReadOnly);
+    EXPECT_EQ(prefs.GetString("a", ""), "1");
+    try {
+        prefs.SetString("a", "2");
+        FAIL() << "a read-only store wrote";
+    } catch (const PreferenceStoreError& e) {
+        EXPECT_EQ(e.GetCause(), PreferenceStoreError::Cause::kReadOnly) << e.what();
+    }
+    EXPECT_THROW(PreferenceStore(dir / "none.db", PreferenceStore::Access::kReadOnly),
+                 PreferenceStoreError);
+    EXPECT_FALSE(std::filesystem::exists(dir / "none.db"));
+}
+
 TEST(PreferenceStore, AMissingFolderIsAnError) {
     TempFolder dir;
     EXPECT_THROW(PreferenceStore(dir / "no" / "such" / "folder" / "prefs.db"),

@@ -49,4 +49,28 @@ TEST_F(ServicesTest, InstalledBackendReplacesTheHeadlessOne) {
     EXPECT_EQ(installed->Pulses().size(), 1u);
 }
 
+// A store file that is not a database is never deleted: it moves aside, the next one
+// beside it, and a fresh store takes its place.
+TEST_F(ServicesTest, AStoreThatIsNotADatabaseIsMovedAsideAndAFreshOneOpens) {
+    const std::string garbage(8192, 'x');
+    for (const char* aside : {"preferences.db.damaged-1", "preferences.db.damaged-2"}) {
+        SCOPED_TRACE(aside);
+        Services::Reset();
+        Services::UseDataFolder(dir.Path());
+        dir.Write("preferences.db", garbage);
+        Services::Preferences().SetString("a", "1");
+        EXPECT_EQ(Services::PreferencesMovedAside(), dir / aside);
+        std::ifstream kept(dir / aside, std::ios::binary);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), garbage);
+        EXPECT_EQ(Services::Preferences().GetString("a", ""), "1");
+    }
+}
+
+TEST_F(ServicesTest, ANormalStoreIsNotMovedAside) {
+    Services::Preferences().SetString("a", "1");
+    Services::UseDataFolder(dir.Path());
+    EXPECT_EQ(Services::Preferences().GetString("a", ""), "1");
+    EXPECT_FALSE(Services::PreferencesMovedAside());
+}
+
 }  // namespace
