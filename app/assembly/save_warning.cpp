@@ -8,8 +8,8 @@ namespace Tycoon::Scene {
 
 void SaveWarning::OnFirstRun() {
     if (auto aside = Engine::Services::PreferencesMovedAside()) {
-        notice_ = "The save file was damaged: it is kept as\n" + aside->filename().string() +
-                  " in the data folder. A fresh game starts.";
+        notice_ = "The damaged save file is kept as " + aside->filename().string() +
+                  " in the data folder; a fresh game starts.";
         noticeUntil_ = GetScene().Time().TimeSinceStart() + kNoticeSeconds;
     }
     if (auto* owner = SaveManager::s_Instance()) {
@@ -43,12 +43,12 @@ void SaveWarning::Refresh() {
 SaveWarning& AddSaveWarning(Engine::Scene& scene) {
     Engine::SceneObject& canvas = Ui::Canvas(scene, "Save warning", 30);
     Engine::Image& panel =
-        Ui::Panel(canvas, "Banner", {{0.5f, 1}, {1000, 150}, {0, -250}, {0.5f, 1}},
+        Ui::Panel(canvas, "Banner", {{0.5f, 1}, {1000, 170}, {0, -240}, {0.5f, 1}},
                   Engine::Color::Hex(0xB3261E), 36);
     panel.raycastTarget = false;
     auto& warning = canvas.AddComponent<SaveWarning>();
     warning.banner = &panel.GetSceneObject();
-    warning.label = &Ui::FillLabel(panel.GetSceneObject(), "Message", "", 40);
+    warning.label = &Ui::FillLabel(panel.GetSceneObject(), "Message", "", 38);
     panel.GetSceneObject().SetActive(false);
     return warning;
 }

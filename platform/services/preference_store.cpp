@@ -47,13 +47,49 @@ private:
     sqlite3_stmt* stmt_ = nullptr;
 };
 
+namespace {
+
+// The file as an SQLite URI that opens it immutable: read without the journal's shared
+// memory, which a read-only folder cannot hold.
+std::string ImmutableUri(const std::filesystem::path& file) {
+    std::string uri = "file:";
+    for (char c : std::filesystem::absolute(file).string()) {
+        if (c == '%' || c == '?' || c == '#') {
+            static constexpr char kHex[] = "0123456789ABCDEF";
+            uri += '%';
+            uri += kHex[static_cast<unsigned char>(c) >> 4];
+            uri += kHex[c & 0xf];
+        } else {
+            uri += c;
+        }
+    }
+    return uri + "?immutable=1";
+}
+
+}  // namespace
+
 PreferenceStore::PreferenceStore(const std::filesystem::path& file, Access access) : file_(file) {
-    const bool readOnly = access == Access::kReadOnly;
-    int rc = sqlite3_open_v2(
-        file.c_str(), &db_,
-        (readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE) |
-            SQLITE_OPEN_FULLMUTEX,
-        nullptr);
+    if (access == Access::kReadWrite) {
+        Open(file.string(), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, false);
+        return;
+    }
+    try {
+        Open(file.string(), SQLITE_OPEN_READONLY, true);
+    } catch (const PreferenceStoreError&) {
+        // A store whose folder is read-only: without a journal beside it, nothing newer
+        // than the file itself exists, so it is read as it is.
+        std::filesystem::path journal = file;
+        journal += "-wal";
+        std::error_code error;
+        if (!std::filesystem::exists(file, error) || std::filesystem::exists(journal, error)) {
+            throw;
+        }
+        Open(ImmutableUri(file), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, true);
+    }
+}
+
+void PreferenceStore::Open(const std::string& name, int flags, bool readOnly) {
+    int rc = sqlite3_open_v2(name.c_str(), &db_, flags | SQLITE_OPEN_FULLMUTEX, nullptr);
     try {
         if (rc != SQLITE_OK) {
             Fail("open");
@@ -72,6 +108,7 @@ PreferenceStore::PreferenceStore(const std::filesystem::path& file, Access acces
             "set up");
     } catch (...) {
         sqlite3_close(db_);
+        db_ = nullptr;
         throw;
     }
 }

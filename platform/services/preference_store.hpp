@@ -59,6 +59,7 @@ public:
 private:
     class Statement;
 
+    void Open(const std::string& name, int flags, bool readOnly);
     void Execute(const char* sql, std::string_view action);
     [[noreturn]] void Fail(std::string_view action) const;
 

@@ -1,9 +1,11 @@
 // tycoon-save, run as the player or support would run it.
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <memory>
@@ -11,6 +13,7 @@
 #include "game/safe_prefs.hpp"
 #include "game/save_data_json.hpp"
 #include "tests/game/save_test_fixture.hpp"
+#include "tests/platform/services/scoped_tmpfs.hpp"
 
 namespace Tycoon {
 namespace {
@@ -122,6 +125,93 @@ TEST_F(SaveToolTest, WithoutACommandItSaysWhatIsMissing) {
     Result result = Run("");
     EXPECT_NE(result.status, 0);
     EXPECT_NE(result.err.find("subcommand is required"), std::string::npos) << result.err;
+}
+
+// What import must never read: a device, a FIFO no one writes to, a file far larger than
+// a record. Each is refused at once and the stored record stays.
+TEST_F(SaveToolTest, ImportReadsOnlyRegularFilesOfAtMostOneMebibyte) {
+    SafePrefs::SetString("savedata", R"({"Coin":{"Value":5,"HasValue":true}})");
+    const std::string before = StoredRaw();
+    const auto fifo = dir / "fifo";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    WriteFile("huge.json", R"({"Coin":{"Value":6}})" + std::string(10 * 1024 * 1024, ' '));
+    const std::pair<std::filesystem::path, std::string> cases[] = {
+        {"/dev/zero", "is not a regular file"},
+        {fifo, "is not a regular file"},
+        {dir / "huge.json", "is larger than 1048576 bytes"},
+        {dir.Path(), "is not a regular file"},
+    };
+    for (const auto& [file, reason] : cases) {
+        SCOPED_TRACE(file);
+        Result result = Run("import '" + file.string() + "'");
+        EXPECT_EQ(result.status, 1);
+        EXPECT_NE(result.err.find(reason), std::string::npos) << result.err;
+        EXPECT_NE(result.err.find("nothing was changed"), std::string::npos) << result.err;
+        EXPECT_EQ(StoredRaw(), before);
+    }
+}
+
+// Each cause in its own words: the config file, the key, the record.
+TEST_F(SaveToolTest, ShowNamesTheRealCause) {
+    SafePrefs::SetString("savedata", R"({"Coin":{"Value":5,"HasValue":true}})");
+    struct Case {
+        const char* name;
+        const char* config;
+        const char* says;
+    };
+    const Case cases[] = {
+        {"config file", "{broken", "config file"},
+        {"key", R"({"save_key": "short"})", "the save key is not usable"},
+    };
+    for (const auto& [name, config, says] : cases) {
+        SCOPED_TRACE(name);
+        WriteFile("config.json", config);
+        Result shown = Run("show");
+        EXPECT_EQ(shown.status, 1);
+        EXPECT_NE(shown.err.find(says), std::string::npos) << shown.err;
+        EXPECT_EQ(shown.err.find("damaged"), std::string::npos) << shown.err;
+    }
+    std::filesystem::remove(dir / "config.json");
+    Store().SetString(SafePrefs::StoredName("savedata"), SafePrefs::StoredName("[1]"));
+    Result damaged = Run("show");
+    EXPECT_EQ(damaged.status, 1);
+    EXPECT_NE(damaged.err.find("the record is damaged"), std::string::npos) << damaged.err;
+}
+
+TEST_F(SaveToolTest, ShowReadsAStoreKeptAsideAndSaysWhenItIsNoDatabase) {
+    SafePrefs::SetString("savedata", R"({"Coin":{"Value":31,"HasValue":true}})");
+    Store().Flush();
+    std::filesystem::copy_file(Store().File(), dir / "kept.db");
+    Result kept = Run("show --store '" + (dir / "kept.db").string() + "'");
+    EXPECT_EQ(kept.status, 0) << kept.err;
+    EXPECT_NE(kept.out.find("\"Value\": 31"), std::string::npos) << kept.out;
+
+    WriteFile("preferences.db.damaged-1", std::string(4096, 'x'));
+    Result junk = Run("show --store '" + (dir / "preferences.db.damaged-1").string() + "'");
+    EXPECT_EQ(junk.status, 1);
+    EXPECT_NE(junk.err.find("is not a database"), std::string::npos) << junk.err;
+}
+
+TEST_F(SaveToolTest, ShowReadsAStoreOnAReadOnlyDisk) {
+    const auto data = dir / "disk";
+    Engine::Testing::ScopedTmpfs disk(data, 1024 * 1024);
+    if (!disk.Mounted()) {
+        GTEST_SKIP() << Engine::Testing::ScopedTmpfs::kSkipReason;
+    }
+    const auto record = WriteFile("record.json", R"({"Coin":{"Value":64}})");
+    const auto tool = [&data](const std::string& command) {
+        return std::string(TYCOON_SAVE_TOOL) + " --data-dir '" + data.string() + "' " + command;
+    };
+    ASSERT_EQ(std::system(tool("import '" + record.string() + "' >/dev/null").c_str()), 0);
+    ASSERT_TRUE(disk.MakeReadOnly());
+    std::unique_ptr<FILE, decltype(&pclose)> shown(popen(tool("show 2>&1").c_str(), "r"), &pclose);
+    std::string out;
+    char buffer[512];
+    while (std::fgets(buffer, sizeof buffer, shown.get()) != nullptr) {
+        out += buffer;
+    }
+    EXPECT_EQ(pclose(shown.release()), 0) << out;
+    EXPECT_NE(out.find("\"Value\": 64"), std::string::npos) << out;
 }
 
 }  // namespace
