@@ -8,7 +8,7 @@
 #include <memory>
 
 #include "game/save_manager.hpp"
-#include "platform/services/log.hpp"
+#include "platform/log/log.hpp"
 #include "tests/game/save_test_fixture.hpp"
 #include "tests/platform/services/scoped_tmpfs.hpp"
 
