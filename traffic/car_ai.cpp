@@ -7,6 +7,7 @@
 #include "platform/core/scene.hpp"
 #include "platform/physics/physics_layers.hpp"
 #include "platform/physics/physics_system.hpp"
+#include "traffic/car_registry.hpp"
 #include "traffic/segment.hpp"
 #include "traffic/traffic_system.hpp"
 #include "traffic/vehicle_physics.hpp"
@@ -30,7 +31,23 @@ constexpr float kLeftTurnSlowCap = 15.0f;
 constexpr float kStopDistance = 2.0f;
 constexpr float kFollowMargin = 0.005f;
 
+std::uint32_t CarLayerMask() {
+    static const std::uint32_t mask =
+        Engine::PhysicsLayers::MaskOf(Engine::PhysicsLayers::Define(kAutonomousVehicle));
+    return mask;
+}
+
 }  // namespace
+
+void CarAI::OnCreate() {
+    CarRegistry::Of(GetScene()).Add(*this, GetSceneObject());
+}
+
+void CarAI::OnDestroy() {
+    if (CarRegistry* registry = GetScene().GetService<CarRegistry>()) {
+        registry->Remove(GetSceneObject());
+    }
+}
 
 void CarAI::OnFirstRun() {
     carController = GetComponent<VehiclePhysics>();
@@ -156,8 +173,11 @@ float CarAI::GetCarSpeed() {
     const float half = IsCurrentCurve() ? static_cast<float>(raysNumber) * spacing * 2.0f
                                         : static_cast<float>(raysNumber) * 0.5f * spacing;
     const Vector3 direction = agent ? agent->DesiredVelocity() : Vector3::Zero();
-    for (float angle = -half; angle <= half; angle += spacing) {
-        const RayHit hit = CastRay(anchor, angle, direction, raycastLength);
+    // Every ray of the fan starts at the anchor: gather what they can reach once.
+    const Engine::RayTargets& targets =
+        Engine::PhysicsSystem::Of(GetScene()).RayTargetsNear(anchor, raycastLength, CarLayerMask());
+    for (float angle = -half; angle <= half && !targets.Empty(); angle += spacing) {
+        const RayHit hit = CastRay(targets, anchor, angle, direction, raycastLength);
         if (hit.car != nullptr && hit.car->carController) {
             if (hit.distance < kStopDistance) {
                 return 0.0f;
@@ -169,15 +189,19 @@ float CarAI::GetCarSpeed() {
 }
 
 CarAI::RayHit CarAI::CastRay(Vector3 anchor, float angle, Vector3 direction, float length) {
+    return CastRay(
+        Engine::PhysicsSystem::Of(GetScene()).RayTargetsNear(anchor, length, CarLayerMask()),
+        anchor, angle, direction, length);
+}
+
+CarAI::RayHit CarAI::CastRay(const Engine::RayTargets& targets, Vector3 anchor, float angle,
+                             Vector3 direction, float length) {
     const Vector3 turned = Engine::Quaternion::AngleAxis(angle, Vector3::Up()) * direction;
-    static const std::uint32_t mask =
-        Engine::PhysicsLayers::MaskOf(Engine::PhysicsLayers::Define(kAutonomousVehicle));
     Engine::RaycastHit hit;
-    if (!Engine::PhysicsSystem::Of(GetScene()).Raycast(anchor, turned, length, mask, hit) ||
-        hit.object == nullptr) {
+    if (!targets.Raycast(anchor, turned, length, hit) || hit.object == nullptr) {
         return {};
     }
-    return {hit.object->GetComponentInParents<CarAI>(), hit.distance};
+    return {CarRegistry::Of(GetScene()).Find(*hit.object), hit.distance};
 }
 
 void CarAI::MoveVehicle(float topSpeed) {

@@ -9,6 +9,7 @@
 #include "platform/core/vector3.hpp"
 #include "platform/nav/nav_mesh_agent.hpp"
 #include "platform/physics/fresh_on_copy.hpp"
+#include "platform/physics/ray_targets.hpp"
 #include "traffic/traffic_system.hpp"
 #include "traffic/vehicle_physics.hpp"
 
@@ -62,6 +63,8 @@ public:
     Engine::NavMeshAgent* Agent() const { return agent.Get(); }
 
 protected:
+    void OnCreate() override;
+    void OnDestroy() override;
     void OnFirstRun() override;
     void OnEnable() override;
     void OnDisable() override;
@@ -71,6 +74,8 @@ private:
     // One pass of the driver: waypoints, the speed cap from the stop flag and the rays, the
     // drive.
     void Drive();
+    RayHit CastRay(const Engine::RayTargets& targets, Engine::Vector3 anchor, float angle,
+                   Engine::Vector3 direction, float length);
     // The x component of the agent's desired velocity in the car's frame, in [-1, 1].
     float Steering();
 

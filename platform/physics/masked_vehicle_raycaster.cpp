@@ -1,6 +1,8 @@
 #include "platform/physics/masked_vehicle_raycaster.hpp"
 
-#include "platform/physics/physics_world.hpp"
+#include "platform/physics/bullet_convert.hpp"
+#include "platform/physics/physics_system.hpp"
+#include "platform/physics/ray_targets.hpp"
 
 namespace Engine {
 
@@ -17,13 +19,14 @@ void* MaskedVehicleRaycaster::castRay(const btVector3& from, const btVector3& to
     }
     const btVector3 ray = to - from;
     const float length = ray.length();
-    const auto hit = world_.Raycast(from, ray, length, groundMask_, false);
+    RaycastHit hit;
     void* object = nullptr;
-    if (hit) {
-        result.m_hitPointInWorld = hit->point;
-        result.m_hitNormalInWorld = hit->normal.normalized();
-        result.m_distFraction = hit->distance / length;
-        object = hit->proxy->object;
+    if (targets_ != nullptr && targets_->Raycast(FromBullet(from), FromBullet(ray), length, hit)) {
+        result.m_hitPointInWorld = ToBullet(hit.point);
+        result.m_hitNormalInWorld = ToBullet(hit.normal).normalized();
+        result.m_distFraction = hit.distance / length;
+        // Bullet only asks whether something was hit; it treats the ground as fixed.
+        object = hit.collider;
     }
     cache_.push_back({from, to, result, object});
     return object;

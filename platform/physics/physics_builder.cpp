@@ -65,6 +65,8 @@ void PhysicsSystem::BuildStandalone(Collider& collider) {
     own.system = this;
     world_.Add(own.proxy);
     standalone_.push_back(&collider);
+    gridsStale_ = true;
+    staticsStale_ = true;
 }
 
 void PhysicsSystem::BuildBody(RigidBody& body) {
@@ -146,6 +148,7 @@ void PhysicsSystem::BuildBody(RigidBody& body) {
         rigid.setGravity(btVector3(0, 0, 0));
     }
     bodies_.push_back(&body);
+    gridsStale_ = true;
     BuildVehicle(body);
 }
 
@@ -160,7 +163,7 @@ void PhysicsSystem::BuildVehicle(RigidBody& body) {
             ground |= wheel->groundLayers;
         }
         ground &= ~PhysicsLayers::MaskOf(state.proxy.layer);
-        state.raycaster = std::make_unique<MaskedVehicleRaycaster>(world_, ground);
+        state.raycaster = std::make_unique<MaskedVehicleRaycaster>(ground);
         btRaycastVehicle::btVehicleTuning tuning;
         state.vehicle =
             std::make_unique<SubsteppedVehicle>(tuning, state.body.get(), state.raycaster.get());
@@ -179,6 +182,8 @@ void PhysicsSystem::BuildVehicle(RigidBody& body) {
             info.m_rollInfluence = wheel->rollInfluence;
             info.m_maxSuspensionForce = kMaxSuspensionForce;
             info.m_maxSuspensionTravelCm = wheel->suspensionDistance * 100.0f;
+            state.raycaster->CoverWheel(info.m_chassisConnectionPointCS.length() +
+                                        info.getSuspensionRestLength() + info.m_wheelsRadius);
         }
     }
     state.vehicle->ConfigureSubsteps(body.substeps_.speedThreshold, body.substeps_.below,

@@ -6,6 +6,7 @@
 #include "platform/core/scene.hpp"
 #include "platform/physics/bullet_convert.hpp"
 #include "platform/physics/collider.hpp"
+#include "platform/physics/masked_vehicle_raycaster.hpp"
 #include "platform/physics/physics_layers.hpp"
 #include "platform/physics/rigid_body.hpp"
 #include "platform/physics/substepped_vehicle.hpp"
@@ -76,6 +77,7 @@ void PhysicsSystem::Advance(float seconds) {
         UpdateVehicles();
         world_.Step(fixedStep_);
         SyncAfterStep();
+        gridsStale_ = true;
         accumulator_ -= fixedStep_;
         ++taken;
         ++steps_;
@@ -117,6 +119,64 @@ bool PhysicsSystem::Raycast(Vector3 origin, Vector3 direction, float length,
     return true;
 }
 
+const RayTargets& PhysicsSystem::RayTargetsNear(Vector3 center, float radius,
+                                                std::uint32_t layerMask) {
+    Flush();
+    return GatherRayTargets(center, radius, layerMask);
+}
+
+const RayTargets& PhysicsSystem::GatherRayTargets(Vector3 center, float radius,
+                                                  std::uint32_t layerMask) {
+    if (gridsStale_) {
+        RebuildGrids();
+    }
+    rayTargets_.Clear();
+    const Vector3 reach(radius, radius, radius);
+    bodyGrid_.Query(center - reach, center + reach, gridHits_);
+    for (int index : gridHits_) {
+        const RigidBody& body = *bodies_[index];
+        if ((layerMask & PhysicsLayers::MaskOf(body.state_->proxy.layer)) != 0) {
+            rayTargets_.AddObject(*body.state_->body, body.Colliders());
+        }
+    }
+    staticGrid_.Query(center - reach, center + reach, gridHits_);
+    for (int index : gridHits_) {
+        Collider* collider = gridStatics_[index];
+        if ((layerMask & PhysicsLayers::MaskOf(collider->own_->proxy.layer)) != 0) {
+            Collider* self[] = {collider};
+            rayTargets_.AddObject(*collider->own_->object, self);
+        }
+    }
+    return rayTargets_;
+}
+
+void PhysicsSystem::RebuildGrids() {
+    const auto bounds = [](const btCollisionObject& object, auto& grid) {
+        btVector3 min;
+        btVector3 max;
+        object.getCollisionShape()->getAabb(object.getWorldTransform(), min, max);
+        grid.Insert(FromBullet(min), FromBullet(max));
+    };
+    bodyGrid_.Clear();
+    for (const RigidBody* body : bodies_) {
+        bounds(*body->state_->body, bodyGrid_);
+    }
+    bodyGrid_.Finish();
+    if (staticsStale_) {
+        staticGrid_.Clear();
+        gridStatics_.clear();
+        for (Collider* collider : standalone_) {
+            if (collider->own_->proxy.kind == ProxyKind::Static) {
+                bounds(*collider->own_->object, staticGrid_);
+                gridStatics_.push_back(collider);
+            }
+        }
+        staticGrid_.Finish();
+        staticsStale_ = false;
+    }
+    gridsStale_ = false;
+}
+
 Subscription PhysicsSystem::OnBodiesTouched(std::function<void(Collider&, Collider&)> listener) {
     const std::uint64_t id = nextListenerId_++;
     touchListeners_.push_back({id, std::move(listener)});
@@ -141,6 +201,8 @@ void PhysicsSystem::ColliderDisabled(Collider& collider) {
     EraseValue(pendingColliders_, &collider);
     if (collider.own_->proxy.inWorld) {
         EraseValue(standalone_, &collider);
+        gridsStale_ = true;
+        staticsStale_ = true;
         collider.own_->system = nullptr;
         world_.Remove(collider.own_->proxy);
     }
@@ -160,6 +222,7 @@ void PhysicsSystem::BodyDisabled(RigidBody& body) {
         return;
     }
     EraseValue(bodies_, &body);
+    gridsStale_ = true;
     state.system = nullptr;
     world_.Remove(state.proxy);
 }
@@ -207,6 +270,8 @@ void PhysicsSystem::SyncBeforeStep() {
                 position + rotation * Vector3::Scale(collider->center, transform.LossyScale()),
                 rotation));
             world_.Dynamics().updateSingleAabb(own.object.get());
+            gridsStale_ = true;
+            staticsStale_ = true;
             own.syncedPosition = position;
             own.syncedRotation = rotation;
         }
@@ -219,7 +284,9 @@ void PhysicsSystem::UpdateVehicles() {
     // out the suspension's push and let the body sink through its springs.
     for (RigidBody* body : bodies_) {
         if (SubsteppedVehicle* vehicle = body->state_->vehicle.get()) {
-            body->state_->raycaster->NewStep();
+            MaskedVehicleRaycaster& raycaster = *body->state_->raycaster;
+            const Vector3 chassis = FromBullet(body->state_->body->getWorldTransform().getOrigin());
+            raycaster.NewStep(GatherRayTargets(chassis, raycaster.Reach(), raycaster.GroundMask()));
             vehicle->updateAction(&world_.Dynamics(), fixedStep_);
         }
     }

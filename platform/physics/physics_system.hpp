@@ -8,7 +8,9 @@
 #include "platform/core/clock.hpp"
 #include "platform/core/subscription.hpp"
 #include "platform/core/vector3.hpp"
+#include "platform/physics/body_grid.hpp"
 #include "platform/physics/physics_world.hpp"
+#include "platform/physics/ray_targets.hpp"
 #include "platform/reactive/stream.hpp"
 #include "platform/reactive/subscriber_list.hpp"
 
@@ -70,6 +72,11 @@ public:
     bool Raycast(Vector3 origin, Vector3 direction, float length, std::uint32_t layerMask,
                  RaycastHit& hit, bool hitTriggers = false);
 
+    // The solid colliders on the layers that a ray of up to `radius` from `center` can
+    // reach, for casting many rays from there (RayTargets::Raycast). Moving bodies are
+    // found through a grid rebuilt once per step. Valid until the next call.
+    const RayTargets& RayTargetsNear(Vector3 center, float radius, std::uint32_t layerMask);
+
     // Called before each step of a frame after its first, in the order of subscribing; one
     // subscribed while they run is first called before the next step.
     Subscription BeforeExtraStep(std::function<void()> listener);
@@ -95,6 +102,8 @@ private:
     void UpdateVehicles();
     void SyncAfterStep();
     Collider* ColliderOf(const PhysicsProxy& proxy, int childIndex = -1) const;
+    const RayTargets& GatherRayTargets(Vector3 center, float radius, std::uint32_t layerMask);
+    void RebuildGrids();
 
     void TriggerEntered(PhysicsProxy& trigger, PhysicsProxy& other) override;
     void TriggerLeft(PhysicsProxy& trigger, PhysicsProxy& other) override;
@@ -117,6 +126,15 @@ private:
     std::shared_ptr<Detail::SubscriberList<Unit>> extraStepListeners_ =
         std::make_shared<Detail::SubscriberList<Unit>>();
     std::uint64_t nextListenerId_ = 1;
+    // The bounds of `bodies_` (rebuilt after each step) and of the solid standalone
+    // colliders (rebuilt when one comes, goes or moves), for RayTargetsNear.
+    BodyGrid bodyGrid_;
+    BodyGrid staticGrid_;
+    std::vector<Collider*> gridStatics_;
+    bool gridsStale_ = true;
+    bool staticsStale_ = true;
+    std::vector<int> gridHits_;
+    RayTargets rayTargets_;
     Subscription hook_;
 };
 

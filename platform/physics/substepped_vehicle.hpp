@@ -4,14 +4,17 @@
 
 namespace Engine {
 
-// Bullet's raycast vehicle, updated in several sub-steps per physics step: fewer when the
-// car is slow, more when it is fast (speed in world units per second).
+// Bullet's raycast vehicle, updated in several sub-steps per physics step where they buy
+// accuracy: a car turning at speed takes up to the configured count (one count below the
+// speed threshold, one above it, speed in world units per second), a car going straight
+// or standing still takes one.
 class SubsteppedVehicle : public btRaycastVehicle {
 public:
     using btRaycastVehicle::btRaycastVehicle;
 
     void ConfigureSubsteps(float speedThreshold, int stepsBelowThreshold, int stepsAboveThreshold);
-    int SubstepsAt(float speed) const;
+    // Sub-steps at that speed and turn rate (radians per second about the car's up axis).
+    int SubstepsAt(float speed, float turnRate) const;
     // Braking force of a wheel in newtons; Bullet takes it as an impulse per sub-step.
     void SetBrakeForce(int wheel, float force);
 

@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/physics/masked_vehicle_raycaster.hpp"
 
 namespace Engine {
 namespace {
@@ -186,22 +185,6 @@ TEST_F(PhysicsWorldTest, RayShorterThanTheDistanceMisses) {
     Add(MakeBox("wall", ProxyKind::Static, {1, 1, 0.5f}, {0, 0, 5.5f}));
     EXPECT_FALSE(world.Raycast({0, 0, 0}, {0, 0, 1}, 4.9f, ~0u).has_value());
     EXPECT_TRUE(world.Raycast({0, 0, 0}, {0, 0, 1}, 5.1f, ~0u).has_value());
-}
-
-TEST_F(PhysicsWorldTest, WheelRaysSeeOnlyTheGroundLayers) {
-    constexpr int kGround = 1;
-    constexpr int kCars = 2;
-    Add(MakeBox("ground", ProxyKind::Static, {20, 0.5f, 20}, {0, -0.5f, 0}, kGround));
-    Add(MakeBox("zone", ProxyKind::Trigger, {2, 2, 2}, {0, 1, 0}, kGround));
-    Add(MakeBox("other car", ProxyKind::Dynamic, {1, 0.5f, 2}, {0, 0.5f, 0}, kCars));
-
-    MaskedVehicleRaycaster wheelRays(world, 1u << kGround);
-    btVehicleRaycaster::btVehicleRaycasterResult result;
-    void* hit = wheelRays.castRay({0, 3, 0}, {0, -1, 0}, result);
-    ASSERT_NE(hit, nullptr);
-    EXPECT_EQ(NameOf(*PhysicsWorld::ProxyOf(static_cast<btCollisionObject*>(hit))), "ground");
-    EXPECT_NEAR(result.m_hitPointInWorld.y(), 0, 1e-3);
-    EXPECT_NEAR(result.m_distFraction, 0.75f, 1e-3);
 }
 
 }  // namespace

@@ -1,0 +1,107 @@
+#include "platform/physics/body_grid.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Engine {
+namespace {
+
+// Cell coordinates are packed in 21 bits each. A box spanning more cells than this along
+// an axis is kept aside and checked by every query instead.
+constexpr int kMaxCellsPerAxis = 8;
+constexpr std::int64_t kCellBias = 1 << 20;
+constexpr std::uint64_t kCellMask = (1u << 21) - 1;
+
+bool Overlaps(Vector3 aMin, Vector3 aMax, Vector3 bMin, Vector3 bMax) {
+    return aMin.x <= bMax.x && bMin.x <= aMax.x && aMin.y <= bMax.y && bMin.y <= aMax.y &&
+           aMin.z <= bMax.z && bMin.z <= aMax.z;
+}
+
+std::uint64_t Key(int x, int y, int z) {
+    const auto pack = [](int c) { return static_cast<std::uint64_t>(c + kCellBias) & kCellMask; };
+    return (pack(x) << 42) | (pack(y) << 21) | pack(z);
+}
+
+}  // namespace
+
+BodyGrid::Cells BodyGrid::CellsOf(Vector3 min, Vector3 max) const {
+    const auto cell = [this](float coordinate) {
+        const float c = std::floor(coordinate / cellSize_);
+        if (std::isnan(c)) {
+            return 0;
+        }
+        return static_cast<int>(std::clamp(c, -static_cast<float>(kCellBias),
+                                           static_cast<float>(kCellBias - 1)));
+    };
+    Cells cells{cell(min.x), cell(min.y), cell(min.z), cell(max.x), cell(max.y), cell(max.z)};
+    cells.large = cells.x1 - cells.x0 >= kMaxCellsPerAxis ||
+                  cells.y1 - cells.y0 >= kMaxCellsPerAxis ||
+                  cells.z1 - cells.z0 >= kMaxCellsPerAxis;
+    return cells;
+}
+
+void BodyGrid::Clear() {
+    entries_.clear();
+    boxes_.clear();
+    oversized_.clear();
+}
+
+int BodyGrid::Insert(Vector3 min, Vector3 max) {
+    const int index = static_cast<int>(boxes_.size());
+    boxes_.push_back({min, max});
+    const Cells cells = CellsOf(min, max);
+    if (cells.large) {
+        oversized_.push_back(index);
+        return index;
+    }
+    for (int x = cells.x0; x <= cells.x1; ++x) {
+        for (int y = cells.y0; y <= cells.y1; ++y) {
+            for (int z = cells.z0; z <= cells.z1; ++z) {
+                entries_.push_back({Key(x, y, z), index});
+            }
+        }
+    }
+    return index;
+}
+
+void BodyGrid::Finish() {
+    std::sort(entries_.begin(), entries_.end(), [](const Entry& a, const Entry& b) {
+        return a.cell != b.cell ? a.cell < b.cell : a.index < b.index;
+    });
+}
+
+void BodyGrid::Query(Vector3 min, Vector3 max, std::vector<int>& found) const {
+    found.clear();
+    const auto keep = [&](int index) {
+        const Box& box = boxes_[index];
+        if (Overlaps(min, max, box.min, box.max)) {
+            found.push_back(index);
+        }
+    };
+    const Cells cells = CellsOf(min, max);
+    if (cells.large) {
+        for (int index = 0; index < static_cast<int>(boxes_.size()); ++index) {
+            keep(index);
+        }
+        return;
+    }
+    for (int index : oversized_) {
+        keep(index);
+    }
+    const auto byCell = [](const Entry& e, std::uint64_t cell) { return e.cell < cell; };
+    for (int x = cells.x0; x <= cells.x1; ++x) {
+        for (int y = cells.y0; y <= cells.y1; ++y) {
+            for (int z = cells.z0; z <= cells.z1; ++z) {
+                const std::uint64_t key = Key(x, y, z);
+                auto it = std::lower_bound(entries_.begin(), entries_.end(), key, byCell);
+                for (; it != entries_.end() && it->cell == key; ++it) {
+                    keep(it->index);
+                }
+            }
+        }
+    }
+    std::sort(found.begin(), found.end());
+    found.erase(std::unique(found.begin(), found.end()), found.end());
+}
+
+}  // namespace Engine

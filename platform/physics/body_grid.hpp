@@ -1,0 +1,46 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/core/vector3.hpp"
+
+namespace Engine {
+
+// A uniform grid over boxes (the moving bodies' bounds), rebuilt whenever they move, that
+// answers "which boxes overlap this box" without visiting the others. Filled with Insert,
+// then Finish; queries in between a Finish and the next Clear. Boxes are numbered in the
+// order they were inserted, from 0.
+class BodyGrid {
+public:
+    explicit BodyGrid(float cellSize = 8.0f) : cellSize_(cellSize) {}
+
+    void Clear();
+    int Insert(Vector3 min, Vector3 max);
+    void Finish();
+    // The indices of the boxes that overlap [min, max], each once, in ascending order.
+    void Query(Vector3 min, Vector3 max, std::vector<int>& found) const;
+
+private:
+    struct Entry {
+        std::uint64_t cell;
+        int index;
+    };
+    struct Box {
+        Vector3 min;
+        Vector3 max;
+    };
+    struct Cells {
+        int x0, y0, z0, x1, y1, z1;
+        bool large = false;
+    };
+
+    Cells CellsOf(Vector3 min, Vector3 max) const;
+
+    float cellSize_;
+    std::vector<Entry> entries_;
+    std::vector<Box> boxes_;
+    std::vector<int> oversized_;
+};
+
+}  // namespace Engine
