@@ -13,7 +13,7 @@ namespace Engine {
 // order they were inserted, from 0.
 class BodyGrid {
 public:
-    explicit BodyGrid(float cellSize = 8.0f) : cellSize_(cellSize) {}
+    explicit BodyGrid(float cellSize) : cellSize_(cellSize) {}
 
     void Clear();
     int Insert(Vector3 min, Vector3 max);

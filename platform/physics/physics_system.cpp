@@ -139,6 +139,9 @@ const RayTargets& PhysicsSystem::GatherRayTargets(Vector3 center, float radius,
             rayTargets_.AddObject(*body.state_->body, body.Colliders());
         }
     }
+    if ((layerMask & staticLayers_) == 0) {
+        return rayTargets_;
+    }
     staticGrid_.Query(center - reach, center + reach, gridHits_);
     for (int index : gridHits_) {
         Collider* collider = gridStatics_[index];
@@ -165,10 +168,12 @@ void PhysicsSystem::RebuildGrids() {
     if (staticsStale_) {
         staticGrid_.Clear();
         gridStatics_.clear();
+        staticLayers_ = 0;
         for (Collider* collider : standalone_) {
             if (collider->own_->proxy.kind == ProxyKind::Static) {
                 bounds(*collider->own_->object, staticGrid_);
                 gridStatics_.push_back(collider);
+                staticLayers_ |= PhysicsLayers::MaskOf(collider->own_->proxy.layer);
             }
         }
         staticGrid_.Finish();

@@ -128,8 +128,10 @@ private:
     std::uint64_t nextListenerId_ = 1;
     // The bounds of `bodies_` (rebuilt after each step) and of the solid standalone
     // colliders (rebuilt when one comes, goes or moves), for RayTargetsNear.
-    BodyGrid bodyGrid_;
-    BodyGrid staticGrid_;
+    BodyGrid bodyGrid_{8.0f};
+    // Road pieces are large: coarser cells keep them in the grid.
+    BodyGrid staticGrid_{32.0f};
+    std::uint32_t staticLayers_ = 0;
     std::vector<Collider*> gridStatics_;
     bool gridsStale_ = true;
     bool staticsStale_ = true;

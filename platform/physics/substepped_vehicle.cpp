@@ -9,7 +9,7 @@ namespace {
 // Sideways acceleration (world units per second squared) at which a car on a curve takes
 // all its sub-steps; below it, its share of them. The sub-steps only refine the tyres'
 // grip against the body's turn, so a car going straight or standing needs one.
-constexpr float kFullTurnAcceleration = 6.0f;
+constexpr float kFullTurnAcceleration = 20.0f;
 
 }  // namespace
 
