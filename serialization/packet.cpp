@@ -2,10 +2,13 @@
 
 #include <lzf.h>
 
+#include <algorithm>
 #include <limits>
 
 #include "platform/log/log.hpp"
 #include "serialization/errors.hpp"
+#include "serialization/packet_buffer.hpp"
+#include "serialization/wire.hpp"
 
 namespace Vorel {
 namespace {
@@ -17,10 +20,47 @@ constexpr int64_t kMaxLzfExpansion = 88;
 }  // namespace
 
 Packet::Packet() {
-    clear();
+    Reset();
+}
+
+Packet::Packet(Packet&& other) {
+    *this = std::move(other);
+}
+
+Packet& Packet::operator=(Packet&& other) {
+    if (this != &other) {
+        clear();
+        other.OwnBytes();
+        packetStartPosition = other.packetStartPosition;
+        packetEndPosition = other.packetEndPosition;
+        buffer = std::move(other.buffer);
+        compressSize = other.compressSize;
+        dataSize = other.dataSize;
+        dataField = other.dataField;
+        readPosition = other.readPosition;
+        writePosition = other.writePosition;
+        endOfDataField = other.endOfDataField;
+        receivedSize = other.receivedSize;
+        readLimit_ = other.readLimit_;
+    }
+    return *this;
+}
+
+Packet::~Packet() {
+    if (lender_ != nullptr) {
+        lender_->Release(*this);
+    }
 }
 
 void Packet::clear() {
+    if (lender_ != nullptr) {
+        lender_->Release(*this);
+    }
+    Reset();
+}
+
+void Packet::Reset() {
+    view_ = nullptr;
     packetStartPosition = 0;
     compressSize = 3;
     dataSize = 7;
@@ -30,6 +70,7 @@ void Packet::clear() {
     endOfDataField = kHeaderSize;
     buffer.Init();
     receivedSize = 0;
+    readLimit_ = kHeaderSize;
 }
 
 void Packet::setValidPacketHeader() {
@@ -42,12 +83,14 @@ void Packet::setValidPacketHeader() {
 }
 
 void Packet::writeData(std::span<const uint8_t> bytes, int32_t size) {
+    OwnBytes();
     buffer.Relpace(writePosition, bytes, size);
     writePosition += size;
     receivedSize += size;
 }
 
 bool Packet::setValidPacket(bool /*bCompress*/) {
+    OwnBytes();
     const int32_t size = writePosition - dataField;
     SetDataSize(size);
     if (size == 0) {
@@ -68,8 +111,10 @@ bool Packet::setValidPacket(bool /*bCompress*/) {
 }
 
 void Packet::copyToBuffer(std::span<const uint8_t> bytes) {
+    OwnBytes();
     buffer.Relpace(0, bytes, static_cast<int32_t>(bytes.size()));
     receivedSize = static_cast<int32_t>(bytes.size());
+    UpdateReadLimit();
 }
 
 int32_t Packet::isValidPacket() {
@@ -81,10 +126,9 @@ int32_t Packet::isValidPacket() {
 }
 
 bool Packet::isValidPacketHeader() const {
-    return receivedSize - packetStartPosition >= 3 &&
-           buffer[packetStartPosition] == PACKET_START1 &&
-           buffer[packetStartPosition + 1] == PACKET_START2 &&
-           buffer[packetStartPosition + 2] == PROTOCOL_VER;
+    const uint8_t* start = Bytes() + packetStartPosition;
+    return receivedSize - packetStartPosition >= 3 && start[0] == PACKET_START1 &&
+           start[1] == PACKET_START2 && start[2] == PROTOCOL_VER;
 }
 
 int32_t Packet::isValidPacketTail() {
@@ -100,28 +144,49 @@ int32_t Packet::isValidPacketTail() {
     if (receivedSize < packetEndPosition + kTailSize) {
         return 0;
     }
-    if (buffer[packetEndPosition + 1] != PACKET_END1 ||
-        buffer[packetEndPosition + 2] != PACKET_END2) {
+    if (Bytes()[packetEndPosition + 1] != PACKET_END1 ||
+        Bytes()[packetEndPosition + 2] != PACKET_END2) {
         return 0;
     }
     if (compressed) {
+        if (lender_ != nullptr) {
+            OwnBytes();
+        }
         Decompress(stored, data);
         packetEndPosition = dataField + data;
     }
     endOfDataField = dataField + data;
+    UpdateReadLimit();
     return static_cast<int32_t>(n) + kHeaderSize + kTailSize;
 }
 
+// The packet's own array receives the header and the decompressed payload. Bytes that
+// PacketBuffer lets it check in place are decompressed straight from the stream; its own
+// stored bytes (which the payload overwrites) and bytes to decrypt are copied out first,
+// into a scratch buffer kept for the thread's next packet unless it was a large one.
 void Packet::Decompress(int32_t storedSize, int32_t dataBytes) {
-    std::vector<uint8_t> stored(buffer.ToArray().begin() + dataField,
-                                buffer.ToArray().begin() + dataField + storedSize);
-    DoDecrypt(stored);
+    constexpr std::size_t kKeptScratch = 64 * 1024;
+    thread_local std::vector<uint8_t> scratch;
+    const uint8_t* source = Bytes() + dataField;
+    if (view_ == nullptr || mEnableEncrypt) {
+        scratch.assign(source, source + storedSize);
+        DoDecrypt(scratch);
+        source = scratch.data();
+    }
+    if (view_ != nullptr) {
+        const uint8_t* header = view_;
+        view_ = nullptr;
+        buffer.Init();
+        buffer.Relpace(0, std::span(header, kHeaderSize), kHeaderSize);
+    }
     unsigned int produced = 0;
-    std::vector<uint8_t> plain;
     if (dataBytes > 0 && dataBytes <= storedSize * kMaxLzfExpansion) {
-        plain.resize(static_cast<std::size_t>(dataBytes));
-        produced = lzf_decompress(stored.data(), static_cast<unsigned int>(storedSize),
-                                  plain.data(), static_cast<unsigned int>(dataBytes));
+        produced = lzf_decompress(source, static_cast<unsigned int>(storedSize),
+                                  buffer.WritableRange(dataField, dataBytes),
+                                  static_cast<unsigned int>(dataBytes));
+    }
+    if (scratch.capacity() > kKeptScratch) {
+        std::vector<uint8_t>().swap(scratch);
     }
     if (produced == 0 || produced != static_cast<unsigned int>(dataBytes)) {
         Engine::Log::Console("decompress Failure");
@@ -129,15 +194,48 @@ void Packet::Decompress(int32_t storedSize, int32_t dataBytes) {
                           " bytes did not decompress to the announced " +
                           std::to_string(dataBytes) + " bytes: the packet is damaged");
     }
-    buffer.Relpace(dataField, plain, dataBytes);
 }
 
-void Packet::CheckRead(int32_t size) const {
-    const int64_t end = static_cast<int64_t>(readPosition) + size;
-    if (size >= 0 && end <= static_cast<int64_t>(dataField) + GetDataSize() &&
-        end <= endOfDataField) {
+void Packet::UpdateReadLimit() {
+    const int64_t announced = static_cast<int64_t>(dataField) + GetDataSize();
+    readLimit_ = static_cast<int32_t>(
+        std::clamp<int64_t>(std::min<int64_t>(announced, endOfDataField), 0,
+                            std::numeric_limits<int32_t>::max()));
+}
+
+void Packet::OwnBytes() const {
+    if (view_ == nullptr) {
         return;
     }
+    if (lender_ != nullptr) {
+        lender_->GiveBack(*this);
+    } else {
+        KeepViewedBytes();
+    }
+}
+
+void Packet::ViewReceived(PacketBuffer* lender, const uint8_t* bytes, int32_t size) {
+    Reset();
+    view_ = bytes;
+    lender_ = lender;
+    receivedSize = size;
+    UpdateReadLimit();
+}
+
+void Packet::KeepViewedBytes() const {
+    const uint8_t* viewed = view_;
+    view_ = nullptr;
+    lender_ = nullptr;
+    buffer.Init();
+    buffer.Relpace(0, std::span(viewed, static_cast<std::size_t>(receivedSize)), receivedSize);
+}
+
+void Packet::ForgetView() const {
+    view_ = nullptr;
+    lender_ = nullptr;
+}
+
+void Packet::ReadFailed(int32_t size) const {
     Engine::Log::Error(
         "error readdata In Packet::readData( readPos:" + std::to_string(readPosition) + ") ");
     Engine::Log::Error("StackTrace: ");
@@ -149,18 +247,14 @@ void Packet::CheckRead(int32_t size) const {
 }
 
 void Packet::readData(std::vector<uint8_t>& bytes, int32_t size) {
-    CheckRead(size);
-    const auto& all = buffer.ToArray();
-    bytes.assign(all.begin() + readPosition, all.begin() + readPosition + size);
-    readPosition += size;
+    const uint8_t* at = Take(size);
+    bytes.assign(at, at + size);
 }
 
 void Packet::readData(std::span<uint8_t> out) {
     const auto size = static_cast<int32_t>(out.size());
-    CheckRead(size);
-    const auto& all = buffer.ToArray();
-    std::copy_n(all.begin() + readPosition, size, out.begin());
-    readPosition += size;
+    const uint8_t* at = Take(size);
+    std::copy_n(at, size, out.begin());
 }
 
 bool Packet::isReadPosition() const {
@@ -171,15 +265,13 @@ bool Packet::isReadPosition() const {
     throw PacketError("the packet has already been read from: clear it before reusing it");
 }
 
+// Header fields lie within the first 11 bytes, which every packet holds.
 int32_t Packet::ReadInt32(int32_t position) const {
-    uint32_t value = 0;
-    for (int i = 3; i >= 0; --i) {
-        value = (value << 8) | buffer[position + i];
-    }
-    return static_cast<int32_t>(value);
+    return Wire::Load<int32_t>(Bytes() + position);
 }
 
 void Packet::WriteInt32(int32_t position, int32_t value) {
+    OwnBytes();
     const auto bits = static_cast<uint32_t>(value);
     for (int i = 0; i < 4; ++i) {
         buffer.Set(position + i, static_cast<uint8_t>(bits >> (8 * i)));

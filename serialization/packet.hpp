@@ -9,12 +9,19 @@
 
 namespace Vorel {
 
+class PacketBuffer;
+
 enum EncryptType : int32_t { Encrypt_None = 0, Encrypt_XOR = 1, Encrypt_AES128 = 2 };
 
 // The framing unit of the format: an 11-byte header (FF FE 01, compressed size, data
 // size), the payload and a 3-byte tail (01 FE FF). One object serves as writer
 // (setValidPacketHeader, writeData..., setValidPacket) and as reader (copyToBuffer,
 // isValidPacket, readData...). Errors are raised as PacketError.
+//
+// A packet that PacketBuffer::readPacket fills may read its bytes in place from the
+// stream's own buffer. It copies them into its own array before anything changes them: when
+// it is written to, moved, or its buffer is asked for, and when the stream is reset,
+// destroyed, or hands its next packet to another Packet object.
 class Packet {
 public:
     static constexpr int32_t nMaxBufferSize = 8192;
@@ -37,8 +44,9 @@ public:
     // Packets are reused, moved, never copied.
     Packet(const Packet&) = delete;
     Packet& operator=(const Packet&) = delete;
-    Packet(Packet&&) = default;
-    Packet& operator=(Packet&&) = default;
+    Packet(Packet&& other);
+    Packet& operator=(Packet&& other);
+    ~Packet();
 
     void clear();
 
@@ -46,7 +54,10 @@ public:
     void setValidPacketHeader();
     void writeData(std::span<const uint8_t> bytes, int32_t size);
     bool setValidPacket(bool bCompress);
-    const std::vector<uint8_t>& getPacketBuffer() const { return buffer.ToArray(); }
+    const std::vector<uint8_t>& getPacketBuffer() const {
+        OwnBytes();
+        return buffer.ToArray();
+    }
     int32_t getPacketSize() const { return packetEndPosition - packetStartPosition + kTailSize; }
 
     // Reading.
@@ -57,6 +68,25 @@ public:
     void readData(std::vector<uint8_t>& bytes, int32_t size);
     // Reads exactly out.size() payload bytes into `out`.
     void readData(std::span<uint8_t> out);
+    // Reads in place: the next `size` payload bytes, with the checks and errors of readData.
+    const uint8_t* Take(int32_t size) {
+        if (size < 0 || size > readLimit_ - readPosition) {
+            ReadFailed(size);
+        }
+        const uint8_t* at = Bytes() + readPosition;
+        readPosition += size;
+        return at;
+    }
+    // The next `size` payload bytes when that many are left; otherwise null, and nothing
+    // is read (so the caller can read field by field and fail at the right one).
+    const uint8_t* TryTake(int32_t size) {
+        if (size > readLimit_ - readPosition) {
+            return nullptr;
+        }
+        const uint8_t* at = Bytes() + readPosition;
+        readPosition += size;
+        return at;
+    }
     int32_t getReadRemindSize() const { return endOfDataField - readPosition; }
     bool isReadPosition() const;
 
@@ -64,7 +94,10 @@ public:
     int32_t GetDataSize() const { return ReadInt32(dataSize); }
     int32_t getDataSize() const { return GetDataSize(); }
     void SetCompressSize(int32_t value) { WriteInt32(compressSize, value); }
-    void SetDataSize(int32_t value) { WriteInt32(dataSize, value); }
+    void SetDataSize(int32_t value) {
+        WriteInt32(dataSize, value);
+        UpdateReadLimit();
+    }
     int32_t getReceivedSize() const { return receivedSize; }
 
     static void SetEnableEncrypt(bool enable);
@@ -73,14 +106,28 @@ public:
     static void DoDecrypt(std::span<uint8_t> bytes);
 
 private:
+    friend class PacketBuffer;
+
+    const uint8_t* Bytes() const { return view_ != nullptr ? view_ : buffer.Data(); }
+    // Copies viewed bytes into the packet's own array, before they are changed.
+    void OwnBytes() const;
+    // For PacketBuffer, under its lock: read `size` bytes in place from its buffer.
+    void ViewReceived(PacketBuffer* lender, const uint8_t* bytes, int32_t size);
+    // For PacketBuffer, under its lock: keep the viewed bytes (copied), or let them go.
+    void KeepViewedBytes() const;
+    void ForgetView() const;
+    void Reset();
+
     int32_t ReadInt32(int32_t position) const;
     void WriteInt32(int32_t position, int32_t value);
-    void CheckRead(int32_t size) const;
+    [[noreturn]] void ReadFailed(int32_t size) const;
+    // Reads end at the end of the received payload and within the announced data size.
+    void UpdateReadLimit();
     void Decompress(int32_t storedSize, int32_t dataBytes);
 
     int32_t packetStartPosition = 0;
     int32_t packetEndPosition = 0;
-    ResizableByteArray buffer;
+    mutable ResizableByteArray buffer;
     int32_t compressSize = 3;
     int32_t dataSize = 7;
     int32_t dataField = kHeaderSize;
@@ -88,6 +135,11 @@ private:
     int32_t writePosition = kHeaderSize;
     int32_t endOfDataField = kHeaderSize;
     int32_t receivedSize = 0;
+    int32_t readLimit_ = kHeaderSize;
+    // Received bytes read in place, and the stream they belong to; null when the packet
+    // holds its bytes itself.
+    mutable const uint8_t* view_ = nullptr;
+    mutable PacketBuffer* lender_ = nullptr;
 };
 
 }  // namespace Vorel

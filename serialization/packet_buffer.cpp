@@ -4,6 +4,8 @@
 #include <cstring>
 #include <stdexcept>
 
+#include "serialization/wire.hpp"
+
 namespace Vorel {
 namespace {
 
@@ -11,52 +13,104 @@ namespace {
 // least half the buffer, so every byte is moved at most once on average.
 constexpr std::size_t kCompactThreshold = 4096;
 
-int32_t ReadInt32(const uint8_t* bytes) {
-    return static_cast<int32_t>(
-        static_cast<uint32_t>(bytes[0]) | static_cast<uint32_t>(bytes[1]) << 8 |
-        static_cast<uint32_t>(bytes[2]) << 16 | static_cast<uint32_t>(bytes[3]) << 24);
-}
-
 }  // namespace
+
+PacketBuffer::~PacketBuffer() {
+    std::lock_guard lock(mutex_);
+    EndLoan();
+}
 
 void PacketBuffer::Init() {
     std::lock_guard lock(mutex_);
+    EndLoan();
     _Buffer.clear();
     head_ = 0;
     scanned_ = 0;
+    dropped_ = 0;
+    appended_.store(0, std::memory_order_release);
+    wanted_.store(0, std::memory_order_relaxed);
 }
 
 bool PacketBuffer::addBuffer(std::span<const uint8_t> pBuff, int32_t size) {
     const auto wanted = static_cast<std::size_t>(std::max(size, 0));
     const std::size_t present = std::min(wanted, pBuff.size());
     std::lock_guard lock(mutex_);
-    _Buffer.insert(_Buffer.end(), pBuff.begin(),
-                   pBuff.begin() + static_cast<std::ptrdiff_t>(present));
+    if (lent_ == nullptr) {
+        if (head_ == _Buffer.size() || (head_ >= kCompactThreshold && head_ * 2 >= _Buffer.size())) {
+            Compact();
+        }
+    } else if (_Buffer.size() + wanted > _Buffer.capacity()) {
+        // A packet still reads the old bytes in place: move the unconsumed ones to a new
+        // buffer and keep the old one until that packet is done.
+        std::vector<uint8_t> moved;
+        moved.reserve(std::max<std::size_t>(2 * (_Buffer.size() - head_ + wanted), 1024));
+        moved.assign(_Buffer.begin() + static_cast<std::ptrdiff_t>(head_), _Buffer.end());
+        retired_.push_back(std::move(_Buffer));
+        _Buffer = std::move(moved);
+        dropped_ += head_;
+        head_ = 0;
+    }
+    if (present == 1) {
+        _Buffer.push_back(pBuff[0]);
+    } else {
+        _Buffer.insert(_Buffer.end(), pBuff.begin(),
+                       pBuff.begin() + static_cast<std::ptrdiff_t>(present));
+    }
     _Buffer.resize(_Buffer.size() + (wanted - present), 0);
+    appended_.store(dropped_ + _Buffer.size(), std::memory_order_release);
     return true;
 }
 
 bool PacketBuffer::readPacket(Packet& packet) {
+    if (appended_.load(std::memory_order_acquire) < wanted_.load(std::memory_order_relaxed)) {
+        return false;
+    }
+    if (packet.lender_ != nullptr && packet.lender_ != this) {
+        packet.clear();
+    }
     std::lock_guard lock(mutex_);
     if (head_ == _Buffer.size()) {
         return false;
     }
     bool complete = false;
-    const std::size_t at = FindHeader(head_ + scanned_, complete);
+    std::size_t needed = 0;
+    std::size_t at = FindHeader(head_ + scanned_, complete, needed);
     scanned_ = at - head_;
     if (!complete) {
+        WaitFor(needed);
         return false;
     }
-    const uint8_t* header = _Buffer.data() + at;
-    const int32_t stored = ReadInt32(header + 3);
-    const int64_t payload = stored > 0 ? stored : ReadInt32(header + 7);
+    const int32_t stored = Wire::Load<int32_t>(_Buffer.data() + at + 3);
+    const int64_t payload = stored > 0 ? stored : Wire::Load<int32_t>(_Buffer.data() + at + 7);
     const auto length = static_cast<std::size_t>(payload + Packet::kHeaderSize + Packet::kTailSize);
     if (_Buffer.size() - at < length) {
+        WaitFor(at + length);
         return false;
     }
-    packet.clear();
-    packet.copyToBuffer(std::span(header, length));
-    const int32_t used = packet.isValidPacket();
+    // The packet is overwritten now, so nothing reads this buffer in place any more.
+    if (lent_ == &packet) {
+        packet.ForgetView();
+        lent_ = nullptr;
+    }
+    EndLoan();
+    if (head_ >= kCompactThreshold && head_ * 2 >= _Buffer.size()) {
+        at -= head_;
+        Compact();
+    }
+    const uint8_t* bytes = _Buffer.data() + at;
+    int32_t used = 0;
+    if (stored > 0) {
+        // Checked in place and decompressed into the packet's own array, under the lock.
+        packet.ViewReceived(nullptr, bytes, static_cast<int32_t>(length));
+        used = packet.isValidPacket();
+        if (packet.view_ != nullptr) {
+            packet.KeepViewedBytes();
+        }
+    } else {
+        packet.ViewReceived(this, bytes, static_cast<int32_t>(length));
+        lent_ = &packet;
+        used = packet.isValidPacket();
+    }
     if (used > 0) {
         Consume(scanned_ + static_cast<std::size_t>(used));
         return true;
@@ -66,19 +120,23 @@ bool PacketBuffer::readPacket(Packet& packet) {
     return false;
 }
 
-std::size_t PacketBuffer::FindHeader(std::size_t from, bool& complete) const {
+std::size_t PacketBuffer::FindHeader(std::size_t from, bool& complete,
+                                     std::size_t& needed) const {
     complete = false;
     const std::size_t end = _Buffer.size();
     const uint8_t* data = _Buffer.data();
     std::size_t pos = from;
     while (pos + 3 <= end) {
-        const void* hit = std::memchr(data + pos, Packet::PACKET_START1, end - 2 - pos);
-        if (hit == nullptr) {
-            break;
+        if (data[pos] != Packet::PACKET_START1) {
+            const void* hit = std::memchr(data + pos, Packet::PACKET_START1, end - 2 - pos);
+            if (hit == nullptr) {
+                break;
+            }
+            pos = static_cast<std::size_t>(static_cast<const uint8_t*>(hit) - data);
         }
-        pos = static_cast<std::size_t>(static_cast<const uint8_t*>(hit) - data);
         if (data[pos + 1] == Packet::PACKET_START2 && data[pos + 2] == Packet::PROTOCOL_VER) {
             if (pos + Packet::kHeaderSize > end) {
+                needed = pos + Packet::kHeaderSize;
                 return pos;
             }
             if (SaneHeader(pos)) {
@@ -89,25 +147,58 @@ std::size_t PacketBuffer::FindHeader(std::size_t from, bool& complete) const {
         ++pos;
     }
     // The last two bytes may still become the start of a header.
+    needed = end + 1;
     return std::max(from, end >= 2 ? end - 2 : 0);
 }
 
+// A compressed size of 0 or less means the payload is stored plain; a negative data
+// size, or either size above the limit, cannot be a packet.
 bool PacketBuffer::SaneHeader(std::size_t at) const {
-    const int32_t stored = ReadInt32(_Buffer.data() + at + 3);
-    const int32_t data = ReadInt32(_Buffer.data() + at + 7);
-    return stored >= 0 && data >= 0 && stored <= maxDataSize_ && data <= maxDataSize_;
+    const int32_t stored = Wire::Load<int32_t>(_Buffer.data() + at + 3);
+    const int32_t data = Wire::Load<int32_t>(_Buffer.data() + at + 7);
+    return stored <= maxDataSize_ && data >= 0 && data <= maxDataSize_;
 }
 
 void PacketBuffer::Consume(std::size_t count) {
     head_ += count;
     scanned_ = 0;
-    if (head_ >= _Buffer.size()) {
-        _Buffer.clear();
-        head_ = 0;
-    } else if (head_ >= kCompactThreshold && head_ * 2 >= _Buffer.size()) {
-        _Buffer.erase(_Buffer.begin(), _Buffer.begin() + static_cast<std::ptrdiff_t>(head_));
-        head_ = 0;
+    wanted_.store(0, std::memory_order_relaxed);
+}
+
+void PacketBuffer::Compact() {
+    _Buffer.erase(_Buffer.begin(), _Buffer.begin() + static_cast<std::ptrdiff_t>(head_));
+    dropped_ += head_;
+    head_ = 0;
+}
+
+void PacketBuffer::WaitFor(std::size_t bufferSize) {
+    wanted_.store(dropped_ + bufferSize, std::memory_order_relaxed);
+}
+
+void PacketBuffer::EndLoan() {
+    if (lent_ != nullptr) {
+        lent_->KeepViewedBytes();
+        lent_ = nullptr;
     }
+    retired_.clear();
+}
+
+void PacketBuffer::Release(const Packet& packet) {
+    std::lock_guard lock(mutex_);
+    packet.ForgetView();
+    if (lent_ == &packet) {
+        lent_ = nullptr;
+        retired_.clear();
+    }
+}
+
+void PacketBuffer::GiveBack(const Packet& packet) {
+    std::lock_guard lock(mutex_);
+    if (lent_ == &packet) {
+        lent_ = nullptr;
+        retired_.clear();
+    }
+    packet.KeepViewedBytes();
 }
 
 void PacketBuffer::SetMaxDataSize(int32_t limit) {
@@ -116,6 +207,7 @@ void PacketBuffer::SetMaxDataSize(int32_t limit) {
     }
     std::lock_guard lock(mutex_);
     maxDataSize_ = limit;
+    wanted_.store(0, std::memory_order_relaxed);
 }
 
 int32_t PacketBuffer::MaxDataSize() const {

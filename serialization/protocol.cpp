@@ -19,17 +19,6 @@ void WriteLittleEndian(Packet& packet, U bits) {
     packet.writeData(bytes, static_cast<int32_t>(bytes.size()));
 }
 
-template <typename U>
-U ReadLittleEndian(Packet& packet) {
-    std::array<uint8_t, sizeof(U)> bytes{};
-    packet.readData(bytes);
-    U bits = 0;
-    for (std::size_t i = sizeof(U); i-- > 0;) {
-        bits = static_cast<U>((bits << 8) | bytes[i]);
-    }
-    return bits;
-}
-
 }  // namespace
 
 void Protocol::Write(Packet& packet, bool value) {
@@ -91,54 +80,11 @@ void Protocol::Write(Packet& packet, const Protocol& value) {
     Write(packet, factory->idl_hash);
 }
 
-void Protocol::Read(Packet& packet, bool& value) {
-    value = ReadLittleEndian<uint8_t>(packet) != 0;
-}
-void Protocol::Read(Packet& packet, char16_t& value) {
-    value = ReadLittleEndian<uint8_t>(packet);
-}
-void Protocol::Read(Packet& packet, uint8_t& value) {
-    value = ReadLittleEndian<uint8_t>(packet);
-}
-void Protocol::Read(Packet& packet, int16_t& value) {
-    value = static_cast<int16_t>(ReadLittleEndian<uint16_t>(packet));
-}
-void Protocol::Read(Packet& packet, uint16_t& value) {
-    value = ReadLittleEndian<uint16_t>(packet);
-}
-void Protocol::Read(Packet& packet, int32_t& value) {
-    value = static_cast<int32_t>(ReadLittleEndian<uint32_t>(packet));
-}
-void Protocol::Read(Packet& packet, uint32_t& value) {
-    value = ReadLittleEndian<uint32_t>(packet);
-}
-void Protocol::Read(Packet& packet, int64_t& value) {
-    value = static_cast<int64_t>(ReadLittleEndian<uint64_t>(packet));
-}
-void Protocol::Read(Packet& packet, uint64_t& value) {
-    value = ReadLittleEndian<uint64_t>(packet);
-}
-void Protocol::Read(Packet& packet, float& value) {
-    value = std::bit_cast<float>(ReadLittleEndian<uint32_t>(packet));
-}
-void Protocol::Read(Packet& packet, double& value) {
-    value = std::bit_cast<double>(ReadLittleEndian<uint64_t>(packet));
-}
-
 void Protocol::Read(Packet& packet, std::string& value) {
     int32_t byteCount = 0;
     Read(packet, byteCount);
-    std::vector<uint8_t> bytes;
-    packet.readData(bytes, byteCount);
-    std::u16string units;
-    units.reserve(bytes.size() / 2 + 1);
-    for (std::size_t i = 0; i + 1 < bytes.size(); i += 2) {
-        units += static_cast<char16_t>(bytes[i] | (bytes[i + 1] << 8));
-    }
-    if (bytes.size() % 2 != 0) {
-        units += u'\xFFFD';
-    }
-    value = Utf16ToUtf8(units);
+    const uint8_t* bytes = packet.Take(byteCount);
+    Utf16LeToUtf8(std::span(bytes, static_cast<std::size_t>(byteCount)), value);
 }
 
 int32_t Protocol::ReadCount(Packet& packet) {

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "serialization/packet.hpp"
+#include "serialization/wire.hpp"
 
 namespace Vorel {
 
@@ -53,22 +54,30 @@ public:
     // Restarts the packet and writes the object header of `value`.
     static void Write(Packet& packet, const Protocol& value);
 
-    static void Read(Packet& packet, bool& value);
-    static void Read(Packet& packet, char16_t& value);
-    static void Read(Packet& packet, uint8_t& value);
-    static void Read(Packet& packet, int16_t& value);
-    static void Read(Packet& packet, uint16_t& value);
-    static void Read(Packet& packet, int32_t& value);
-    static void Read(Packet& packet, uint32_t& value);
-    static void Read(Packet& packet, int64_t& value);
-    static void Read(Packet& packet, uint64_t& value);
-    static void Read(Packet& packet, float& value);
-    static void Read(Packet& packet, double& value);
+    // Fixed-width values are read in place, inline.
+    static void Read(Packet& packet, bool& value) { ReadFixed(packet, value); }
+    static void Read(Packet& packet, char16_t& value) { ReadFixed(packet, value); }
+    static void Read(Packet& packet, uint8_t& value) { ReadFixed(packet, value); }
+    static void Read(Packet& packet, int16_t& value) { ReadFixed(packet, value); }
+    static void Read(Packet& packet, uint16_t& value) { ReadFixed(packet, value); }
+    static void Read(Packet& packet, int32_t& value) { ReadFixed(packet, value); }
+    static void Read(Packet& packet, uint32_t& value) { ReadFixed(packet, value); }
+    static void Read(Packet& packet, int64_t& value) { ReadFixed(packet, value); }
+    static void Read(Packet& packet, uint64_t& value) { ReadFixed(packet, value); }
+    static void Read(Packet& packet, float& value) { ReadFixed(packet, value); }
+    static void Read(Packet& packet, double& value) { ReadFixed(packet, value); }
+    // Decodes the UTF-16LE text straight into `value`, reusing its storage.
     static void Read(Packet& packet, std::string& value);
 
     // Reads a list's int32 element count. Every element takes at least one byte, so a
     // count that is negative or larger than the unread payload is rejected.
     static int32_t ReadCount(Packet& packet);
+
+private:
+    template <typename T>
+    static void ReadFixed(Packet& packet, T& value) {
+        value = Wire::Load<T>(packet.Take(Wire::kSize<T>));
+    }
 };
 
 }  // namespace Vorel

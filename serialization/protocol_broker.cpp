@@ -5,6 +5,14 @@
 #include "serialization/utf16.hpp"
 
 namespace Vorel {
+namespace {
+
+void LogOutsideTheSet(int16_t index, std::size_t count, uint64_t hash) {
+    Engine::Log::Console("object index " + std::to_string(index) + " is outside the " +
+                         std::to_string(count) + " factories of set hash " + std::to_string(hash));
+}
+
+}  // namespace
 
 ProtocolBroker& ProtocolBroker::Instance() {
     static ProtocolBroker selfInstance;
@@ -23,6 +31,15 @@ std::shared_ptr<ProtocolFactory> ProtocolBroker::registProtocolFactory(
     factory->protocolIndex = index;
     factory->fileName = filename;
     factory->idl_hash = hash;
+    auto table = std::make_unique<FactoryTable>();
+    for (const auto& [setHash, factories] : broker.m_NamedContainer) {
+        auto& set = table->sets.emplace_back(setHash, std::vector<const ProtocolFactory*>());
+        for (const auto& each : factories) {
+            set.second.push_back(each.get());
+        }
+    }
+    broker.current_.store(table.get(), std::memory_order_release);
+    broker.tables_.push_back(std::move(table));
     return factory;
 }
 
@@ -48,23 +65,45 @@ std::shared_ptr<ProtocolFactory> ProtocolBroker::getProtocolFactory(int16_t nObj
     }
     const auto& factories = it->second;
     if (nObjectIndex < 0 || static_cast<std::size_t>(nObjectIndex) >= factories.size()) {
-        Engine::Log::Console("object index " + std::to_string(nObjectIndex) + " is outside the " +
-                             std::to_string(factories.size()) + " factories of set hash " +
-                             std::to_string(hash_value));
+        LogOutsideTheSet(nObjectIndex, factories.size(), hash_value);
         return nullptr;
     }
     return factories[static_cast<std::size_t>(nObjectIndex)];
+}
+
+const ProtocolFactory* ProtocolBroker::FindFactory(int16_t nObjectIndex, uint64_t hash_value) {
+    const FactoryTable* table = Instance().current_.load(std::memory_order_acquire);
+    if (table == nullptr) {
+        return nullptr;
+    }
+    for (const auto& [hash, factories] : table->sets) {
+        if (hash != hash_value) {
+            continue;
+        }
+        if (nObjectIndex < 0 || static_cast<std::size_t>(nObjectIndex) >= factories.size()) {
+            LogOutsideTheSet(nObjectIndex, factories.size(), hash_value);
+            return nullptr;
+        }
+        return factories[static_cast<std::size_t>(nObjectIndex)];
+    }
+    return nullptr;
 }
 
 std::shared_ptr<Protocol> ProtocolBroker::createProtocol(Packet& packet) {
     int16_t objectIndex = 0;
     int64_t tag = 0;
     uint64_t hash = 0;
-    Protocol::Read(packet, objectIndex);
-    Protocol::Read(packet, tag);
-    Protocol::Read(packet, hash);
+    if (const uint8_t* header = packet.TryTake(Protocol::kObjectHeaderSize)) {
+        objectIndex = Wire::Load<int16_t>(header);
+        tag = Wire::Load<int64_t>(header + 2);
+        hash = Wire::Load<uint64_t>(header + 10);
+    } else {
+        Protocol::Read(packet, objectIndex);
+        Protocol::Read(packet, tag);
+        Protocol::Read(packet, hash);
+    }
 
-    const auto factory = getProtocolFactory(objectIndex, hash);
+    const ProtocolFactory* factory = FindFactory(objectIndex, hash);
     if (!factory) {
         return nullptr;
     }

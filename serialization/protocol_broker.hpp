@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <mutex>
@@ -34,10 +35,21 @@ public:
                                                                uint64_t hash_value);
 
 private:
+    // Every set's factories in list order. A registration publishes a new table and keeps
+    // the old ones, so lookups read the current table without a lock.
+    struct FactoryTable {
+        std::vector<std::pair<uint64_t, std::vector<const ProtocolFactory*>>> sets;
+    };
+
     ProtocolBroker() = default;
+    // The factory at that position of the set, or null (with a console line when the set
+    // exists but the position is outside it).
+    static const ProtocolFactory* FindFactory(int16_t nObjectIndex, uint64_t hash_value);
 
     std::mutex mutex_;
     std::unordered_map<uint64_t, std::vector<std::shared_ptr<ProtocolFactory>>> m_NamedContainer;
+    std::vector<std::unique_ptr<const FactoryTable>> tables_;
+    std::atomic<const FactoryTable*> current_{nullptr};
 };
 
 }  // namespace Vorel

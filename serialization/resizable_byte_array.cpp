@@ -37,6 +37,17 @@ bool ResizableByteArray::Relpace(int32_t index, std::span<const uint8_t> data, i
     return true;
 }
 
+uint8_t* ResizableByteArray::WritableRange(int32_t index, int32_t size) {
+    if (index < 0 || size < 0) {
+        throw std::out_of_range("cannot reserve " + std::to_string(size) + " bytes at index " +
+                                std::to_string(index));
+    }
+    const int64_t end = static_cast<int64_t>(index) + size;
+    GrowTo(end);
+    dirtyEnd_ = std::max(dirtyEnd_, static_cast<std::size_t>(end));
+    return _ByteList.data() + index;
+}
+
 void ResizableByteArray::Init() {
     std::fill_n(_ByteList.begin(), std::min(dirtyEnd_, _ByteList.size()), uint8_t{0});
     dirtyEnd_ = 0;

@@ -40,6 +40,9 @@ public:
     void Init();
     // The internal array itself.
     const std::vector<uint8_t>& ToArray() const { return _ByteList; }
+    const uint8_t* Data() const { return _ByteList.data(); }
+    // Room for `size` bytes at `index` (growing as needed) that the caller fills in.
+    uint8_t* WritableRange(int32_t index, int32_t size);
 
 private:
     [[noreturn]] void ThrowOutOfRange(int32_t index) const;

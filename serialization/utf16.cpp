@@ -59,6 +59,36 @@ void EncodeUtf8(char32_t cp, std::string& out) {
     }
 }
 
+// Appends `count` UTF-16 units (unitAt(i) is the i-th) to `out` as UTF-8; lone
+// surrogates become U+FFFD. ASCII, the common case, is copied without encoding.
+template <typename UnitAt>
+void AppendUtf8(std::size_t count, UnitAt unitAt, std::string& out) {
+    std::size_t i = 0;
+    const std::size_t start = out.size();
+    out.resize(start + count);
+    char* ascii = out.data() + start;
+    for (; i < count; ++i) {
+        const char16_t unit = unitAt(i);
+        if (unit >= 0x80) {
+            break;
+        }
+        ascii[i] = static_cast<char>(unit);
+    }
+    out.resize(start + i);
+    for (; i < count; ++i) {
+        const char16_t unit = unitAt(i);
+        if (unit >= 0xD800 && unit <= 0xDBFF && i + 1 < count) {
+            const char16_t next = unitAt(i + 1);
+            if (next >= 0xDC00 && next <= 0xDFFF) {
+                EncodeUtf8(0x10000 + ((unit - 0xD800) << 10) + (next - 0xDC00), out);
+                ++i;
+                continue;
+            }
+        }
+        EncodeUtf8(unit >= 0xD800 && unit <= 0xDFFF ? kReplacement : unit, out);
+    }
+}
+
 }  // namespace
 
 std::u16string Utf8ToUtf16(std::string_view text) {
@@ -79,20 +109,21 @@ std::u16string Utf8ToUtf16(std::string_view text) {
 
 std::string Utf16ToUtf8(std::u16string_view text) {
     std::string out;
-    out.reserve(text.size());
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char16_t unit = text[i];
-        if (unit >= 0xD800 && unit <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00 &&
-            text[i + 1] <= 0xDFFF) {
-            EncodeUtf8(0x10000 + ((unit - 0xD800) << 10) + (text[i + 1] - 0xDC00), out);
-            ++i;
-        } else if (unit >= 0xD800 && unit <= 0xDFFF) {
-            EncodeUtf8(kReplacement, out);
-        } else {
-            EncodeUtf8(unit, out);
-        }
-    }
+    AppendUtf8(text.size(), [text](std::size_t i) { return text[i]; }, out);
     return out;
+}
+
+void Utf16LeToUtf8(std::span<const uint8_t> bytes, std::string& out) {
+    out.clear();
+    AppendUtf8(
+        bytes.size() / 2,
+        [bytes](std::size_t i) {
+            return static_cast<char16_t>(bytes[2 * i] | (bytes[2 * i + 1] << 8));
+        },
+        out);
+    if (bytes.size() % 2 != 0) {
+        EncodeUtf8(kReplacement, out);
+    }
 }
 
 }  // namespace Vorel

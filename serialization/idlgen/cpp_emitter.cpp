@@ -71,6 +71,68 @@ std::string ReadStatement(const Type& type, const std::string& target) {
     return Qualified(type.cppName) + "::Read(packet, " + target + ");";
 }
 
+// Bytes of a fixed-width field on the wire; 0 for strings and compound types.
+int32_t FixedSize(const Type& type) {
+    if (type.kind == TypeKind::Compound ||
+        (type.kind == TypeKind::Primitive && type.primitive == Primitive::String)) {
+        return 0;
+    }
+    switch (type.primitive) {
+        case Primitive::Int16:
+        case Primitive::UInt16:
+            return 2;
+        case Primitive::Int32:
+        case Primitive::UInt32:
+        case Primitive::Float:
+            return 4;
+        case Primitive::Int64:
+        case Primitive::UInt64:
+        case Primitive::Double:
+            return 8;
+        default:
+            return 1;
+    }
+}
+
+std::string LoadExpression(const Type& type, int32_t offset) {
+    const std::string load = "::Vorel::Wire::Load<" + PrimitiveName(type.primitive) + ">(run + " +
+                             std::to_string(offset) + ")";
+    return type.kind == TypeKind::Enum ? "static_cast<" + Qualified(type.cppName) + ">(" + load + ")"
+                                       : load;
+}
+
+// Reads the fields in order. A run of fixed-width fields is bounds-checked once and read
+// in place; when the payload is too short for the run, the fields are read one by one so
+// the error names the first one that does not fit.
+void EmitReadBody(std::ostringstream& out, const std::vector<Field>& fields) {
+    for (std::size_t i = 0; i < fields.size();) {
+        std::size_t end = i;
+        int32_t bytes = 0;
+        while (end < fields.size() && FixedSize(fields[end].type) > 0) {
+            bytes += FixedSize(fields[end].type);
+            ++end;
+        }
+        if (end - i < 2) {
+            out << "    " << ReadStatement(fields[i].type, "value." + fields[i].name) << "\n";
+            ++i;
+            continue;
+        }
+        out << "    if (const uint8_t* run = packet.TryTake(" << bytes << ")) {\n";
+        int32_t offset = 0;
+        for (std::size_t k = i; k < end; ++k) {
+            out << "        value." << fields[k].name << " = "
+                << LoadExpression(fields[k].type, offset) << ";\n";
+            offset += FixedSize(fields[k].type);
+        }
+        out << "    } else {\n";
+        for (std::size_t k = i; k < end; ++k) {
+            out << "        " << ReadStatement(fields[k].type, "value." + fields[k].name) << "\n";
+        }
+        out << "    }\n";
+        i = end;
+    }
+}
+
 std::string InitStatement(const Type& type, const std::string& target) {
     if (type.kind == TypeKind::Compound) {
         return target + ".Init();";
@@ -279,9 +341,7 @@ void EmitMessageSource(std::ostringstream& out, const Schema& schema, const Mess
     out << "}\n\n"
         << "void " << type << "::Read(::Vorel::Packet&" << (decl.fields.empty() ? "" : " packet")
         << ", " << type << "&" << valueName << ") {\n";
-    for (const auto& field : decl.fields) {
-        out << "    " << ReadStatement(field.type, "value." + field.name) << "\n";
-    }
+    EmitReadBody(out, decl.fields);
     out << "}\n\n";
 }
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <thread>
 
 #include "serialization/errors.hpp"
@@ -108,7 +109,6 @@ TEST_F(PacketBufferTest, ImplausibleSizesAreSkippedAsGarbage) {
     };
     const std::vector<Case> cases = {
         {"negative data size", 7, {0xFF, 0xFF, 0xFF, 0xFF}},
-        {"negative compressed size", 3, {0x00, 0x00, 0x00, 0x80}},
         {"data size over the limit", 7, {0x01, 0x00, 0x00, 0x01}},
         {"compressed size over the limit", 3, {0x01, 0x00, 0x00, 0x01}},
     };
@@ -122,6 +122,63 @@ TEST_F(PacketBufferTest, ImplausibleSizesAreSkippedAsGarbage) {
         EXPECT_EQ(YearOf(packet), 5) << c.name;
         EXPECT_EQ(buffer.BufferedSize(), 0u) << c.name;
     }
+}
+
+TEST_F(PacketBufferTest, NegativeCompressedSizeIsAPlainPacket) {
+    for (const int top : {0xFF, 0x80}) {
+        auto stored = DateTimePacket(2024);
+        std::fill(stored.begin() + 3, stored.begin() + 7, static_cast<uint8_t>(top));
+        PacketBuffer buffer;
+        Add(buffer, Concat({{9}, stored, DateTimePacket(2025)}));
+        ASSERT_TRUE(buffer.readPacket(packet)) << top;
+        EXPECT_EQ(YearOf(packet), 2024) << top;
+        ASSERT_TRUE(buffer.readPacket(packet)) << top;
+        EXPECT_EQ(YearOf(packet), 2025) << top;
+        EXPECT_EQ(buffer.BufferedSize(), 0u) << top;
+    }
+}
+
+// A packet reads its bytes in place from the stream's buffer; whatever happens to the
+// stream next, the packet it handed out still holds its object.
+TEST_F(PacketBufferTest, PacketHandedOutSurvivesWhatTheStreamDoesNext) {
+    struct Case {
+        const char* name;
+        std::function<void(std::unique_ptr<PacketBuffer>&, Packet&)> next;
+    };
+    const std::vector<Case> cases = {
+        {"many more bytes arrive",
+         [](auto& buffer, Packet&) {
+             for (int i = 0; i < 200; ++i) {
+                 Add(*buffer, DateTimePacket(1));
+             }
+         }},
+        {"the stream is reset", [](auto& buffer, Packet&) { buffer->Init(); }},
+        {"the stream is destroyed", [](auto& buffer, Packet&) { buffer.reset(); }},
+        {"another packet takes the next one",
+         [](auto& buffer, Packet& other) {
+             Add(*buffer, DateTimePacket(2));
+             ASSERT_TRUE(buffer->readPacket(other));
+         }},
+    };
+    for (const auto& c : cases) {
+        auto buffer = std::make_unique<PacketBuffer>();
+        Packet first;
+        Packet other;
+        Add(*buffer, DateTimePacket(1984));
+        ASSERT_TRUE(buffer->readPacket(first)) << c.name;
+        c.next(buffer, other);
+        EXPECT_EQ(YearOf(first), 1984) << c.name;
+    }
+}
+
+TEST_F(PacketBufferTest, MovedPacketKeepsItsObject) {
+    Add(stream, DateTimePacket(1970));
+    ASSERT_TRUE(stream.readPacket(packet));
+    Packet moved = std::move(packet);
+    Add(stream, DateTimePacket(1971));
+    ASSERT_TRUE(stream.readPacket(packet));
+    EXPECT_EQ(YearOf(moved), 1970);
+    EXPECT_EQ(YearOf(packet), 1971);
 }
 
 TEST_F(PacketBufferTest, LimitIsASettingOfTheReader) {
