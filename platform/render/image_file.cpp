@@ -20,6 +20,25 @@ void WritePng(const std::filesystem::path& path, const RgbaImage& image) {
     }
 }
 
+void ReadImageSize(const std::filesystem::path& path, int& width, int& height) {
+    int channels = 0;
+    if (!stbi_info(path.string().c_str(), &width, &height, &channels)) {
+        throw ImageFileError("cannot read image " + path.string() + ": " + stbi_failure_reason());
+    }
+}
+
+PixelBuffer ReadImageBottomUp(const std::filesystem::path& path, int& width, int& height) {
+    int channels = 0;
+    stbi_set_flip_vertically_on_load_thread(1);
+    PixelBuffer data(stbi_load(path.string().c_str(), &width, &height, &channels, 4),
+                     stbi_image_free);
+    stbi_set_flip_vertically_on_load_thread(0);
+    if (!data) {
+        throw ImageFileError("cannot read image " + path.string() + ": " + stbi_failure_reason());
+    }
+    return data;
+}
+
 RgbaImage ReadImage(const std::filesystem::path& path) {
     int w = 0, h = 0, channels = 0;
     std::unique_ptr<stbi_uc, void (*)(void*)> data(

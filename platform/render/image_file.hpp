@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <stdexcept>
 #include <vector>
 
@@ -27,5 +28,14 @@ struct RgbaImage {
 void WritePng(const std::filesystem::path& path, const RgbaImage& image);
 // Reads a PNG (or any format stb_image knows) as RGBA; throws ImageFileError.
 RgbaImage ReadImage(const std::filesystem::path& path);
+
+// Decoded RGBA pixels as the decoder allocated them.
+using PixelBuffer = std::unique_ptr<std::uint8_t, void (*)(void*)>;
+
+// The width and height of an image file, read from its header alone; throws ImageFileError.
+void ReadImageSize(const std::filesystem::path& path, int& width, int& height);
+// Decodes an image file as RGBA with its rows from the bottom, as textures hold them;
+// throws ImageFileError.
+PixelBuffer ReadImageBottomUp(const std::filesystem::path& path, int& width, int& height);
 
 }  // namespace Engine

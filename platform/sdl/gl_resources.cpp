@@ -51,7 +51,8 @@ void Upload(const Mesh& mesh, GlResources::GpuMesh& gpu) {
     gpu.indexCount = static_cast<GLsizei>(indices.size());
 }
 
-void Upload(const Texture2D& texture, GLuint& id) {
+// The pixels of a texture loaded from a file are freed once the GPU holds them.
+void Upload(Texture2D& texture, GLuint& id) {
     if (id == 0) {
         glGenTextures(1, &id);
     }
@@ -68,6 +69,7 @@ void Upload(const Texture2D& texture, GLuint& id) {
     if (smooth) {
         glGenerateMipmap(GL_TEXTURE_2D);
     }
+    texture.ReleasePixels();
 }
 
 }  // namespace
