@@ -28,13 +28,19 @@ bool OnlyMeshes(const SceneObject& object) {
     return true;
 }
 
+// The group's inverse placement, worked out once for all the vertices it takes in.
+struct GroupSpace {
+    Engine::Matrix4x4 fromWorld;
+    Engine::Quaternion inverseRotation;
+};
+
 struct Batch {
     std::vector<Vector3> vertices;
     std::vector<Vector3> normals;
     std::vector<int> triangles;
 };
 
-void Collect(const SceneObject& object, const Engine::Transform& group,
+void Collect(const SceneObject& object, const GroupSpace& group,
              std::map<std::shared_ptr<Engine::Material>, Batch>& batches) {
     if (!object.ActiveSelf()) {
         return;
@@ -46,17 +52,18 @@ void Collect(const SceneObject& object, const Engine::Transform& group,
         const Engine::Mesh& mesh = *filter->sharedMesh;
         const Engine::Transform& t = object.GetTransform();
         const Vector3 scale = t.LossyScale();
+        const Engine::Matrix4x4& toWorld = t.LocalToWorldMatrix();
+        const Engine::Quaternion rotation = t.Rotation();
         Batch& batch = batches[renderer->sharedMaterials.front()];
         const int base = static_cast<int>(batch.vertices.size());
         const auto& normals = mesh.Normals();
         for (size_t i = 0; i < mesh.Vertices().size(); ++i) {
             batch.vertices.push_back(
-                group.InverseTransformPoint(t.TransformPoint(mesh.Vertices()[i])));
+                group.fromWorld.MultiplyPoint3x4(toWorld.MultiplyPoint3x4(mesh.Vertices()[i])));
             Vector3 n = i < normals.size() ? normals[i] : Vector3::Up();
             // Normals follow the inverse of the scale, then the rotation.
             n = {n.x / scale.x, n.y / scale.y, n.z / scale.z};
-            batch.normals.push_back(
-                group.InverseTransformDirection(t.TransformDirection(n)).Normalized());
+            batch.normals.push_back((group.inverseRotation * (rotation * n)).Normalized());
         }
         for (int index : mesh.Triangles()) {
             batch.triangles.push_back(base + index);
@@ -72,10 +79,12 @@ void Collect(const SceneObject& object, const Engine::Transform& group,
 void MergeStaticMeshes(SceneObject& group) {
     std::map<std::shared_ptr<Engine::Material>, Batch> batches;
     std::vector<SceneObject*> merged;
+    const GroupSpace space{group.GetTransform().LocalToWorldMatrix().Inverse(),
+                           Engine::Quaternion::Inverse(group.GetTransform().Rotation())};
     for (const Engine::Transform* child : group.GetTransform().Children()) {
         SceneObject& object = child->GetSceneObject();
         if (object.ActiveSelf() && OnlyMeshes(object)) {
-            Collect(object, group.GetTransform(), batches);
+            Collect(object, space, batches);
             merged.push_back(&object);
         }
     }
