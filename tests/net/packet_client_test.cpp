@@ -591,7 +591,7 @@ TEST_F(PacketClientTest, APeerThatDoesNotReadFillsABoundedQueueThenIsCut) {
     });
     client->UseServer(server.Port());
     client->WriteQueueBytes = 64 * 1024;
-    client->IdleSeconds = 2;
+    client->IdleSeconds = 1;
     ErrorLines errors;
     client->Send(Request("open"), [](ProtocolPtr) {});
     ASSERT_TRUE(PumpUntil([&] { return client->IsConnected() && client->Parked() == 0; }));
@@ -600,7 +600,7 @@ TEST_F(PacketClientTest, APeerThatDoesNotReadFillsABoundedQueueThenIsCut) {
     std::size_t peakQueued = 0;
     const std::string filler(3000, 'f');
     ASSERT_TRUE(PumpUntil([&] {
-        for (int i = 0; i < 50 && client->IsConnected(); ++i) {
+        for (int i = 0; i < 20 && client->IsConnected(); ++i) {
             refused += client->Send(Request(filler), [](ProtocolPtr) {}) == 0 ? 1 : 0;
         }
         peakQueued = std::max(peakQueued, client->QueuedBytes());

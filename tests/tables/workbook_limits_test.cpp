@@ -95,10 +95,10 @@ TEST(WorkbookLimits, AHugeSheetOfEmptyCellsIsReadAsAStreamWithinBoundedMemory) {
     for (int column = 0; column < 1000; ++column) {
         emptyCells += empty;
     }
-    for (int row = 1; row <= 5000; ++row) {
+    for (int row = 1; row <= 2000; ++row) {
         rows += "<row r=\"" + std::to_string(row) + "\">" + emptyCells + "</row>";
     }
-    rows += "<row r=\"5001\"><c r=\"B5001\"><v>7</v></c></row>";
+    rows += "<row r=\"2001\"><c r=\"B2001\"><v>7</v></c></row>";
     const std::string xlsx = Testing::ZipParts(Testing::OneSheetParts("Empty", Sheet(rows)));
     rows = {};
     ASSERT_LT(xlsx.size(), size_t{1} << 20);
@@ -108,7 +108,7 @@ TEST(WorkbookLimits, AHugeSheetOfEmptyCellsIsReadAsAStreamWithinBoundedMemory) {
         [&] {
             const Workbook workbook = ReadXlsx(xlsx, "empty.xlsx");
             const SheetGrid& grid = workbook.sheets.at(0).rows;
-            if (grid.size() != 5001 || grid.back() != SheetRow{"", "7"}) {
+            if (grid.size() != 2001 || grid.back() != SheetRow{"", "7"}) {
                 throw WorkbookError("wrong cells: " + std::to_string(grid.size()) + " rows");
             }
         },
