@@ -97,7 +97,17 @@ void CarAI::Drive() {
         holder.SetLocalPosition(local);
     }
     WaypointChecker();
+    // The agent's direction stays the same for the rest of this pass: ask for it once.
+    driveDirection_ = agent->DesiredVelocity();
     MoveVehicle(GetCarSpeed());
+    driveDirection_.reset();
+}
+
+Vector3 CarAI::DesiredDirection() const {
+    if (driveDirection_) {
+        return *driveDirection_;
+    }
+    return agent ? agent->DesiredVelocity() : Vector3::Zero();
 }
 
 void CarAI::WaypointChecker() {
@@ -153,7 +163,7 @@ std::int32_t CarAI::GetNextSegmentId() {
 }
 
 float CarAI::Steering() {
-    const Vector3 desired = agent ? agent->DesiredVelocity() : Vector3::Zero();
+    const Vector3 desired = DesiredDirection();
     return Engine::Mathf::Clamp(GetTransform().InverseTransformDirection(desired).x, -1.0f, 1.0f);
 }
 
@@ -172,7 +182,7 @@ float CarAI::GetCarSpeed() {
     const float spacing = static_cast<float>(raySpacing);
     const float half = IsCurrentCurve() ? static_cast<float>(raysNumber) * spacing * 2.0f
                                         : static_cast<float>(raysNumber) * 0.5f * spacing;
-    const Vector3 direction = agent ? agent->DesiredVelocity() : Vector3::Zero();
+    const Vector3 direction = DesiredDirection();
     // Every ray of the fan starts at the anchor: gather what they can reach once.
     const Engine::RayTargets& targets =
         Engine::PhysicsSystem::Of(GetScene()).RayTargetsNear(anchor, raycastLength, CarLayerMask());

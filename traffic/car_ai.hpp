@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "platform/core/component.hpp"
 #include "platform/core/object.hpp"
@@ -76,6 +77,8 @@ private:
     void Drive();
     RayHit CastRay(const Engine::RayTargets& targets, Engine::Vector3 anchor, float angle,
                    Engine::Vector3 direction, float length);
+    // The agent's desired velocity (as of the start of the pass while driving).
+    Engine::Vector3 DesiredDirection() const;
     // The x component of the agent's desired velocity in the car's frame, in [-1, 1].
     float Steering();
 
@@ -83,6 +86,7 @@ private:
     std::int32_t curWp = 0;
     float initialTopSpeed = 0.0f;
     Engine::FreshOnCopy<Engine::Subscription> extraSteps;
+    std::optional<Engine::Vector3> driveDirection_;
 };
 
 }  // namespace TrafficSimulation

@@ -6,20 +6,19 @@
 namespace Engine {
 namespace {
 
-// Cell coordinates are packed in 21 bits each. A box spanning more cells than this along
+// Cell coordinates are packed in 32 bits each. A box spanning more cells than this along
 // an axis is kept aside and checked by every query instead.
 constexpr int kMaxCellsPerAxis = 8;
-constexpr std::int64_t kCellBias = 1 << 20;
-constexpr std::uint64_t kCellMask = (1u << 21) - 1;
+constexpr std::int64_t kCellBias = std::int64_t{1} << 30;
 
 bool Overlaps(Vector3 aMin, Vector3 aMax, Vector3 bMin, Vector3 bMax) {
     return aMin.x <= bMax.x && bMin.x <= aMax.x && aMin.y <= bMax.y && bMin.y <= aMax.y &&
            aMin.z <= bMax.z && bMin.z <= aMax.z;
 }
 
-std::uint64_t Key(int x, int y, int z) {
-    const auto pack = [](int c) { return static_cast<std::uint64_t>(c + kCellBias) & kCellMask; };
-    return (pack(x) << 42) | (pack(y) << 21) | pack(z);
+std::uint64_t Key(int x, int z) {
+    const auto pack = [](int c) { return static_cast<std::uint64_t>(c + kCellBias); };
+    return (pack(x) << 32) | pack(z);
 }
 
 }  // namespace
@@ -31,12 +30,10 @@ BodyGrid::Cells BodyGrid::CellsOf(Vector3 min, Vector3 max) const {
             return 0;
         }
         return static_cast<int>(std::clamp(c, -static_cast<float>(kCellBias),
-                                           static_cast<float>(kCellBias - 1)));
+                                           static_cast<float>(kCellBias) - 128.0f));
     };
-    Cells cells{cell(min.x), cell(min.y), cell(min.z), cell(max.x), cell(max.y), cell(max.z)};
-    cells.large = cells.x1 - cells.x0 >= kMaxCellsPerAxis ||
-                  cells.y1 - cells.y0 >= kMaxCellsPerAxis ||
-                  cells.z1 - cells.z0 >= kMaxCellsPerAxis;
+    Cells cells{cell(min.x), cell(min.z), cell(max.x), cell(max.z)};
+    cells.large = cells.x1 - cells.x0 >= kMaxCellsPerAxis || cells.z1 - cells.z0 >= kMaxCellsPerAxis;
     return cells;
 }
 
@@ -55,10 +52,8 @@ int BodyGrid::Insert(Vector3 min, Vector3 max) {
         return index;
     }
     for (int x = cells.x0; x <= cells.x1; ++x) {
-        for (int y = cells.y0; y <= cells.y1; ++y) {
-            for (int z = cells.z0; z <= cells.z1; ++z) {
-                entries_.push_back({Key(x, y, z), index});
-            }
+        for (int z = cells.z0; z <= cells.z1; ++z) {
+            entries_.push_back({Key(x, z), index});
         }
     }
     return index;
@@ -90,13 +85,11 @@ void BodyGrid::Query(Vector3 min, Vector3 max, std::vector<int>& found) const {
     }
     const auto byCell = [](const Entry& e, std::uint64_t cell) { return e.cell < cell; };
     for (int x = cells.x0; x <= cells.x1; ++x) {
-        for (int y = cells.y0; y <= cells.y1; ++y) {
-            for (int z = cells.z0; z <= cells.z1; ++z) {
-                const std::uint64_t key = Key(x, y, z);
-                auto it = std::lower_bound(entries_.begin(), entries_.end(), key, byCell);
-                for (; it != entries_.end() && it->cell == key; ++it) {
-                    keep(it->index);
-                }
+        for (int z = cells.z0; z <= cells.z1; ++z) {
+            const std::uint64_t key = Key(x, z);
+            auto it = std::lower_bound(entries_.begin(), entries_.end(), key, byCell);
+            for (; it != entries_.end() && it->cell == key; ++it) {
+                keep(it->index);
             }
         }
     }

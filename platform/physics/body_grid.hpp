@@ -7,8 +7,9 @@
 
 namespace Engine {
 
-// A uniform grid over boxes (the moving bodies' bounds), rebuilt whenever they move, that
-// answers "which boxes overlap this box" without visiting the others. Filled with Insert,
+// A uniform grid of columns over boxes (the bodies' bounds), rebuilt whenever they move,
+// that answers "which boxes overlap this box" without visiting the others. The columns
+// split the ground plane (x, z) only: a road's things spread out sideways, not upward. Filled with Insert,
 // then Finish; queries in between a Finish and the next Clear. Boxes are numbered in the
 // order they were inserted, from 0.
 class BodyGrid {
@@ -31,7 +32,7 @@ private:
         Vector3 max;
     };
     struct Cells {
-        int x0, y0, z0, x1, y1, z1;
+        int x0, z0, x1, z1;
         bool large = false;
     };
 

@@ -128,9 +128,9 @@ private:
     std::uint64_t nextListenerId_ = 1;
     // The bounds of `bodies_` (rebuilt after each step) and of the solid standalone
     // colliders (rebuilt when one comes, goes or moves), for RayTargetsNear.
-    BodyGrid bodyGrid_{8.0f};
+    BodyGrid bodyGrid_{16.0f};
     // Road pieces are large: coarser cells keep them in the grid.
-    BodyGrid staticGrid_{32.0f};
+    BodyGrid staticGrid_{64.0f};
     std::uint32_t staticLayers_ = 0;
     std::vector<Collider*> gridStatics_;
     bool gridsStale_ = true;
