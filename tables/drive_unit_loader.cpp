@@ -125,6 +125,62 @@ void Loader::ReadStream(std::istream& stream) {
     }
 }
 
+std::vector<Loader::StreamIssue> Loader::ReadStreamWithIssues(std::istream& stream) {
+    Init();
+    std::vector<StreamIssue> issues;
+    std::array<uint8_t, kReadPiece> piece{};
+    Vorel::Packet packet;
+    Vorel::PacketBuffer buffer;
+    buffer.Init();
+    std::size_t appended = 0;
+    // The end of the last stretch accounted for, a row or an issue.
+    std::size_t accounted = 0;
+    auto note = [&issues](std::size_t from, std::size_t to, std::string what) {
+        if (to > from) {
+            issues.push_back({from, to - from, std::move(what)});
+        }
+    };
+    std::streamsize size = 0;
+    do {
+        stream.read(reinterpret_cast<char*>(piece.data()), piece.size());
+        size = stream.gcount();
+        buffer.addBuffer(piece, static_cast<int32_t>(size));
+        appended += static_cast<std::size_t>(size);
+        for (;;) {
+            const std::size_t before = appended - buffer.BufferedSize();
+            bool read = false;
+            try {
+                read = buffer.readPacket(packet);
+                const std::size_t after = appended - buffer.BufferedSize();
+                if (!read) {
+                    if (after == before) {
+                        break;
+                    }
+                    note(accounted, after, "a packet with wrong end markers, dropped");
+                    accounted = after;
+                    continue;
+                }
+                const std::size_t start = after - static_cast<std::size_t>(packet.getPacketSize());
+                note(accounted, start, "bytes that are no packet, skipped");
+                accounted = start;
+                if (auto object = Vorel::ProtocolBroker::createProtocol(packet)) {
+                    Dispatch(object);
+                } else {
+                    note(start, after, "a packet that holds no row, skipped");
+                }
+                accounted = after;
+            } catch (const std::exception& error) {
+                note(accounted, appended,
+                     std::string("a damaged packet (") + error.what() +
+                         "); the game stops reading here");
+                return issues;
+            }
+        }
+    } while (size > 0);
+    note(accounted, appended, "bytes at the end that are not a complete packet");
+    return issues;
+}
+
 void Loader::ReadString(std::istream& stream) {
     std::map<std::string, std::string> texts;
     std::string line;

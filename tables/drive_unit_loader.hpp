@@ -2,6 +2,8 @@
 
 #include <cstdint>
 #include <ostream>
+#include <string>
+#include <vector>
 
 #include "tables/iloader.hpp"
 
@@ -16,6 +18,17 @@ public:
     // that yields no row is skipped with a console line. A damaged packet writes its
     // error to the console and throws; the rows before it stay loaded.
     void ReadStream(std::istream& stream) override;
+    // A stretch of a stream that gave no row: where it starts, how long it is, and why.
+    struct StreamIssue {
+        std::size_t offset = 0;
+        std::size_t length = 0;
+        std::string what;
+    };
+    // Loads what ReadStream loads, and instead of throwing lists each stretch of the stream
+    // that gave no row: bytes outside any packet, a packet dropped for wrong end markers, a
+    // packet that holds no row, and the damaged packet at which ReadStream stops (the
+    // rest of the stream is not read, as the game does not read it).
+    std::vector<StreamIssue> ReadStreamWithIssues(std::istream& stream);
     void ReadString(std::istream& stream) override;
     // Does nothing: the set is loaded through the three-argument form.
     void ExcelLoad(const std::string&, const std::string&) override {}

@@ -156,6 +156,44 @@ TEST_F(DriveUnitLoader, ADamagedPacketStopsTheLoadWithItsErrorOnTheConsole) {
     EXPECT_TRUE(log.Contains("error readdata In Packet::readData"));
 }
 
+// What tycoon-tables dump lists for a damaged resource: every stretch that gave no row, at
+// its offset, and the rows that loaded around them.
+TEST_F(DriveUnitLoader, ReadingWithIssuesListsEachStretchThatGaveNoRowAtItsOffset) {
+    const std::string a = PacketOf(*Testing::BaseRow(1, 1, "a"));
+    const std::string b = PacketOf(*Testing::BaseRow(2, 1, "b"));
+    std::string badTail = PacketOf(*Testing::BaseRow(3, 1, "c"));
+    badTail.back() = 0;
+    std::string damaged = PacketOf(*Testing::LevelRow<Type1>(2, 5, 5));
+    damaged[7] = 20;  // announces a 20-byte payload: shorter than a Type1 row
+    damaged.erase(11 + 20, 30 - 20);
+    using Issue = std::pair<std::size_t, std::string>;
+    struct Case {
+        const char* name;
+        std::string stream;
+        std::size_t rows;
+        std::vector<Issue> issues;
+    };
+    const Case cases[] = {
+        {"intact", a + b, 2, {}},
+        {"garbage between packets", a + "junk" + b, 2, {{a.size(), "no packet"}}},
+        {"wrong end markers", a + badTail + b, 2, {{a.size(), "wrong end markers"}}},
+        {"cut short", a + b.substr(0, 9), 1, {{a.size(), "not a complete packet"}}},
+        {"damaged body", a + damaged + b, 1, {{a.size(), "the game stops reading here"}}},
+    };
+    Testing::LogCapture log;
+    for (const auto& [name, stream, rows, issues] : cases) {
+        SCOPED_TRACE(name);
+        std::istringstream in(stream);
+        const auto found = loader_.ReadStreamWithIssues(in);
+        EXPECT_EQ(Base::list.size(), rows);
+        ASSERT_EQ(found.size(), issues.size());
+        for (std::size_t i = 0; i < issues.size(); ++i) {
+            EXPECT_EQ(found[i].offset, issues[i].first);
+            EXPECT_NE(found[i].what.find(issues[i].second), std::string::npos) << found[i].what;
+        }
+    }
+}
+
 TEST_F(DriveUnitLoader, AnEmptyStreamLoadsNoRows) {
     Base::Add(Testing::BaseRow(1, 1, "left over"));
     std::istringstream in("");

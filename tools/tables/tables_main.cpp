@@ -35,14 +35,8 @@ void LoadWorkbook(Loader& loader, const std::string& workbook, const std::string
     loader.ExcelLoad(workbook, language, 0);
 }
 
-// Loads the rows of a packed resource; throws when part of the file holds no row of
-// the set, so that a damaged or foreign file is not shown as a valid one.
-void LoadResource(Loader& loader, const std::string& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        throw std::runtime_error("cannot open " + file + "; give a DriveUnit.bytes file");
-    }
-    const std::string bytes{std::istreambuf_iterator<char>(in), {}};
+// Says whether a packed resource matches the digest beside it, when there is one.
+void ReportDigest(const std::string& file, const std::string& bytes) {
     switch (TBL::CheckDigest(file, bytes)) {
         case TBL::DigestCheck::kMatches:
             std::cerr << "tycoon-tables: " << file << " matches its digest "
@@ -56,17 +50,19 @@ void LoadResource(Loader& loader, const std::string& file) {
         case TBL::DigestCheck::kAbsent:
             break;
     }
-    std::istringstream stream(bytes);
-    loader.ReadStream(stream);
-    std::ostringstream rows;
-    loader.WritePackets(rows);
-    const auto size = std::filesystem::file_size(file);
-    if (rows.str().size() != size) {
-        throw std::runtime_error(file + ": only " + std::to_string(rows.str().size()) + " of its " +
-                                 std::to_string(size) +
-                                 " bytes are rows of the set DriveUnit; rebuild it with "
-                                 "tycoon-tables build");
+}
+
+// Loads the rows of a packed resource as the game would; returns the stretches of the
+// file that gave no row.
+std::vector<Loader::StreamIssue> LoadResource(Loader& loader, const std::string& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        throw std::runtime_error("cannot open " + file + "; give a DriveUnit.bytes file");
     }
+    const std::string bytes{std::istreambuf_iterator<char>(in), {}};
+    ReportDigest(file, bytes);
+    std::istringstream stream(bytes);
+    return loader.ReadStreamWithIssues(stream);
 }
 
 int Build(const std::string& workbook, const std::string& language, const std::string& dir) {
@@ -98,15 +94,30 @@ int Check(const std::string& workbook, const std::string& language) {
     return 0;
 }
 
+// Prints the rows, then each stretch of a damaged resource that gave none.
 int Dump(const std::string& file, const std::string& language) {
     Loader loader;
     if (IsWorkbook(file)) {
         LoadWorkbook(loader, file, language);
-    } else {
-        LoadResource(loader, file);
+        loader.WriteText(std::cout);
+        return 0;
     }
+    const std::vector<Loader::StreamIssue> issues = LoadResource(loader, file);
     loader.WriteText(std::cout);
-    return 0;
+    if (issues.empty()) {
+        return 0;
+    }
+    std::cout << "damaged or skipped:\n";
+    std::size_t lost = 0;
+    for (const auto& issue : issues) {
+        std::cout << "  offset " << issue.offset << ", " << issue.length << " bytes: " << issue.what
+                  << "\n";
+        lost += issue.length;
+    }
+    std::cerr << "tycoon-tables: " << file << ": " << issues.size()
+              << (issues.size() == 1 ? " stretch" : " stretches") << " of " << lost
+              << " bytes gave no row; rebuild it with tycoon-tables build\n";
+    return 1;
 }
 
 std::string Minutes(int32_t seconds) {
