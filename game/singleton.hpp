@@ -1,10 +1,11 @@
 #pragma once
 
 #include <functional>
-#include <map>
+#include <memory>
 
 #include "platform/core/component.hpp"
 #include "platform/core/scene_object.hpp"
+#include "platform/core/subscriber_list.hpp"
 #include "platform/core/subscription.hpp"
 
 namespace Utilities {
@@ -22,9 +23,8 @@ public:
 
     // Calls `listener` each time an instance registers, until the handle ends.
     static Engine::Subscription SubscribeInstanceSet(std::function<void()> listener) {
-        int id = nextListenerId++;
-        InstanceSet.emplace(id, std::move(listener));
-        return Engine::Subscription([id] { InstanceSet.erase(id); });
+        return InstanceSet->Add(
+            [listener = std::move(listener)](const Engine::Unit&) { listener(); });
     }
 
 protected:
@@ -45,10 +45,7 @@ protected:
             return;
         }
         s_instance = this;
-        auto listeners = InstanceSet;
-        for (auto& [id, listener] : listeners) {
-            listener();
-        }
+        InstanceSet->Notify(Engine::Unit{});
     }
 
     // Destruction step: free the slot for a later instance.
@@ -60,8 +57,8 @@ protected:
 
 private:
     static inline Singleton* s_instance = nullptr;
-    static inline std::map<int, std::function<void()>> InstanceSet;
-    static inline int nextListenerId = 0;
+    static inline const std::shared_ptr<Engine::Detail::SubscriberList<Engine::Unit>> InstanceSet =
+        std::make_shared<Engine::Detail::SubscriberList<Engine::Unit>>();
 };
 
 }  // namespace Utilities

@@ -177,30 +177,12 @@ void Scene::RunFor(double seconds) {
     }
 }
 
-Subscription Scene::AddFrameHook(FramePhase phase, std::function<void(float)> hook) {
-    const std::uint64_t id = nextHookId_++;
-    hooks_->hooks.push_back({id, phase, std::move(hook)});
-    return Subscription([table = std::weak_ptr<HookTable>(hooks_), id] {
-        if (auto locked = table.lock()) {
-            for (Hook& h : locked->hooks) {
-                if (h.id == id) {
-                    h.run = nullptr;
-                }
-            }
-        }
-    });
+Subscription Scene::AddFrameHook(FramePhase phase, Detail::SubscriberList<float>::Handler hook) {
+    return hooks_[static_cast<std::size_t>(phase)]->Add(std::move(hook));
 }
 
 void Scene::RunHooks(FramePhase phase, float seconds) {
-    auto& hooks = hooks_->hooks;
-    for (std::size_t i = 0; i < hooks.size(); ++i) {
-        if (hooks[i].phase == phase && hooks[i].run) {
-            auto run = hooks[i].run;
-            run(seconds);
-        }
-    }
-    hooks.erase(std::remove_if(hooks.begin(), hooks.end(), [](const Hook& h) { return !h.run; }),
-                hooks.end());
+    hooks_[static_cast<std::size_t>(phase)]->Notify(seconds);
 }
 
 void Scene::QueueDestroy(SceneObject& object) {

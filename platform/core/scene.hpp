@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -15,6 +16,7 @@
 #include "platform/core/random_source.hpp"
 #include "platform/core/scene_object.hpp"
 #include "platform/core/scheduler.hpp"
+#include "platform/core/subscriber_list.hpp"
 #include "platform/core/subscription.hpp"
 #include "platform/core/transform.hpp"
 
@@ -68,7 +70,8 @@ public:
     RandomSource& Random() { return random_; }
     Scheduler& GetScheduler() { return scheduler_; }
 
-    Subscription AddFrameHook(FramePhase phase, std::function<void(float)> hook);
+    // Calls `hook` with the frame's duration in its phase of every frame, in the order added.
+    Subscription AddFrameHook(FramePhase phase, Detail::SubscriberList<float>::Handler hook);
 
     // Typed services owned by the scene (physics world, renderer, input state, ...). Setting
     // one replaces the previous service of that type. Services end after every object, in
@@ -105,14 +108,6 @@ private:
     friend class Transform;
     friend void Detail::AttachComponent(SceneObject&, std::unique_ptr<Component>);
 
-    struct Hook {
-        std::uint64_t id;
-        FramePhase phase;
-        std::function<void(float)> run;
-    };
-    struct HookTable {
-        std::vector<Hook> hooks;
-    };
     struct ServiceSlot {
         std::type_index type;
         std::unique_ptr<void, void (*)(void*)> service;
@@ -148,8 +143,11 @@ private:
     std::vector<SceneObject*> destroyedObjects_;
     std::vector<Component*> destroyedComponents_;
     std::vector<std::function<void(Scene&)>> pendingLoads_;
-    std::shared_ptr<HookTable> hooks_ = std::make_shared<HookTable>();
-    std::uint64_t nextHookId_ = 1;
+    static constexpr std::size_t kPhases = 3;
+    std::array<std::shared_ptr<Detail::SubscriberList<float>>, kPhases> hooks_{
+        std::make_shared<Detail::SubscriberList<float>>(),
+        std::make_shared<Detail::SubscriberList<float>>(),
+        std::make_shared<Detail::SubscriberList<float>>()};
     std::vector<ServiceSlot> services_;
     bool started_ = false;
     bool inFrame_ = false;

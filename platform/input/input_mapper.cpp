@@ -195,21 +195,11 @@ void InputMapper::Sample() {
     ups_ = {};
     wheel_ = 0.0f;
     spread_ = 1.0f;
-    const auto listeners = *listeners_;
-    for (const auto& [id, listener] : listeners) {
-        listener();
-    }
+    listeners_->Notify(Unit{});
 }
 
 Subscription InputMapper::OnSampled(std::function<void()> listener) {
-    const int id = nextListener_++;
-    listeners_->emplace_back(id, std::move(listener));
-    std::weak_ptr<std::vector<std::pair<int, std::function<void()>>>> weak = listeners_;
-    return Subscription([weak, id] {
-        if (auto list = weak.lock()) {
-            std::erase_if(*list, [id](const auto& entry) { return entry.first == id; });
-        }
-    });
+    return listeners_->Add([listener = std::move(listener)](const Unit&) { listener(); });
 }
 
 }  // namespace Engine

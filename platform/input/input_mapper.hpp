@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/core/subscriber_list.hpp"
 #include "platform/core/subscription.hpp"
 #include "platform/core/vector2.hpp"
 #include "platform/input/input.hpp"
@@ -66,9 +67,8 @@ private:
 
     Input& input_;
     Subscription hook_;
-    std::shared_ptr<std::vector<std::pair<int, std::function<void()>>>> listeners_ =
-        std::make_shared<std::vector<std::pair<int, std::function<void()>>>>();
-    int nextListener_ = 1;
+    std::shared_ptr<Detail::SubscriberList<Unit>> listeners_ =
+        std::make_shared<Detail::SubscriberList<Unit>>();
 
     Vector2 pointer_;
     Vector2 lastMouseFinger_;

@@ -12,7 +12,7 @@
 #include "platform/physics/physics_world.hpp"
 #include "platform/physics/ray_targets.hpp"
 #include "platform/reactive/stream.hpp"
-#include "platform/reactive/subscriber_list.hpp"
+#include "platform/core/subscriber_list.hpp"
 
 namespace Engine {
 

@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "platform/reactive/stream.hpp"
-#include "platform/reactive/subscriber_list.hpp"
+#include "platform/core/subscriber_list.hpp"
 
 namespace Engine {
 

@@ -7,14 +7,10 @@
 #include <type_traits>
 #include <utility>
 
+#include "platform/core/subscriber_list.hpp"
 #include "platform/core/subscription.hpp"
 
 namespace Engine {
-
-// The value of a stream that carries no data (a click).
-struct Unit {
-    bool operator==(const Unit&) const = default;
-};
 
 // The subscribing side of a source of values: button clicks, toggle changes, timer ticks,
 // an observable value's changes. A default-constructed stream never delivers anything.

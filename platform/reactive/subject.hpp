@@ -4,7 +4,7 @@
 #include <type_traits>
 
 #include "platform/reactive/stream.hpp"
-#include "platform/reactive/subscriber_list.hpp"
+#include "platform/core/subscriber_list.hpp"
 
 namespace Engine {
 
