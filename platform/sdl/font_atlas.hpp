@@ -55,7 +55,4 @@ private:
     std::vector<Glyph> glyphs_;
 };
 
-// Decodes UTF-8; malformed bytes become U+FFFD.
-std::vector<char32_t> DecodeUtf8(std::string_view text);
-
 }  // namespace Engine

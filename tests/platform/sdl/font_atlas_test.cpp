@@ -34,14 +34,6 @@ TEST(FontAtlas, WidthGrowsWithTheTextAndUnknownCharactersShowAsQuestionMarks) {
     EXPECT_GT(font.Measure("caf\xC3\xA9"), font.Measure("caf"));
 }
 
-TEST(FontAtlas, MalformedUtf8BecomesReplacementCharacters) {
-    EXPECT_EQ(Engine::DecodeUtf8("a\xC3"), (std::vector<char32_t>{U'a', 0xFFFD}));
-    EXPECT_EQ(Engine::DecodeUtf8("\xE2\x82\xAC!"), (std::vector<char32_t>{0x20AC, U'!'}));
-    EXPECT_EQ(Engine::DecodeUtf8("\xFF"
-                                 "b"),
-              (std::vector<char32_t>{0xFFFD, U'b'}));
-}
-
 TEST(FontAtlas, AMissingFontFileSaysHowToGetIt) {
     try {
         FontAtlas font("/no/such/font.ttf", 20);
