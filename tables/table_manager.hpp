@@ -30,12 +30,15 @@ public:
     static void LoadTable();
     // Reads the resource "Table/" + the loader's file name through the loader.
     static void _LoadTable(Vorel::ILoader& loader);
-    // As _LoadTable, from the resource folder "Tbl/", after the loader's Init().
-    template <typename Loader>
-    static void ReadTable(Loader& loader) {
+    // As _LoadTable, from the resource folder "Tbl/", after the loader's Init(). The web
+    // request `www` is not used; nothing calls this.
+    template <typename Www, typename Loader>
+    static void ReadTable(const Www& /*www*/, Loader& loader) {
         loader.Init();
         ReadResource("Tbl/" + loader.GetFileName(), loader);
     }
+    // Does nothing: the string tables are read through _LoadStringTable.
+    static void LoadStringTable() {}
     // Reads the string table of the chosen language, "Table/" + NAME_LANGUAGE.
     static void _LoadStringTable(Vorel::ILoader& loader);
     // szFileName + "_" + the "Language" preference, which becomes "en" when unset.

@@ -114,6 +114,20 @@ TEST_F(TableManagerTest, TheStringTableIsReadFromItsLanguageResource) {
     EXPECT_EQ(TableManager::GetDriveUnit(4)->Name, "Vidange");
 }
 
+TEST_F(TableManagerTest, ReadTableReadsTheTblFolderAndLeavesTheLoadFlag) {
+    Base::Add(Testing::BaseRow(6, 1, "Tyre Shop"));
+    std::filesystem::create_directories(assets_ / "Tbl");
+    Loader().WriteFile((assets_ / "Tbl").string());
+
+    Loader loader;
+    TableManager::ReadTable(nullptr, loader);
+
+    EXPECT_EQ(TableManager::GetDriveUnit(6)->Name, "Tyre Shop");
+    EXPECT_FALSE(TableManager::isLoaded);
+    TableManager::LoadStringTable();
+    EXPECT_FALSE(TableManager::isLoaded);
+}
+
 TEST(SystemLanguage, NumbersGiveTheirTwoLetterCodes) {
     EXPECT_EQ(LanguageCode(10, false), "en");
     EXPECT_EQ(LanguageCode(10, true), "EN");
