@@ -52,6 +52,8 @@ Packet::~Packet() {
     }
 }
 
+Packet::Packet(EmptyTag, const Packet& /*ignored*/) : Packet() {}
+
 void Packet::clear() {
     if (lender_ != nullptr) {
         lender_->Release(*this);

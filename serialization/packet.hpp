@@ -41,6 +41,10 @@ public:
     static inline std::vector<uint8_t> XORKeys;
 
     Packet();
+    // An empty packet made beside another, which it ignores: `Packet fresh(Packet::Empty, other)`.
+    struct EmptyTag {};
+    static constexpr EmptyTag Empty{};
+    Packet(EmptyTag, const Packet& ignored);
     // Packets are reused, moved, never copied.
     Packet(const Packet&) = delete;
     Packet& operator=(const Packet&) = delete;

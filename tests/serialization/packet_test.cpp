@@ -74,6 +74,19 @@ TEST(Packet, ReusedWriterStartsAfresh) {
     EXPECT_EQ(packet.getPacketBuffer().size(), 2014u) << "the capacity only grows";
 }
 
+TEST(Packet, EmptyBesideAnotherIgnoresItsContent) {
+    Packet full;
+    full.setValidPacketHeader();
+    full.writeData(Payload(20), 20);
+    ASSERT_TRUE(full.setValidPacket(false));
+    const Packet fresh(Packet::Empty, full);
+    const Packet plain;
+    EXPECT_EQ(fresh.getDataSize(), plain.getDataSize());
+    EXPECT_EQ(fresh.getReadRemindSize(), plain.getReadRemindSize());
+    EXPECT_EQ(fresh.getPacketBuffer(), plain.getPacketBuffer());
+    EXPECT_EQ(full.getDataSize(), 20);
+}
+
 TEST(Packet, TailCheckWaitsForTheLastByte) {
     auto bytes = PlainPacket({1, 2, 3});
     const uint8_t last = bytes.back();
