@@ -5,7 +5,8 @@ LAUNCHER := $(shell command -v ccache >/dev/null 2>&1 && echo "-DCMAKE_CXX_COMPI
 export CCACHE_BASEDIR := $(CURDIR)
 CTEST := ctest --output-on-failure -j $(JOBS) --timeout 600
 
-.PHONY: setup build play test build-asan test-asan build-tsan test-tsan bench format build-fuzz fuzz
+.PHONY: setup build play test build-asan test-asan build-tsan test-tsan bench format build-fuzz fuzz \
+	balance-report
 
 setup:
 	@scripts/setup
@@ -60,6 +61,14 @@ fuzz: build-fuzz
 
 bench: build
 	@for b in build/bench/*; do [ -x "$$b" ] && "$$b"; done
+
+# How the shipped workbook plays: eight seeds of every player profile, two game hours each,
+# played by the balance lab; the plots land in assets/tables/plots/ for its README.
+LAB_JOBS ?= 6
+balance-report: build
+	build/bin/tycoon-lab run --hours 2 --seeds 8 --profile all --jobs $(LAB_JOBS) -o build/balance-report
+	build/bin/tycoon-lab report build/balance-report | tee build/balance-report/report.txt
+	mkdir -p assets/tables/plots && cp build/balance-report/*.png assets/tables/plots/
 
 format:
 	git ls-files '*.cpp' '*.hpp' | xargs -r clang-format -i

@@ -3,14 +3,12 @@
 #include <CLI/CLI.hpp>
 #include <filesystem>
 #include <fstream>
-#include <iomanip>
 #include <iostream>
 #include <iterator>
 #include <sstream>
 
 #include "tables/drive_unit_loader.hpp"
 #include "tables/drive_unit_tables.hpp"
-#include "tables/pace_model.hpp"
 #include "tables/resource_digest.hpp"
 #include "tables/table_check.hpp"
 
@@ -120,40 +118,6 @@ int Dump(const std::string& file, const std::string& language) {
     return 1;
 }
 
-std::string Minutes(int32_t seconds) {
-    std::ostringstream text;
-    text << std::fixed << std::setprecision(1) << seconds / 60.0 << " min";
-    return text.str();
-}
-
-int Pace(const std::string& workbook, const std::string& language,
-         const TBL::DriveUnit::PaceAssumptions& assumptions) {
-    Loader loader;
-    LoadWorkbook(loader, workbook, language);
-    const TBL::DriveUnit::PaceEstimate estimate = TBL::DriveUnit::EstimatePace(assumptions);
-    int32_t last = 0;
-    bool allOpen = true;
-    for (size_t station = 0; station < estimate.openedAt.size(); ++station) {
-        const auto& opened = estimate.openedAt[station];
-        std::cout << "station " << station + 1 << ": "
-                  << (!opened        ? std::string("still closed")
-                      : *opened == 0 ? std::string("open from the start")
-                                     : "open after " + Minutes(*opened))
-                  << "\n";
-        allOpen = allOpen && opened.has_value();
-        last = std::max(last, opened.value_or(0));
-    }
-    std::cout << "free coins taken: " << estimate.freeCoinsTaken << ", cars then pay " << std::fixed
-              << std::setprecision(1) << estimate.coinsPerSecond << " coins per second\n";
-    if (!allOpen) {
-        std::cout << "tycoon-tables: not every station opens within "
-                  << Minutes(assumptions.maxSeconds) << "\n";
-        return 1;
-    }
-    std::cout << "tycoon-tables: all nine stations open after " << Minutes(last) << "\n";
-    return 0;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -173,20 +137,7 @@ int main(int argc, char** argv) {
     check->add_option("WORKBOOK", workbook, "folder of CSV sheets or .xlsx workbook")->required();
     CLI::App* dump = app.add_subcommand("dump", "Print the rows of a resource, table by table");
     dump->add_option("FILE", file, "DriveUnit.bytes, or a workbook to compare with")->required();
-    TBL::DriveUnit::PaceAssumptions assumptions;
-    bool noFreeCoins = false;
-    CLI::App* pace =
-        app.add_subcommand("pace", "Estimate how fast an active player opens the nine stations");
-    pace->add_option("WORKBOOK", workbook, "folder of CSV sheets or .xlsx workbook")->required();
-    pace->add_flag("--no-free-coins", noFreeCoins, "the player never takes the free coins");
-    pace->add_option("--overhead", assumptions.stationOverheadSeconds,
-                     "seconds to drive into and out of a station")
-        ->capture_default_str();
-    pace->add_option("--car-every", assumptions.secondsPerCar,
-                     "seconds between two cars leaving the spawn area")
-        ->capture_default_str()
-        ->check(CLI::PositiveNumber);
-    for (CLI::App* command : {build, check, dump, pace}) {
+    for (CLI::App* command : {build, check, dump}) {
         command->add_option("-l,--language", language, "read the sheets NAME_LANGUAGE");
     }
 
@@ -198,10 +149,6 @@ int main(int argc, char** argv) {
         }
         if (check->parsed()) {
             return Check(workbook, language);
-        }
-        if (pace->parsed()) {
-            assumptions.takesFreeCoins = !noFreeCoins;
-            return Pace(workbook, language, assumptions);
         }
         return Dump(file, language);
     } catch (const std::exception& error) {

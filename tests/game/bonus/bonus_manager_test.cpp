@@ -169,7 +169,7 @@ TEST_F(BonusPanelTest, TheKeyIconsShowTheKeysLeft) {
     EXPECT_FALSE(bonus->_Keys[1]->Enabled());
 }
 
-// The first box of a showing draws against Bonus row 1 (45, 75, 92, 98): each draw pays
+// The first box of a showing draws against Bonus row 1 (45, 75, 90, 94): each draw pays
 // the prize of the first threshold it does not pass.
 TEST_F(BonusPanelTest, TheDrawPicksTheCoinPrizeByTheBoxRowsThresholds) {
     struct Case {
@@ -179,8 +179,8 @@ TEST_F(BonusPanelTest, TheDrawPicksTheCoinPrizeByTheBoxRowsThresholds) {
     };
     for (const Case& c :
          {Case{1, 50, "50coin"}, Case{45, 50, "50coin"}, Case{46, 100, "100coin"},
-          Case{75, 100, "100coin"}, Case{76, 500, "500coin"}, Case{92, 500, "500coin"},
-          Case{93, 1000, "1000coin"}, Case{98, 1000, "1000coin"}}) {
+          Case{75, 100, "100coin"}, Case{76, 500, "500coin"}, Case{90, 500, "500coin"},
+          Case{91, 1000, "1000coin"}, Case{94, 1000, "1000coin"}}) {
         ShowPanel();
         Record().Coin.SetValue(0);
         SeedDraws(1, 100, {c.draw});
@@ -213,7 +213,7 @@ TEST_F(BonusPanelTest, ACoinPrizeStopsAtTheLargestBalance) {
     const std::int32_t most = std::numeric_limits<std::int32_t>::max();
     Record().Coin.SetValue(most - 10);
     ShowPanel();
-    SeedDraws(1, 100, {95});
+    SeedDraws(1, 100, {93});
     OpenBox(0);
     EXPECT_EQ(Record().Coin.Value(), most);
 }
@@ -228,11 +228,11 @@ TEST_F(BonusPanelTest, BestPriceSixteenToSeventeenThenThousandThenHundredThousan
     OpenBox(0);
     EXPECT_EQ(Record().BestPrice.Value(), 17);
     EXPECT_EQ(Record().Step2Up.Value(), 1);  // row 17 is office 2's
-    EXPECT_EQ(SpriteOf(*bonus->_RewardImage[0]), "office2-7");
+    EXPECT_EQ(SpriteOf(*bonus->_RewardImage[0]), "office2-6");
     EXPECT_TRUE(bonus->FoundBestPrice());
     EXPECT_EQ(Record().Coin.Value(), 0);
 
-    OpenBox(1);  // row 2: coin04 97
+    OpenBox(1);  // row 2: coin04 92
     EXPECT_EQ(Record().Coin.Value(), 1000);
     EXPECT_EQ(SpriteOf(*bonus->_RewardImage[1]), "1000coin");
     EXPECT_EQ(Record().BestPrice.Value(), 17);

@@ -56,13 +56,13 @@ protected:
 TEST_F(StepTitleTest, AClosedStationShowsItsOpeningPriceAndOpensWhenPaid) {
     Record().Step1.SetValue(-1);
     Bind();
-    EXPECT_EQ(title->_Price->text, "1,000$");
+    EXPECT_EQ(title->_Price->text, "2,000$");
     EXPECT_TRUE(Shown(title->_Open));
     EXPECT_TRUE(Shown(title->_BlockObject));
     EXPECT_FALSE(Shown(title->_LevelUpObject));
     EXPECT_FALSE(segment->Open);
 
-    Record().Coin.SetValue(1000);
+    Record().Coin.SetValue(2000);
     title->_Open->Click();
     EXPECT_EQ(Record().Step1.Value(), 0);
     EXPECT_EQ(Record().Coin.Value(), 0);
@@ -76,10 +76,10 @@ TEST_F(StepTitleTest, AClosedStationShowsItsOpeningPriceAndOpensWhenPaid) {
 TEST_F(StepTitleTest, OpeningWithoutEnoughCoinsDoesNothing) {
     Record().Step1.SetValue(-1);
     Bind();
-    Record().Coin.SetValue(999);
+    Record().Coin.SetValue(1999);
     title->_Open->Click();
     EXPECT_EQ(Record().Step1.Value(), -1);
-    EXPECT_EQ(Record().Coin.Value(), 999);
+    EXPECT_EQ(Record().Coin.Value(), 1999);
 }
 
 TEST_F(StepTitleTest, LevelZeroShowsRowOnesTimeAndPriceAndRowTwosTime) {
@@ -94,11 +94,11 @@ TEST_F(StepTitleTest, LevelZeroShowsRowOnesTimeAndPriceAndRowTwosTime) {
 }
 
 TEST_F(StepTitleTest, TheLastLevelRepeatsItsTimeAndLosesTheLevelUpButton) {
-    Record().Step1.SetValue(29);  // Type1 has rows 0 to 30
+    Record().Step1.SetValue(9);  // Type1 has rows 0 to 10
     Bind();
-    EXPECT_EQ(title->_Level->text, "Lv.30");
-    EXPECT_EQ(title->_Time->text, "Time 2");
-    EXPECT_EQ(title->_NextTime->text, "2");
+    EXPECT_EQ(title->_Level->text, "Lv.10");
+    EXPECT_EQ(title->_Time->text, "Time 1");
+    EXPECT_EQ(title->_NextTime->text, "1");
     EXPECT_FALSE(Shown(title->_LevelUp));
     EXPECT_TRUE(Shown(title->_LevelUpObject));
 }
@@ -115,7 +115,7 @@ TEST_F(StepTitleTest, ALevelUpClickBeforePlayDoesNothingEvenWithEnoughCoins) {
     EXPECT_EQ(Record().Step1.Value(), 1);
     EXPECT_EQ(Record().Coin.Value(), 4900);
     EXPECT_EQ(title->_Level->text, "Lv.2");
-    EXPECT_EQ(title->_Price->text, "115$");
+    EXPECT_EQ(title->_Price->text, "170$");
     EXPECT_FLOAT_EQ(checker->StopTime, 9.0f);
     EXPECT_TRUE(Haptics().Pulses().empty());
 }
@@ -147,7 +147,7 @@ TEST_F(StepTitleTest, AFiveSecondCarFillsTheBarInFifthsAndIsDoneOnTheFifthTick) 
 
     checker->CheckStart.SetValue(false);
     EXPECT_FALSE(Shown(title->_ProgressRoot));
-    EXPECT_EQ(Record().Coin.Value(), 10);
+    EXPECT_EQ(Record().Coin.Value(), 150);
 }
 
 TEST_F(StepTitleTest, AMissingLevelRowGivesTimeZeroAndTheNextTickIsDone) {

@@ -29,8 +29,9 @@ TEST_F(RewardAtlasTest, ReadsThePictureNamesOfTheShippedBestPriceSheet) {
     const auto images = BestPriceImages(TYCOON_SHIPPED_WORKBOOK);
     ASSERT_EQ(images.size(), 17u);
     EXPECT_EQ(images.front(), "office1-2");
-    EXPECT_EQ(images[15], "office1-7");
-    EXPECT_EQ(images[16], "office2-7");
+    // Finds 16 and 17 raise the pay of offices 1 and 2 past their last look and show it.
+    EXPECT_EQ(images[15], "office1-6");
+    EXPECT_EQ(images[16], "office2-6");
 }
 
 TEST_F(RewardAtlasTest, LoadsBackWithEveryPrizeAndVariantPicture) {
@@ -49,7 +50,7 @@ TEST_F(RewardAtlasTest, LoadsBackWithEveryPrizeAndVariantPicture) {
     for (const std::string& name : required) {
         EXPECT_NE(atlas->GetSprite(name), nullptr) << name;
     }
-    EXPECT_EQ(atlas->SpriteCount(), 25);  // the 17 finds repeat 15 variants and add 2
+    EXPECT_EQ(atlas->SpriteCount(), 23);  // the 17 finds name only the 18 variants
     ExpectCleanAtlas(folder_ / "Reward.json");
 }
 
