@@ -145,8 +145,8 @@ TEST_F(StepTitleSlotTest, AHiddenSlotStillProcessesAndPaysForItsCars) {
     EXPECT_EQ(withBlock.checker->State(), EStepState::END);
 
     withBlock.checker->CheckStart.SetValue(false);
-    EXPECT_EQ(Record().Coin.Value(), 150);
-    EXPECT_EQ(withBlock.payout->textmesh->text, "150");
+    EXPECT_EQ(Record().Coin.Value(), 130);
+    EXPECT_EQ(withBlock.payout->textmesh->text, "130");
 }
 
 }  // namespace

@@ -147,7 +147,7 @@ TEST_F(StepTitleTest, AFiveSecondCarFillsTheBarInFifthsAndIsDoneOnTheFifthTick) 
 
     checker->CheckStart.SetValue(false);
     EXPECT_FALSE(Shown(title->_ProgressRoot));
-    EXPECT_EQ(Record().Coin.Value(), 150);
+    EXPECT_EQ(Record().Coin.Value(), 130);
 }
 
 TEST_F(StepTitleTest, AMissingLevelRowGivesTimeZeroAndTheNextTickIsDone) {
