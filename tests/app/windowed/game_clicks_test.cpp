@@ -39,7 +39,7 @@ constexpr const char* kLeave = "Exit dialog/Card/Yes";
 
 // A player who has saved up for a second station.
 constexpr std::int64_t kSavedCoins = 5000;
-constexpr std::int64_t kOpenPrice = 1000;
+constexpr std::int64_t kOpenPrice = 2000;
 constexpr std::int64_t kLevelTwoPrice = 100;
 constexpr std::int64_t kFirstFreeCoins = 300;
 
