@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "tables/drive_unit_loader.hpp"
+#include "tables/resource_digest.hpp"
 #include "tables/table_check.hpp"
 
 namespace Tycoon::Lab {
@@ -35,6 +36,8 @@ void BuildTables(const fs::path& workbook, const fs::path& tableFolder) {
     }
     fs::create_directories(tableFolder);
     loader.WriteFile(tableFolder.string());
+    // The game checks the resource against its digest, as the build writes it.
+    TBL::WriteDigest(tableFolder / (loader.GetFileName() + ".bytes"));
 }
 
 }  // namespace
