@@ -31,15 +31,15 @@ void Collider::OnDisable() {
     }
 }
 
-std::unique_ptr<btCollisionShape> BoxCollider::CreateShape(Vector3 scale) const {
+BulletPtr<btCollisionShape> BoxCollider::CreateShape(Vector3 scale) const {
     const Vector3 half = Vector3::Scale(size, scale) * 0.5f;
-    return std::make_unique<btBoxShape>(
-        btVector3(std::fabs(half.x), std::fabs(half.y), std::fabs(half.z)));
+    return BulletPtr<btCollisionShape>(
+        new btBoxShape(btVector3(std::fabs(half.x), std::fabs(half.y), std::fabs(half.z))));
 }
 
-std::unique_ptr<btCollisionShape> SphereCollider::CreateShape(Vector3 scale) const {
+BulletPtr<btCollisionShape> SphereCollider::CreateShape(Vector3 scale) const {
     const float largest = std::max({std::fabs(scale.x), std::fabs(scale.y), std::fabs(scale.z)});
-    return std::make_unique<btSphereShape>(radius * largest);
+    return BulletPtr<btCollisionShape>(new btSphereShape(radius * largest));
 }
 
 }  // namespace Engine

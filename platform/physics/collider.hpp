@@ -1,12 +1,9 @@
 #pragma once
 
-#include <btBulletCollisionCommon.h>
-
-#include <memory>
-
 #include "platform/core/component.hpp"
 #include "platform/core/quaternion.hpp"
 #include "platform/core/vector3.hpp"
+#include "platform/physics/bullet_ptr.hpp"
 #include "platform/physics/fresh_on_copy.hpp"
 #include "platform/physics/physics_proxy.hpp"
 
@@ -29,7 +26,7 @@ public:
     RigidBody* AttachedRigidBody() const;
 
     // The shape at the object's world scale, centred on the collider's origin.
-    virtual std::unique_ptr<btCollisionShape> CreateShape(Vector3 scale) const = 0;
+    virtual BulletPtr<btCollisionShape> CreateShape(Vector3 scale) const = 0;
 
     ~Collider() override;
 
@@ -45,8 +42,8 @@ private:
 
     // A collider that is not part of a body owns its Bullet object.
     struct Standalone {
-        std::unique_ptr<btCollisionShape> shape;
-        std::unique_ptr<btCollisionObject> object;
+        BulletPtr<btCollisionShape> shape;
+        BulletPtr<btCollisionObject> object;
         PhysicsProxy proxy;
         PhysicsSystem* system = nullptr;
         Vector3 syncedPosition;
@@ -60,7 +57,7 @@ public:
     // Scene wiring
     Vector3 size = Vector3::One();
 
-    std::unique_ptr<btCollisionShape> CreateShape(Vector3 scale) const override;
+    BulletPtr<btCollisionShape> CreateShape(Vector3 scale) const override;
 };
 
 class SphereCollider : public Collider {
@@ -68,7 +65,7 @@ public:
     // Scene wiring
     float radius = 0.5f;
 
-    std::unique_ptr<btCollisionShape> CreateShape(Vector3 scale) const override;
+    BulletPtr<btCollisionShape> CreateShape(Vector3 scale) const override;
 };
 
 }  // namespace Engine

@@ -9,6 +9,7 @@
 #include "platform/physics/masked_vehicle_raycaster.hpp"
 #include "platform/physics/physics_layers.hpp"
 #include "platform/physics/physics_system.hpp"
+#include "platform/physics/physics_world.hpp"
 #include "platform/physics/rigid_body.hpp"
 #include "platform/physics/substepped_vehicle.hpp"
 #include "platform/physics/wheel_collider.hpp"
@@ -50,7 +51,7 @@ void PhysicsSystem::BuildStandalone(Collider& collider) {
     }
     const Transform& transform = collider.GetTransform();
     own.shape = collider.CreateShape(transform.LossyScale());
-    own.object = std::make_unique<btCollisionObject>();
+    own.object.reset(new btCollisionObject());
     own.object->setCollisionShape(own.shape.get());
     own.syncedPosition = transform.Position();
     own.syncedRotation = transform.Rotation();
@@ -63,7 +64,7 @@ void PhysicsSystem::BuildStandalone(Collider& collider) {
     own.proxy.layer = std::clamp(collider.GetSceneObject().Layer(), 0, PhysicsLayers::Count - 1);
     own.proxy.owner = &collider;
     own.system = this;
-    world_.Add(own.proxy);
+    world_->Add(own.proxy);
     standalone_.push_back(&collider);
     gridsStale_ = true;
     staticsStale_ = true;
@@ -108,7 +109,7 @@ void PhysicsSystem::BuildBody(RigidBody& body) {
                                 ToBullet(Vector3::Scale(collider->center, scale))),
                     state.parts.back().get());
             }
-            state.shape = std::move(compound);
+            state.shape.reset(compound.release());
         }
         const float mass = body.isKinematic ? 0.0f : std::max(body.mass, 1e-4f);
         btVector3 inertia(0, 0, 0);
@@ -117,7 +118,7 @@ void PhysicsSystem::BuildBody(RigidBody& body) {
         }
         btRigidBody::btRigidBodyConstructionInfo info(mass, nullptr, state.shape.get(), inertia);
         info.m_startWorldTransform = pose;
-        state.body = std::make_unique<btRigidBody>(info);
+        state.body.reset(new btRigidBody(info));
     }
 
     btRigidBody& rigid = *state.body;
@@ -139,10 +140,10 @@ void PhysicsSystem::BuildBody(RigidBody& body) {
     state.proxy.layer = std::clamp(body.GetSceneObject().Layer(), 0, PhysicsLayers::Count - 1);
     state.proxy.owner = &body;
     state.system = this;
-    world_.Add(state.proxy);
+    world_->Add(state.proxy);
     if (body.useGravity) {
         rigid.setFlags(rigid.getFlags() & ~BT_DISABLE_WORLD_GRAVITY);
-        rigid.setGravity(world_.Dynamics().getGravity());
+        rigid.setGravity(world_->Dynamics().getGravity());
     } else {
         rigid.setFlags(rigid.getFlags() | BT_DISABLE_WORLD_GRAVITY);
         rigid.setGravity(btVector3(0, 0, 0));
@@ -163,10 +164,9 @@ void PhysicsSystem::BuildVehicle(RigidBody& body) {
             ground |= wheel->groundLayers;
         }
         ground &= ~PhysicsLayers::MaskOf(state.proxy.layer);
-        state.raycaster = std::make_unique<MaskedVehicleRaycaster>(ground);
+        state.raycaster.reset(new MaskedVehicleRaycaster(ground));
         btRaycastVehicle::btVehicleTuning tuning;
-        state.vehicle =
-            std::make_unique<SubsteppedVehicle>(tuning, state.body.get(), state.raycaster.get());
+        state.vehicle.reset(new SubsteppedVehicle(tuning, state.body.get(), state.raycaster.get()));
         state.vehicle->setCoordinateSystem(0, 1, 2);
         const Transform& chassis = body.GetTransform();
         const Quaternion inverse = Quaternion::Inverse(chassis.Rotation());

@@ -8,6 +8,7 @@
 #include "platform/physics/collider.hpp"
 #include "platform/physics/masked_vehicle_raycaster.hpp"
 #include "platform/physics/physics_layers.hpp"
+#include "platform/physics/physics_world.hpp"
 #include "platform/physics/rigid_body.hpp"
 #include "platform/physics/substepped_vehicle.hpp"
 #include "platform/physics/wheel_collider.hpp"
@@ -40,22 +41,27 @@ PhysicsSystem& PhysicsSystem::Of(Scene& scene) {
     return scene.SetService<PhysicsSystem>(scene);
 }
 
-PhysicsSystem::PhysicsSystem(Scene& scene) : scene_(scene) {
-    world_.SetListener(this);
+PhysicsSystem::PhysicsSystem(Scene& scene)
+    : scene_(scene), world_(std::make_unique<PhysicsWorld>()) {
+    world_->SetListener(this);
     for (int layer = 0; layer < PhysicsLayers::Count; ++layer) {
-        world_.SetLayersCollide(PhysicsLayers::EditorOnly, layer, false);
+        world_->SetLayersCollide(PhysicsLayers::EditorOnly, layer, false);
     }
     hook_ = scene_.AddFrameHook(FramePhase::Physics, [this](float seconds) { Advance(seconds); });
 }
 
 PhysicsSystem::~PhysicsSystem() {
-    world_.SetListener(nullptr);
+    world_->SetListener(nullptr);
     for (Collider* collider : standalone_) {
         collider->own_->system = nullptr;
     }
     for (RigidBody* body : bodies_) {
         body->state_->system = nullptr;
     }
+}
+
+void PhysicsSystem::SetLayersCollide(int layerA, int layerB, bool collide) {
+    world_->SetLayersCollide(layerA, layerB, collide);
 }
 
 void PhysicsSystem::SetFixedStep(float seconds) {
@@ -75,7 +81,7 @@ void PhysicsSystem::Advance(float seconds) {
         Flush();
         SyncBeforeStep();
         UpdateVehicles();
-        world_.Step(fixedStep_);
+        world_->Step(fixedStep_);
         SyncAfterStep();
         gridsStale_ = true;
         accumulator_ -= fixedStep_;
@@ -107,7 +113,7 @@ bool PhysicsSystem::Raycast(Vector3 origin, Vector3 direction, float length,
                             std::uint32_t layerMask, RaycastHit& hit, bool hitTriggers) {
     Flush();
     const auto found =
-        world_.Raycast(ToBullet(origin), ToBullet(direction), length, layerMask, hitTriggers);
+        world_->Raycast(ToBullet(origin), ToBullet(direction), length, layerMask, hitTriggers);
     if (!found) {
         return false;
     }
@@ -209,7 +215,7 @@ void PhysicsSystem::ColliderDisabled(Collider& collider) {
         gridsStale_ = true;
         staticsStale_ = true;
         collider.own_->system = nullptr;
-        world_.Remove(collider.own_->proxy);
+        world_->Remove(collider.own_->proxy);
     }
     if (RigidBody* body = collider.AttachedRigidBody()) {
         BodyPartsChanged(*body);
@@ -229,7 +235,7 @@ void PhysicsSystem::BodyDisabled(RigidBody& body) {
     EraseValue(bodies_, &body);
     gridsStale_ = true;
     state.system = nullptr;
-    world_.Remove(state.proxy);
+    world_->Remove(state.proxy);
 }
 
 void PhysicsSystem::BodyPartsChanged(RigidBody& body) {
@@ -250,7 +256,7 @@ void PhysicsSystem::SyncBeforeStep() {
             const btTransform pose = ToBullet(position, rotation);
             state.body->setWorldTransform(pose);
             state.body->setInterpolationWorldTransform(pose);
-            world_.Dynamics().updateSingleAabb(state.body.get());
+            world_->Dynamics().updateSingleAabb(state.body.get());
             state.writtenPosition = position;
             state.writtenRotation = rotation;
         }
@@ -274,7 +280,7 @@ void PhysicsSystem::SyncBeforeStep() {
             own.object->setWorldTransform(ToBullet(
                 position + rotation * Vector3::Scale(collider->center, transform.LossyScale()),
                 rotation));
-            world_.Dynamics().updateSingleAabb(own.object.get());
+            world_->Dynamics().updateSingleAabb(own.object.get());
             gridsStale_ = true;
             staticsStale_ = true;
             own.syncedPosition = position;
@@ -292,7 +298,7 @@ void PhysicsSystem::UpdateVehicles() {
             MaskedVehicleRaycaster& raycaster = *body->state_->raycaster;
             const Vector3 chassis = FromBullet(body->state_->body->getWorldTransform().getOrigin());
             raycaster.NewStep(GatherRayTargets(chassis, raycaster.Reach(), raycaster.GroundMask()));
-            vehicle->updateAction(&world_.Dynamics(), fixedStep_);
+            vehicle->updateAction(&world_->Dynamics(), fixedStep_);
         }
     }
 }

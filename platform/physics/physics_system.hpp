@@ -9,7 +9,8 @@
 #include "platform/core/subscription.hpp"
 #include "platform/core/vector3.hpp"
 #include "platform/physics/body_grid.hpp"
-#include "platform/physics/physics_world.hpp"
+#include "platform/physics/physics_listener.hpp"
+#include "platform/physics/physics_proxy.hpp"
 #include "platform/physics/ray_targets.hpp"
 #include "platform/reactive/stream.hpp"
 #include "platform/core/subscriber_list.hpp"
@@ -17,6 +18,7 @@
 namespace Engine {
 
 class Collider;
+class PhysicsWorld;
 class RigidBody;
 class Scene;
 class SceneObject;
@@ -58,10 +60,8 @@ public:
     int maxStepsPerFrame = DefaultMaxStepsPerFrame;
     std::uint64_t StepCount() const { return steps_; }
 
-    PhysicsWorld& World() { return world_; }
-    void SetLayersCollide(int layerA, int layerB, bool collide) {
-        world_.SetLayersCollide(layerA, layerB, collide);
-    }
+    PhysicsWorld& World() { return *world_; }
+    void SetLayersCollide(int layerA, int layerB, bool collide);
 
     // The frame hook: fixed steps for `seconds` of frame time.
     void Advance(float seconds);
@@ -114,7 +114,7 @@ private:
         std::function<void(Collider&, Collider&)> call;
     };
     Scene& scene_;
-    PhysicsWorld world_;
+    std::unique_ptr<PhysicsWorld> world_;
     float fixedStep_ = DefaultFixedStep;
     float accumulator_ = 0.0f;
     std::uint64_t steps_ = 0;

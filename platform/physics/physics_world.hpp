@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/physics/physics_listener.hpp"
 #include "platform/physics/physics_proxy.hpp"
 
 namespace Engine {
@@ -20,16 +21,6 @@ struct PhysicsRayHit {
     float distance = 0;
     // Index of the compound child that was hit, -1 for a simple shape.
     int childIndex = -1;
-};
-
-// Receives what a step found out. Calls arrive after the step, in a fixed order.
-class PhysicsListener {
-public:
-    virtual ~PhysicsListener() = default;
-    virtual void TriggerEntered(PhysicsProxy& trigger, PhysicsProxy& other) = 0;
-    virtual void TriggerLeft(PhysicsProxy& trigger, PhysicsProxy& other) = 0;
-    // Two moving bodies started touching.
-    virtual void BodiesTouched(PhysicsProxy& a, PhysicsProxy& b) = 0;
 };
 
 // A Bullet dynamics world with trigger volumes, layer-masked ray casts and contact events.

@@ -1,17 +1,13 @@
 #pragma once
 
-#include <memory>
 #include <vector>
-
-#include <btBulletDynamicsCommon.h>
 
 #include "platform/core/component.hpp"
 #include "platform/core/quaternion.hpp"
 #include "platform/core/vector3.hpp"
+#include "platform/physics/bullet_ptr.hpp"
 #include "platform/physics/fresh_on_copy.hpp"
-#include "platform/physics/masked_vehicle_raycaster.hpp"
 #include "platform/physics/physics_proxy.hpp"
-#include "platform/physics/substepped_vehicle.hpp"
 
 namespace Engine {
 
@@ -74,11 +70,11 @@ private:
         int above = 1;
     };
     struct Runtime {
-        std::vector<std::unique_ptr<btCollisionShape>> parts;
-        std::unique_ptr<btCollisionShape> shape;
-        std::unique_ptr<btRigidBody> body;
-        std::unique_ptr<MaskedVehicleRaycaster> raycaster;
-        std::unique_ptr<SubsteppedVehicle> vehicle;
+        std::vector<BulletPtr<btCollisionShape>> parts;
+        BulletPtr<btCollisionShape> shape;
+        BulletPtr<btRigidBody> body;
+        BulletPtr<MaskedVehicleRaycaster> raycaster;
+        BulletPtr<SubsteppedVehicle> vehicle;
         PhysicsProxy proxy;
         PhysicsSystem* system = nullptr;
         std::vector<Collider*> colliders;
