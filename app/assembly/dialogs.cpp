@@ -8,6 +8,26 @@ namespace {
 using Engine::Color;
 using Engine::SceneObject;
 
+// Greys a setting's icon and crosses it out while its switch is off.
+class SwitchedOffIcon : public Engine::Component {
+public:
+    Engine::Ref<Engine::Toggle> toggle;
+    Engine::Ref<Engine::Image> icon;
+    Engine::Ref<Engine::SceneObject> cross;
+
+protected:
+    void OnAfterFrame() override {
+        if (!toggle || !icon || !cross) {
+            return;
+        }
+        const bool off = !toggle->IsOn();
+        icon->color = off ? Color(0.55f, 0.58f, 0.64f, 0.8f) : Color::White();
+        if (cross->ActiveSelf() != off) {
+            cross->SetActive(off);
+        }
+    }
+};
+
 SceneObject& Card(SceneObject& canvas, const char* name, Engine::Vector2 size, const char* title,
                   SceneObject*& root) {
     root = &Ui::Fill(canvas, name);
@@ -20,29 +40,65 @@ SceneObject& Card(SceneObject& canvas, const char* name, Engine::Vector2 size, c
     return card;
 }
 
+constexpr float kRowStep = 165;
+
 Engine::Toggle* SettingRow(SceneObject& card, const ScreenPictures& pictures, const char* name,
-                           const char* icon, float y) {
-    SceneObject& row =
-        Ui::Panel(card, name, {{0.5f, 1}, {760, 150}, {0, y}, {0.5f, 1}}, Color::Hex(0x2A3550), 40)
+                           const char* icon, int row) {
+    SceneObject& line =
+        Ui::Panel(card, name, {{0.5f, 1}, {860, 145}, {0, -170 - row * kRowStep}, {0.5f, 1}},
+                  Color::Hex(0x2A3550), 40)
             .GetSceneObject();
-    row.GetComponent<Engine::Image>()->raycastTarget = false;
-    Ui::Icon(row, "Icon", {{0, 0.5f}, {100, 100}, {30, 0}, {0, 0.5f}},
-             pictures.icons->GetSprite(icon));
-    Ui::Label(row, "Name", {{0, 0.5f}, {300, 90}, {150, 0}, {0, 0.5f}}, name, 56, Color::White(),
+    line.GetComponent<Engine::Image>()->raycastTarget = false;
+    Engine::Image& picture = Ui::Icon(line, "Icon", {{0, 0.5f}, {100, 100}, {30, 0}, {0, 0.5f}},
+                                      pictures.icons->GetSprite(icon));
+    Ui::Label(line, "Name", {{0, 0.5f}, {440, 90}, {150, 0}, {0, 0.5f}}, name, 52, Color::White(),
               Engine::TextAnchor::MiddleLeft);
-    const auto toggle = Ui::Switch(row, "Switch", {{1, 0.5f}, {220, 110}, {-24, 0}, {1, 0.5f}},
+    const auto toggle = Ui::Switch(line, "Switch", {{1, 0.5f}, {220, 110}, {-24, 0}, {1, 0.5f}},
                                    Color::Hex(0x7A8599), Color::Hex(0x2FBF5B), "", 50, "OFF");
     Engine::Text& onCaption = Ui::FillLabel(toggle.check->GetSceneObject(), "On", "ON", 50);
     onCaption.GetSceneObject().AddComponent<ShownWithGraphic>().source = toggle.check;
+
+    Engine::Image& cross =
+        Ui::Icon(picture.GetSceneObject(), "Off", {{0.5f, 0.5f}, {70, 70}, {}, {0.5f, 0.5f}},
+                 pictures.icons->GetSprite("icon_close"));
+    cross.color = Color::Hex(0xE5484D);
+    auto& look = line.AddComponent<SwitchedOffIcon>();
+    look.toggle = toggle.toggle;
+    look.icon = &picture;
+    look.cross = &cross.GetSceneObject();
     return toggle.toggle;
+}
+
+void WelcomeBack(SceneObject& canvas, const ScreenPictures& pictures, DialogWidgets& dialogs) {
+    SceneObject& card =
+        Card(canvas, "Welcome back dialog", {900, 700}, "While you were away", dialogs.welcomeRoot);
+    Ui::Label(card, "Note", {{0.5f, 1}, {800, 64}, {0, -180}, {0.5f, 0.5f}},
+              "YOUR ROAD KEPT EARNING", 44, Color::Hex(0xCFE3F7));
+    SceneObject& pill = Ui::Panel(card, "Earned", {{0.5f, 1}, {760, 150}, {0, -240}, {0.5f, 1}},
+                                  Color::Hex(0x16233A), 75)
+                            .GetSceneObject();
+    pill.GetComponent<Engine::Image>()->raycastTarget = false;
+    Ui::Icon(pill, "Coin", {{0, 0.5f}, {120, 120}, {16, 0}, {0, 0.5f}},
+             pictures.icons->GetSprite("icon_coin"));
+    dialogs.welcomeAmount = &Ui::Label(pill, "Amount", {{0, 0.5f}, {590, 130}, {150, 2}, {0, 0.5f}},
+                                       "0$", 92, Color::Hex(0xFFD23F));
+    dialogs.welcomeAmount->bestFit = true;
+    dialogs.welcomeCollect =
+        Ui::PushButton(card, "Collect", {{0.5f, 0}, {420, 140}, {0, 120}, {0.5f, 0.5f}},
+                       Color::Hex(0x2FBF5B), "COLLECT", 60, pictures.icons->GetSprite("icon_coin"))
+            .button;
+    dialogs.welcomeRoot->SetActive(false);
 }
 
 }  // namespace
 
 void BuildDialogs(SceneObject& canvas, const ScreenPictures& pictures, DialogWidgets& dialogs) {
-    SceneObject& options = Card(canvas, "Option panel", {860, 720}, "SETTINGS", dialogs.optionRoot);
-    dialogs.sound = SettingRow(options, pictures, "SOUND", "icon_sound", -170);
-    dialogs.haptic = SettingRow(options, pictures, "HAPTICS", "icon_haptic", -340);
+    SceneObject& options =
+        Card(canvas, "Option panel", {960, 1060}, "SETTINGS", dialogs.optionRoot);
+    dialogs.sound = SettingRow(options, pictures, "SOUND", "icon_sound", 0);
+    dialogs.haptic = SettingRow(options, pictures, "HAPTICS", "icon_haptic", 1);
+    dialogs.welcomeBack = SettingRow(options, pictures, "WELCOME BACK", "icon_coin", 2);
+    dialogs.guide = SettingRow(options, pictures, "GUIDE", "icon_star", 3);
     dialogs.optionClose =
         Ui::PushButton(options, "Close", {{0.5f, 0}, {360, 130}, {0, 100}, {0.5f, 0.5f}},
                        Color::Hex(0xE5484D), "CLOSE", 56)
@@ -60,6 +116,8 @@ void BuildDialogs(SceneObject& canvas, const ScreenPictures& pictures, DialogWid
                                     Color::Hex(0x2FBF5B), "STAY", 56)
                          .button;
     dialogs.exitRoot->SetActive(false);
+
+    WelcomeBack(canvas, pictures, dialogs);
 }
 
 }  // namespace Tycoon::Scene

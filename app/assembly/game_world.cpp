@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/assembly/focus_bounds.hpp"
+#include "app/assembly/player_cues.hpp"
 #include "app/assembly/scene_bindings.hpp"
 #include "app/assembly/sound_cues.hpp"
 #include "app/assembly/static_batch.hpp"
@@ -310,6 +311,7 @@ GameWorld BuildGame(Engine::Scene& scene, Engine::Camera& camera) {
     exitLabel.target->SetPosition(layout.exitLabel);
     world.road.exit->_ExitTitle = &exitLabel;
     AddSoundCues(scene, world);
+    AddPlayerCues(scene, world);
     return world;
 }
 

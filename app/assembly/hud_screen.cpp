@@ -18,14 +18,28 @@ Engine::Text& Counter(SceneObject& canvas, const char* name, const Place& place,
     pill.GetComponent<Engine::Image>()->raycastTarget = false;
     const float side = place.size.y - 16;
     Ui::Icon(pill, "Icon", {{0, 0.5f}, {side, side}, {8, 0}, {0, 0.5f}}, std::move(icon));
-    return Ui::Label(
-        pill, "Value",
-        {{0, 0.5f}, {place.size.x - side - 40, place.size.y}, {side + 24, 2}, {0, 0.5f}}, "0", 62,
-        Color::White(), TextAnchor::MiddleLeft);
+    Engine::Text& value =
+        Ui::Label(pill, "Value",
+                  {{0, 0.5f}, {place.size.x - side - 40, place.size.y}, {side + 24, 2}, {0, 0.5f}},
+                  "0", 62, Color::White(), TextAnchor::MiddleLeft);
+    value.bestFit = true;
+    return value;
+}
+
+// The coins the cars paid over the last minute, under the coin counter.
+void IncomeRate(SceneObject& canvas, HudWidgets& hud) {
+    hud.incomeRoot = &Ui::Panel(canvas, "Income", {{0, 1}, {330, 58}, {52, -154}, {0, 1}},
+                                Color::Hex(0x16233A, 0.6f), 32)
+                          .GetSceneObject();
+    hud.incomeRoot->GetComponent<Engine::Image>()->raycastTarget = false;
+    hud.income =
+        &Ui::Label(*hud.incomeRoot, "Rate", {{0.5f, 0.5f}, {300, 56}, {0, 2}, {0.5f, 0.5f}}, "", 40,
+                   Color::Hex(0x9BF2B4));
+    hud.income->bestFit = true;
 }
 
 void Keys(SceneObject& canvas, const ScreenPictures& pictures, HudWidgets& hud) {
-    SceneObject& row = Ui::Node(canvas, "Keys", {{0, 1}, {330, 100}, {36, -170}, {0, 1}});
+    SceneObject& row = Ui::Node(canvas, "Keys", {{0, 1}, {330, 100}, {36, -216}, {0, 1}});
     BuildKeyRow(row, pictures, 108.0f, hud.keys);
     for (Engine::Image* key : hud.keys) {
         key->SetEnabled(false);
@@ -56,7 +70,9 @@ void FreeCoin(SceneObject& canvas, const ScreenPictures& pictures, HudWidgets& h
                                  Color::Hex(0x219653), 35)
                            .GetSceneObject();
     tag.GetComponent<Engine::Image>()->raycastTarget = false;
-    hud.freeCoinValue = &Ui::FillLabel(tag, "Value", "300$", 46);
+    hud.freeCoinValue =
+        &Ui::Label(tag, "Value", {{0.5f, 0.5f}, {190, 70}, {}, {0.5f, 0.5f}}, "300$", 46);
+    hud.freeCoinValue->bestFit = true;
     Ui::Label(object, "Caption", {{0.5f, 1}, {260, 56}, {0, 10}, {0.5f, 0}}, "FREE", 44,
               Color::Hex(0xFFE27A));
 
@@ -89,20 +105,19 @@ void Boost(SceneObject& canvas, const ScreenPictures& pictures, HudWidgets& hud)
     hud.boost = button.button;
     Ui::Label(root, "Caption", {{0.5f, 1}, {260, 56}, {0, 10}, {0.5f, 0}}, "BOOST", 44,
               Color::Hex(0xFFE27A));
+    // The speed-up while the boost acts, on the meter's rim.
+    hud.boostBadge =
+        &Ui::Panel(root, "Speed-up", {{1, 0}, {120, 70}, {10, 0}, {1, 0}}, Color::Hex(0xE5484D), 35)
+             .GetSceneObject();
+    hud.boostBadge->GetComponent<Engine::Image>()->raycastTarget = false;
+    hud.boostSpeedUp = &Ui::FillLabel(*hud.boostBadge, "Value", "", 44);
+    hud.boostBadge->SetActive(false);
 }
 
 void Start(SceneObject& canvas, const ScreenPictures& pictures, HudWidgets& hud) {
-    auto& block =
-        Ui::Node(
-            canvas, "Start block",
-            {{0.5f, 1}, {Ui::kReference.x, Ui::kReference.y - Layout::kMenuHeight}, {}, {0.5f, 1}})
-            .AddComponent<Engine::Image>();
-    block.color = Color(0.04f, 0.06f, 0.12f, 0.35f);
-    hud.startBlock = &block.GetSceneObject();
-
     // Between the keys and the office button's caption above, clear of the free-coin and
     // boost captions below.
-    hud.logo = &Ui::Icon(canvas, "Logo", {{0.5f, 1}, Layout::kLogo, {0, -300}, {0.5f, 1}},
+    hud.logo = &Ui::Icon(canvas, "Logo", {{0.5f, 1}, Layout::kLogo, {0, -320}, {0.5f, 1}},
                          pictures.icons->GetSprite("logo"))
                     .GetSceneObject();
     Ui::Label(*hud.logo, "Tagline", {{0.5f, 0}, {900, 64}, {0, -36}, {0.5f, 0.5f}},
@@ -117,11 +132,19 @@ void Start(SceneObject& canvas, const ScreenPictures& pictures, HudWidgets& hud)
 
 }  // namespace
 
+void BuildStartBlock(SceneObject& canvas, HudWidgets& hud) {
+    SceneObject& block = Ui::Fill(canvas, "Start block");
+    block.GetComponent<Engine::RectTransform>()->Stretch(0, Layout::kMenuHeight, 0, 0);
+    block.AddComponent<Engine::Image>().color = Color(0.04f, 0.06f, 0.12f, 0.35f);
+    hud.startBlock = &block;
+}
+
 void BuildHud(SceneObject& canvas, const ScreenPictures& pictures, HudWidgets& hud) {
     hud.coin = &Counter(canvas, "Coins", {{0, 1}, {440, 116}, {30, -36}, {0, 1}},
                         pictures.icons->GetSprite("icon_coin"));
     hud.car = &Counter(canvas, "Cars", {{1, 1}, {320, 116}, {-30, -36}, {1, 1}},
                        pictures.icons->GetSprite("icon_car"));
+    IncomeRate(canvas, hud);
     Keys(canvas, pictures, hud);
     SideButtons(canvas, pictures, hud);
     FreeCoin(canvas, pictures, hud);

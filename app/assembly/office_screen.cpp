@@ -76,7 +76,7 @@ void BuildOfficeScreen(SceneObject& canvas, const ScreenPictures& pictures,
             .GetSceneObject();
     Ui::Label(card, "Title", {{0.5f, 1}, {900, 110}, {0, -70}, {0.5f, 0.5f}}, "OFFICES", 88,
               Color::Hex(0xFFD23F));
-    Ui::Label(card, "Hint", {{0.5f, 1}, {920, 60}, {0, -140}, {0.5f, 0.5f}},
+    Ui::Label(card, "Hint", {{0.5f, 1}, {920, 60}, {0, -156}, {0.5f, 0.5f}},
               "FIND BEST PRICES IN BONUS BOXES TO UNLOCK LOOKS", 32, Color::Hex(0xCFE3F7));
     SceneObject& tabs = Ui::Node(card, "Tabs", {{0.5f, 1}, {940, 100}, {0, -190}, {0.5f, 1}});
     auto& group = tabs.AddComponent<Engine::ToggleGroup>();

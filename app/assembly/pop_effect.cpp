@@ -11,8 +11,7 @@ namespace Tycoon::Scene {
 
 void PopEffect::OnEnable() {
     started_ = Time().TimeSinceStart();
-    // The object may have been moved to where it is shown since the last pop.
-    base_ = GetTransform().LocalPosition();
+    lifted_ = {};
     Apply(0.0f);
 }
 
@@ -20,7 +19,8 @@ void PopEffect::OnFrame() {
     const float t = static_cast<float>((Time().TimeSinceStart() - started_) / duration);
     if (t >= 1.0f) {
         Apply(1.0f);
-        GetTransform().SetLocalPosition(base_);
+        GetTransform().SetLocalPosition(GetTransform().LocalPosition() - lifted_);
+        lifted_ = {};
         GetSceneObject().SetActive(false);
         return;
     }
@@ -30,7 +30,10 @@ void PopEffect::OnFrame() {
 void PopEffect::Apply(float t) {
     const float grow = 1.0f + swell * std::sin(std::min(t * 2.0f, 1.0f) * 3.14159f);
     GetTransform().SetLocalScale({grow, grow, grow});
-    GetTransform().SetLocalPosition(base_ + Engine::Vector3(0, rise * t, 0));
+    // Whoever placed the object since the last frame moved its resting point with it.
+    const Engine::Vector3 resting = GetTransform().LocalPosition() - lifted_;
+    lifted_ = Engine::Vector3(0, rise * t, 0);
+    GetTransform().SetLocalPosition(resting + lifted_);
     const float alpha = t < 0.6f ? 1.0f : std::max(0.0f, 1.0f - (t - 0.6f) / 0.4f);
     for (auto* graphic : GetSceneObject().GetComponentsInChildren<Engine::Graphic>(true)) {
         graphic->SetTint(Engine::Color(1, 1, 1, alpha));

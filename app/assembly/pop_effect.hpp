@@ -6,7 +6,8 @@
 namespace Tycoon::Scene {
 
 // Plays a short pop each time its object is shown: it swells, rises by `rise` and fades
-// its graphics out over `duration` seconds, then hides the object again.
+// its graphics out over `duration` seconds, then hides the object again. The pop plays
+// where the object is at each frame, so it may be moved after it is shown.
 class PopEffect : public Engine::Component {
 public:
     // Scene wiring
@@ -22,7 +23,8 @@ private:
     void Apply(float t);
 
     double started_ = 0.0;
-    Engine::Vector3 base_;
+    // The rise added to the object's own position by the last frame of the pop.
+    Engine::Vector3 lifted_;
 };
 
 }  // namespace Tycoon::Scene

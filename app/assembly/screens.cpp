@@ -1,6 +1,7 @@
 #include "app/assembly/screens.hpp"
 
 #include "app/assembly/pop_effect.hpp"
+#include "app/assembly/portrait_fit.hpp"
 #include "app/assembly/ui_kit.hpp"
 #include "platform/services/services.hpp"
 
@@ -53,10 +54,15 @@ GameScreens BuildScreens(Engine::Scene& scene, const ScreenPictures& pictures,
                          const std::array<std::string, kStations>& stationNames) {
     GameScreens screens;
     SceneObject& world = Ui::Canvas(scene, "World labels", 5);
+    world.AddComponent<PortraitFit>();
     screens.worldCanvas = &Ui::Fill(world, "Labels");
     screens.hudCanvas = &Ui::Canvas(scene, "Screens", 10);
-    BuildHud(*screens.hudCanvas, pictures, screens.hud);
-    BuildStationMenu(*screens.hudCanvas, pictures, stationNames, screens.menu);
+    screens.hudCanvas->AddComponent<PortraitFit>();
+    BuildStartBlock(*screens.hudCanvas, screens.hud);
+    screens.safeArea = &SafeArea(*screens.hudCanvas);
+    BuildHud(*screens.safeArea, pictures, screens.hud);
+    BuildStationMenu(*screens.safeArea, pictures, stationNames, screens.menu);
+    BuildGuide(*screens.safeArea, pictures, screens.guide);
     BuildBonusPanel(*screens.hudCanvas, pictures, screens.bonus);
     BuildOfficeScreen(*screens.hudCanvas, pictures, screens.offices);
     BuildDialogs(*screens.hudCanvas, pictures, screens.dialogs);

@@ -7,9 +7,11 @@
 #include "app/assembly/road_layout.hpp"
 #include "app/assembly/station_looks.hpp"
 #include "platform/render/animator.hpp"
+#include "platform/render/color.hpp"
 #include "platform/render/sprite.hpp"
 #include "platform/ui/button.hpp"
 #include "platform/ui/image.hpp"
+#include "platform/ui/rect_transform.hpp"
 #include "platform/ui/text.hpp"
 #include "platform/ui/toggle.hpp"
 
@@ -35,6 +37,10 @@ struct HudWidgets {
     Engine::Image* boostPercent = nullptr;
     Engine::Button* office = nullptr;
     Engine::Button* optionOpen = nullptr;
+    Engine::SceneObject* incomeRoot = nullptr;
+    Engine::Text* income = nullptr;
+    Engine::SceneObject* boostBadge = nullptr;
+    Engine::Text* boostSpeedUp = nullptr;
 };
 
 struct SlotWidgets {
@@ -52,6 +58,9 @@ struct SlotWidgets {
     Engine::Text* percent = nullptr;
     Engine::SceneObject* progressRoot = nullptr;
     Engine::Image* progressBar = nullptr;
+    Engine::Image* levelUpFace = nullptr;
+    Engine::Image* openFace = nullptr;
+    Engine::SceneObject* shortNote = nullptr;
 };
 
 struct StationMenuWidgets {
@@ -91,6 +100,17 @@ struct DialogWidgets {
     Engine::SceneObject* exitRoot = nullptr;
     Engine::Button* exitOk = nullptr;
     Engine::Button* exitNo = nullptr;
+    Engine::Toggle* welcomeBack = nullptr;
+    Engine::Toggle* guide = nullptr;
+    Engine::SceneObject* welcomeRoot = nullptr;
+    Engine::Text* welcomeAmount = nullptr;
+    Engine::Button* welcomeCollect = nullptr;
+};
+
+struct GuideWidgets {
+    Engine::SceneObject* root = nullptr;
+    Engine::RectTransform* arrow = nullptr;
+    Engine::Text* hint = nullptr;
 };
 
 // A label over the world that shows a payout, with its coin effect.
@@ -114,16 +134,21 @@ ScreenPictures LoadScreenPictures();
 struct GameScreens {
     Engine::SceneObject* worldCanvas = nullptr;
     Engine::SceneObject* hudCanvas = nullptr;
+    // The HUD and the station menu: a portrait column centred on the screen.
+    Engine::SceneObject* safeArea = nullptr;
     HudWidgets hud;
     StationMenuWidgets menu;
     BonusWidgets bonus;
     OfficeWidgets offices;
     DialogWidgets dialogs;
+    GuideWidgets guide;
 };
 
 GameScreens BuildScreens(Engine::Scene& scene, const ScreenPictures& pictures,
                          const std::array<std::string, kStations>& stationNames);
 
+// The dim over the world above the station menu until play starts, across the whole canvas.
+void BuildStartBlock(Engine::SceneObject& canvas, HudWidgets& hud);
 void BuildHud(Engine::SceneObject& canvas, const ScreenPictures& pictures, HudWidgets& hud);
 void BuildStationMenu(Engine::SceneObject& canvas, const ScreenPictures& pictures,
                       const std::array<std::string, kStations>& stationNames,
@@ -134,6 +159,8 @@ void BuildOfficeScreen(Engine::SceneObject& canvas, const ScreenPictures& pictur
                        OfficeWidgets& offices);
 void BuildDialogs(Engine::SceneObject& canvas, const ScreenPictures& pictures,
                   DialogWidgets& dialogs);
+// The guide's hint over the station menu and its arrow, over the HUD and under the panels.
+void BuildGuide(Engine::SceneObject& column, const ScreenPictures& pictures, GuideWidgets& guide);
 // Three key slots along `row`, `spacing` apart: an empty key with the key picture over it.
 void BuildKeyRow(Engine::SceneObject& row, const ScreenPictures& pictures, float spacing,
                  std::array<Engine::Image*, 3>& keys);
@@ -148,6 +175,9 @@ inline constexpr float kSlotHeight = 170;
 inline constexpr Engine::Vector2 kLogo{640, 320};
 inline constexpr Engine::Vector2 kStartButton{560, 170};
 inline constexpr float kStartButtonY = 1120;  // its centre, from the bottom
+inline constexpr Engine::Color kLevelUpColor{0.184f, 0.749f, 0.357f, 1.0f};
+inline constexpr Engine::Color kOpenColor{1.0f, 0.541f, 0.122f, 1.0f};
+inline constexpr Engine::Color kPriceColor{1.0f, 0.953f, 0.690f, 1.0f};
 }  // namespace Layout
 
 }  // namespace Tycoon::Scene

@@ -1,6 +1,7 @@
 #include <string>
 
 #include "app/assembly/look_kit.hpp"
+#include "app/assembly/pop_effect.hpp"
 #include "app/assembly/screens.hpp"
 #include "app/assembly/ui_kit.hpp"
 
@@ -37,28 +38,59 @@ void Progress(SceneObject& card, SlotWidgets& slot) {
     slot.progressRoot->SetActive(false);
 }
 
-void Buttons(SceneObject& card, int office, SlotWidgets& slot) {
+Engine::Text& PriceLabel(SceneObject& face) {
+    Engine::Text& price = Ui::Label(face, "Price", {{0.5f, 0}, {280, 70}, {0, 46}, {0.5f, 0.5f}},
+                                    "0$", 52, Layout::kPriceColor);
+    price.bestFit = true;
+    return price;
+}
+
+void Buttons(SceneObject& card, SlotWidgets& slot) {
     const Place right{{1, 0.5f}, {300, 136}, {-16, 0}, {1, 0.5f}};
     slot.levelUpObject = &Ui::Node(card, "Level up area", right);
-    Plain(*slot.levelUpObject, "Max", {{0.5f, 0.5f}, {300, 136}, {}, {0.5f, 0.5f}}, "MAX LEVEL", 40,
-          OfficeColor(office + 1, false), TextAnchor::MiddleCenter);
+    // Where the level-up button was, once the station is at its last level.
+    SceneObject& badge =
+        Ui::Panel(*slot.levelUpObject, "Max", {{0.5f, 0.5f}, {220, 110}, {}, {0.5f, 0.5f}},
+                  Color::Hex(0xF2B705), 55)
+            .GetSceneObject();
+    badge.GetComponent<Engine::Image>()->raycastTarget = false;
+    Ui::Icon(badge, "Star", {{0, 0.5f}, {64, 64}, {14, 0}, {0, 0.5f}},
+             Ui::UiAtlas()->GetSprite("icon_star"));
+    Ui::Label(badge, "Caption", {{0, 0.5f}, {130, 90}, {80, 2}, {0, 0.5f}}, "MAX", 56);
     const auto up =
         Ui::PushButton(*slot.levelUpObject, "Level up button",
-                       {{0.5f, 0.5f}, {300, 136}, {}, {0.5f, 0.5f}}, Color::Hex(0x2FBF5B), "", 0);
+                       {{0.5f, 0.5f}, {300, 136}, {}, {0.5f, 0.5f}}, Layout::kLevelUpColor, "", 0);
     slot.levelUp = up.button;
+    slot.levelUpFace = up.face;
     Ui::Label(up.face->GetSceneObject(), "Caption", {{0.5f, 1}, {280, 50}, {0, -30}, {0.5f, 0.5f}},
               "LEVEL UP", 36);
-    slot.price =
-        &Ui::Label(up.face->GetSceneObject(), "Price",
-                   {{0.5f, 0}, {290, 70}, {0, 46}, {0.5f, 0.5f}}, "0$", 52, Color::Hex(0xFFF3B0));
+    slot.price = &PriceLabel(up.face->GetSceneObject());
 
-    const auto open = Ui::PushButton(card, "Open button", right, Color::Hex(0xFF8A1F), "", 0);
+    const auto open = Ui::PushButton(card, "Open button", right, Layout::kOpenColor, "", 0);
     slot.open = open.button;
+    slot.openFace = open.face;
     Ui::Label(open.face->GetSceneObject(), "Caption",
               {{0.5f, 1}, {280, 50}, {0, -30}, {0.5f, 0.5f}}, "OPEN", 40);
-    slot.openPrice =
-        &Ui::Label(open.face->GetSceneObject(), "Price",
-                   {{0.5f, 0}, {290, 70}, {0, 46}, {0.5f, 0.5f}}, "0$", 52, Color::Hex(0xFFF3B0));
+    slot.openPrice = &PriceLabel(open.face->GetSceneObject());
+
+    // Beside the buttons, over the time rows, when a tap cannot pay.
+    auto& note = Ui::Panel(card, "Short of coins", {{1, 0.5f}, {380, 76}, {-330, 0}, {1, 0.5f}},
+                           Color::Hex(0xB3261E), 38);
+    note.raycastTarget = false;
+    Ui::FillLabel(note.GetSceneObject(), "Note", "Not enough coins", 38);
+    auto& pop = note.GetSceneObject().AddComponent<PopEffect>();
+    pop.duration = 1.4f;
+    pop.rise = 24.0f;
+    pop.swell = 0.12f;
+    slot.shortNote = &note.GetSceneObject();
+    slot.shortNote->SetActive(false);
+}
+
+// A clock beside a time row: the times are seconds.
+void Clock(SceneObject& card, const char* name, float y) {
+    Ui::Icon(card, name, {{0, 1}, {40, 40}, {470, y}, {0, 1}},
+             Ui::UiAtlas()->GetSprite("icon_clock"))
+        .color = Color::Hex(0x7A8599);
 }
 
 void Slot(SceneObject& menu, const ScreenPictures& pictures, int station, const std::string& name,
@@ -80,10 +112,12 @@ void Slot(SceneObject& menu, const ScreenPictures& pictures, int station, const 
     slot.name = &Plain(card, "Name", {{0, 1}, {330, 56}, {130, -8}, {0, 1}}, name, 44, kInk);
     slot.level = &Plain(card, "Level", {{0, 1}, {330, 48}, {130, -64}, {0, 1}}, "LEVEL.1", 38,
                         OfficeColor(office + 1, false));
-    slot.time = &Plain(card, "Time", {{0, 1}, {220, 50}, {470, -12}, {0, 1}}, "Time 0", 38, kInk);
-    Plain(card, "Next caption", {{0, 1}, {90, 50}, {470, -66}, {0, 1}}, "NEXT", 32,
+    Clock(card, "Time clock", -17);
+    slot.time = &Plain(card, "Time", {{0, 1}, {180, 50}, {516, -12}, {0, 1}}, "Time 0", 38, kInk);
+    Clock(card, "Next clock", -71);
+    Plain(card, "Next caption", {{0, 1}, {84, 50}, {516, -66}, {0, 1}}, "NEXT", 32,
           Color::Hex(0x7A8599));
-    slot.nextTime = &Plain(card, "Next time", {{0, 1}, {120, 50}, {560, -66}, {0, 1}}, "0", 38,
+    slot.nextTime = &Plain(card, "Next time", {{0, 1}, {90, 50}, {608, -66}, {0, 1}}, "0", 38,
                            Color::Hex(0x2FBF5B));
     Progress(card, slot);
     auto& block =
@@ -96,7 +130,7 @@ void Slot(SceneObject& menu, const ScreenPictures& pictures, int station, const 
               44, Color::White(), TextAnchor::MiddleLeft);
     Ui::Label(*slot.blockObject, "Closed", {{0, 0.5f}, {460, 50}, {220, -32}, {0, 0.5f}},
               "CLOSED - OPEN IT!", 34, Color::Hex(0xFFE27A), TextAnchor::MiddleLeft);
-    Buttons(card, office, slot);
+    Buttons(card, slot);
 }
 
 }  // namespace
@@ -104,11 +138,10 @@ void Slot(SceneObject& menu, const ScreenPictures& pictures, int station, const 
 void BuildStationMenu(SceneObject& canvas, const ScreenPictures& pictures,
                       const std::array<std::string, kStations>& stationNames,
                       StationMenuWidgets& menu) {
-    menu.root =
-        &Ui::Panel(canvas, "Station menu",
-                   {{0.5f, 0}, {Ui::kReference.x, Layout::kMenuHeight + 40}, {0, -40}, {0.5f, 0}},
-                   Color::Hex(0xEEF1F6), 56)
-             .GetSceneObject();
+    menu.root = &Ui::Panel(canvas, "Station menu",
+                           {{0.5f, 0}, {Ui::kReference.x, Layout::kMenuHeight}, {}, {0.5f, 0}},
+                           Color::Hex(0xEEF1F6), 56)
+                     .GetSceneObject();
     SceneObject& tabs =
         Ui::Node(*menu.root, "Office tabs", {{0.5f, 1}, {1040, 100}, {0, -18}, {0.5f, 1}});
     auto& group = tabs.AddComponent<Engine::ToggleGroup>();

@@ -38,6 +38,13 @@ void BonusManager::OnFirstRun() {
     OnClick(_KeyAdd, *this, [this] { ShowAd(); });
     OnClick(_Close, *this, [this] { OnClick_Close(); });
     keyCount_.Subscribe([this](std::int32_t keys) { ChangeKey(keys); }).TieTo(*this);
+    // A find shown in the panel moves the next find on at once.
+    if (SaveData* record = LiveRecord()) {
+        record->BestPrice.AsStream()
+            .Skip(1)
+            .Subscribe([this](std::int32_t) { ShowNextFind(); })
+            .TieTo(*this);
+    }
 }
 
 // The opening coroutine ends with the panel: no box is being opened any more.
@@ -71,6 +78,10 @@ void BonusManager::PrepareShowing() {
     }
     ShowWidget(_KeyAdd, false);
     ShowWidget(_Close, false);
+    ShowNextFind();
+}
+
+void BonusManager::ShowNextFind() {
     if (_CurrentObject) {
         _CurrentObject->sprite = RewardSprite("50coin");
         const SaveData* record = LiveRecord();

@@ -70,6 +70,7 @@ protected:
     void OnDisable() override;
 
 private:
+    void ShowNextFind();
     void PrepareShowing();
     Engine::Coroutine OpenBoxDelay(std::int32_t boxIndex);
     Engine::Coroutine AddKey();

@@ -42,10 +42,11 @@ void DroneSystem::ShowDrone() {
 
 void DroneSystem::HideDrone() {
     if (_TapEffect) {
-        _TapEffect->SetActive(true);
+        // Placed first, so the effect starts where the drone was tapped.
         if (_DroneObject) {
             _TapEffect->GetTransform().SetPosition(_DroneObject->GetTransform().Position());
         }
+        _TapEffect->SetActive(true);
     }
     Show(_DroneObject, false);
     DrawWaitSpeed();
@@ -59,8 +60,8 @@ void DroneSystem::HideEffect() {
 
 void DroneSystem::ShowSharkEffect(Engine::Vector3 pos) {
     if (_SharkEffect) {
-        _SharkEffect->SetActive(true);
         _SharkEffect->GetTransform().SetPosition(pos);
+        _SharkEffect->SetActive(true);
     }
     Invoke("HideSharkEffect", kBoxEffectTime);
 }

@@ -207,9 +207,17 @@ void GlOverlayRenderer::DrawSliced(Rect r, const Sprite& sprite, float screenPer
 void GlOverlayRenderer::DrawLabel(const Text& text) {
     const Canvas* canvas = const_cast<Text&>(text).Rect().GetCanvas();
     const float scale = canvas ? canvas->ScaleFactor() : 1.0f;
-    DrawText(text.text, const_cast<Text&>(text).Rect().ScreenRect(),
-             static_cast<float>(text.fontSize) * scale, text.alignment, text.DrawColor(),
-             text.outline);
+    const Rect rect = const_cast<Text&>(text).Rect().ScreenRect();
+    float pixelSize = static_cast<float>(text.fontSize) * scale;
+    if (text.bestFit && !text.text.empty() && pixelSize > 0.0f) {
+        const Face& face = FaceFor(pixelSize);
+        const float width = face.atlas.Measure(text.text) * pixelSize / face.atlas.PixelHeight();
+        // A little room for the other baked sizes measuring slightly wider.
+        if (width > rect.width * 0.96f) {
+            pixelSize *= rect.width * 0.96f / width;
+        }
+    }
+    DrawText(text.text, rect, pixelSize, text.alignment, text.DrawColor(), text.outline);
 }
 
 std::vector<std::string> GlOverlayRenderer::Wrap(std::string_view text, const Face& face,

@@ -17,6 +17,8 @@ public:
     TextAnchor alignment = TextAnchor::MiddleCenter;
     // A soft dark outline behind the letters, for labels over the world.
     bool outline = false;
+    // Shrinks the letters below `fontSize` as far as the line needs to fit the width.
+    bool bestFit = false;
 
     Text() { raycastTarget = false; }
 };

@@ -4,6 +4,7 @@
 
 #include "platform/render/screen.hpp"
 #include "platform/services/services.hpp"
+#include "tests/app/layout_check.hpp"
 
 namespace {
 
@@ -35,46 +36,21 @@ TEST_F(Screens, OpenOnTheStartWithEveryPanelClosed) {
     }
 }
 
-// The screen rectangles of the elements at `paths` below `root`: no two of them share
-// pixels unless one holds the other, and each lies inside `bounds`.
-void ExpectApart(const Engine::Transform& root, const std::vector<std::string>& paths,
-                 Engine::Rect bounds) {
-    std::vector<Engine::Rect> rects;
-    for (const std::string& path : paths) {
-        const Engine::Transform* element = root.Find(path);
-        ASSERT_NE(element, nullptr) << path;
-        rects.push_back(
-            element->GetSceneObject().GetComponent<Engine::RectTransform>()->ScreenRect());
-    }
-    for (size_t i = 0; i < rects.size(); ++i) {
-        const Engine::Rect a = rects[i];
-        EXPECT_TRUE(a.XMin() >= bounds.XMin() && a.YMin() >= bounds.YMin() &&
-                    a.XMax() <= bounds.XMax() && a.YMax() <= bounds.YMax())
-            << paths[i] << " leaves its place";
-        for (size_t j = i + 1; j < rects.size(); ++j) {
-            const Engine::Rect b = rects[j];
-            const bool apart = a.XMax() <= b.XMin() || b.XMax() <= a.XMin() ||
-                               a.YMax() <= b.YMin() || b.YMax() <= a.YMin();
-            const bool nested = paths[j].rfind(paths[i] + "/", 0) == 0;
-            EXPECT_TRUE(apart || nested) << paths[i] << " overlaps " << paths[j];
-        }
-    }
-}
-
 // The start screen on a phone held upright: the logo, its tagline and the start button
 // sit between the HUD's corners and the station menu, and no two elements share pixels.
 TEST_F(Screens, TheStartScreenLaysOutItsElementsApart) {
     Engine::Screen::Of(scene).SetSize(1080, 1920);
-    const Engine::Transform& hud = screens.hudCanvas->GetTransform();
+    const Engine::Transform& hud = screens.safeArea->GetTransform();
     const Engine::Rect menu = hud.Find("Station menu")
                                   ->GetSceneObject()
                                   .GetComponent<Engine::RectTransform>()
                                   ->ScreenRect();
-    ExpectApart(hud,
-                {"Coins", "Cars", "Keys", "Option button", "Office button", "Office button/Caption",
-                 "Logo", "Logo/Tagline", "Start button", "Free coin button",
-                 "Free coin button/Caption", "Free coin button/Amount", "Boost", "Boost/Caption"},
-                Engine::Rect::MinMax(0, menu.YMax(), 1080, 1920));
+    ExpectApart(
+        hud,
+        {"Coins", "Income", "Cars", "Keys", "Option button", "Office button",
+         "Office button/Caption", "Logo", "Logo/Tagline", "Start button", "Free coin button",
+         "Free coin button/Caption", "Free coin button/Amount", "Boost", "Boost/Caption"},
+        Engine::Rect::MinMax(0, menu.YMax(), 1080, 1920));
 }
 
 // A station slot's name, level, times, progress bar and buttons each have a place of
@@ -83,8 +59,8 @@ TEST_F(Screens, AStationSlotLaysOutItsElementsApart) {
     Engine::Screen::Of(scene).SetSize(1080, 1920);
     const SlotWidgets& slot = screens.menu.slots[0];
     ExpectApart(slot.baseRoot->GetTransform(),
-                {"Badge", "Name", "Level", "Time", "Next caption", "Next time", "Progress",
-                 "Level up area"},
+                {"Badge", "Name", "Level", "Time clock", "Time", "Next clock", "Next caption",
+                 "Next time", "Progress", "Level up area"},
                 slot.baseRoot->GetComponent<Engine::RectTransform>()->ScreenRect());
 }
 

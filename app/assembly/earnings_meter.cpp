@@ -1,0 +1,78 @@
+#include "app/assembly/earnings_meter.hpp"
+
+#include <algorithm>
+#include <chrono>
+
+#include "game/economy/save_access.hpp"
+#include "game/save_manager.hpp"
+#include "platform/core/clock.hpp"
+#include "platform/services/log.hpp"
+#include "platform/services/services.hpp"
+
+namespace Tycoon::Scene {
+
+std::string EarningsMeter::StoreKey() {
+    return std::string(SaveManager::SAVE_DATA) + ".away";
+}
+
+std::int64_t EarningsMeter::WallClockNow() {
+    return std::chrono::duration_cast<std::chrono::seconds>(
+               std::chrono::system_clock::now().time_since_epoch())
+        .count();
+}
+
+void EarningsMeter::OnFirstRun() {
+    started_ = Time().TimeSinceStart();
+    if (auto text = Engine::Services::Preferences().Find(StoreKey())) {
+        stored_ = DecodeAwayRecord(*text);
+    }
+    for (const auto& payout : payouts) {
+        if (const ExitTitle* label = payout.Get()) {
+            label->OnPaidAsStream()
+                .Subscribe(
+                    [this](std::int32_t amount) { coins_.Add(Time().TimeSinceStart(), amount); })
+                .TieTo(*this);
+        }
+    }
+    if (const ExitTitle* end = roadEnd.Get()) {
+        end->OnPaidAsStream()
+            .Subscribe([this](std::int32_t) { cars_.Add(Time().TimeSinceStart(), 1); })
+            .TieTo(*this);
+    }
+    if (SaveData* record = LiveRecord()) {
+        record->Coin.AsStream()
+            .Skip(1)
+            .Subscribe([this](std::int32_t) { StoreAway(Measured(WallClockNow())); })
+            .TieTo(*this);
+    }
+}
+
+std::int64_t EarningsMeter::IncomePerMinute() {
+    return coins_.Sum(Time().TimeSinceStart());
+}
+
+AwayRecord EarningsMeter::Measured(std::int64_t savedAt) {
+    const double now = Time().TimeSinceStart();
+    if (now - started_ < kWindow && stored_) {
+        return {savedAt, stored_->carsPerMinute, stored_->payPerCar};
+    }
+    const std::int64_t cars = cars_.Count(now);
+    const double minutes = std::min(kWindow, std::max(1.0, now - started_)) / 60.0;
+    return {savedAt, static_cast<double>(cars) / minutes, cars > 0 ? coins_.Sum(now) / cars : 0};
+}
+
+void EarningsMeter::StoreAway(const AwayRecord& away) {
+    try {
+        Engine::Services::Preferences().SetString(StoreKey(), EncodeAwayRecord(away));
+    } catch (const Engine::PreferenceStoreError& error) {
+        Engine::Log::Error(std::string("the time of the last save could not be stored: ") +
+                           error.what());
+    }
+}
+
+void EarningsMeter::Remap(const Engine::ReferenceRemap& remap) {
+    remap(payouts);
+    remap(roadEnd);
+}
+
+}  // namespace Tycoon::Scene

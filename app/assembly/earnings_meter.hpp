@@ -1,0 +1,52 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "game/economy/earnings_window.hpp"
+#include "game/economy/exit_title.hpp"
+#include "game/economy/welcome_back.hpp"
+#include "platform/core/component.hpp"
+
+namespace Tycoon::Scene {
+
+// Measures what the road earns: the coins every payout label paid in the last minute (the
+// income rate under the coin counter), the cars served at the road's end and the pay per
+// car. With every save of the record (each change of the coins) it stores the wall-clock
+// time and the measured rate beside the record, for the welcome-back reward of the next
+// start; until a minute has been played the rate stored by the last session stays.
+class EarningsMeter : public Engine::Component {
+public:
+    static constexpr double kWindow = 60.0;
+
+    // Scene wiring
+    std::vector<Engine::Ref<ExitTitle>> payouts;
+    // The payout label at the road's end, which pays once for each car served.
+    Engine::Ref<ExitTitle> roadEnd;
+
+    // The preference entry of the stored time and rate.
+    static std::string StoreKey();
+    // Writes `away` under StoreKey(); a store that cannot be written is logged.
+    static void StoreAway(const AwayRecord& away);
+    // Wall-clock seconds since the Unix epoch.
+    static std::int64_t WallClockNow();
+
+    // Coins paid for cars over the last minute.
+    std::int64_t IncomePerMinute();
+    // The rate to store now, `savedAt` the given wall-clock time.
+    AwayRecord Measured(std::int64_t savedAt);
+
+protected:
+    void OnFirstRun() override;
+    void Remap(const Engine::ReferenceRemap& remap) override;
+
+private:
+    EarningsWindow coins_{kWindow};
+    EarningsWindow cars_{kWindow};
+    std::optional<AwayRecord> stored_;
+    double started_ = 0.0;
+};
+
+}  // namespace Tycoon::Scene

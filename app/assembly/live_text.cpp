@@ -1,0 +1,23 @@
+#include "app/assembly/live_text.hpp"
+
+namespace Tycoon::Scene {
+
+void LiveText::OnAfterFrame() {
+    if (!source) {
+        return;
+    }
+    std::string text = source();
+    if (auto* shown = shownWith.Get(); shown != nullptr && shown->ActiveSelf() == text.empty()) {
+        shown->SetActive(!text.empty());
+    }
+    if (auto* shown = label.Get()) {
+        shown->text = std::move(text);
+    }
+}
+
+void LiveText::Remap(const Engine::ReferenceRemap& remap) {
+    remap(label);
+    remap(shownWith);
+}
+
+}  // namespace Tycoon::Scene

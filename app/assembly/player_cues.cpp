@@ -1,0 +1,137 @@
+#include "app/assembly/player_cues.hpp"
+
+#include <cmath>
+#include <string>
+
+#include "app/assembly/earnings_meter.hpp"
+#include "app/assembly/first_session_guide.hpp"
+#include "app/assembly/game_world.hpp"
+#include "app/assembly/live_text.hpp"
+#include "app/assembly/price_look.hpp"
+#include "app/assembly/pulse.hpp"
+#include "app/assembly/welcome_back_reward.hpp"
+#include "game/economy/coin_format.hpp"
+#include "game/economy/exit_car.hpp"
+#include "game/economy/scene_widgets.hpp"
+#include "game/economy/ui_manager.hpp"
+#include "platform/services/services.hpp"
+
+namespace Tycoon::Scene {
+namespace {
+
+using Engine::SceneObject;
+
+// A switch of the option panel kept as "On" or "Off" in a plain preference entry.
+class PreferenceSwitch : public Engine::Component {
+public:
+    Engine::Ref<Engine::Toggle> toggle;
+    std::string key;
+
+protected:
+    void OnFirstRun() override {
+        if (auto* sw = toggle.Get()) {
+            sw->SetIsOnWithoutNotify(Engine::Services::Preferences().GetString(key, "On") != "Off");
+        }
+        OnValueChanged(toggle, *this, [this] {
+            Engine::Services::Preferences().SetString(key, toggle && toggle->IsOn() ? "On" : "Off");
+        });
+    }
+};
+
+void PriceLooks(SceneObject& cues, GameWorld& world) {
+    for (std::size_t i = 0; i < world.slots.size(); ++i) {
+        const SlotWidgets& w = world.screens.menu.slots[i];
+        for (const bool open : {false, true}) {
+            auto& look = cues.AddComponent<PriceLook>();
+            look.station = world.slots[i];
+            look.button = open ? w.open : w.levelUp;
+            look.face = open ? w.openFace : w.levelUpFace;
+            look.price = open ? w.openPrice : w.price;
+            look.note = w.shortNote;
+            look.waitsForStart = !open;
+            look.brightFace = open ? Layout::kOpenColor : Layout::kLevelUpColor;
+            look.brightPrice = Layout::kPriceColor;
+        }
+    }
+}
+
+// "×1.6": the boost's factor on the stations' seconds, while it acts.
+std::string SpeedUp(std::int32_t boost) {
+    if (boost <= 0) {
+        return "";
+    }
+    const int tenths = 10 + 2 * boost;
+    std::string text = "\u00D7" + std::to_string(tenths / 10);
+    if (tenths % 10 != 0) {
+        text += "." + std::to_string(tenths % 10);
+    }
+    return text;
+}
+
+void HudCues(SceneObject& cues, GameWorld& world, EarningsMeter& meter) {
+    const HudWidgets& hud = world.screens.hud;
+    const Engine::Ref<UiManager> hub(*world.hub);
+
+    auto& gift = hud.freeCoin->GetSceneObject().AddComponent<Pulse>();
+    gift.when = [hub, cover = Engine::Ref<SceneObject>(*hud.coinDisable),
+                 button = Engine::Ref<Engine::Button>(*hud.freeCoin)] {
+        return hub && cover && button && !cover->ActiveSelf() && button->Interactable();
+    };
+    auto& boost = hud.boost->GetSceneObject().AddComponent<Pulse>();
+    boost.when = [hub] { return hub && hub->GameStart && hub->BoostValue == 0; };
+
+    auto& speedUp = cues.AddComponent<LiveText>();
+    speedUp.label = hud.boostSpeedUp;
+    speedUp.shownWith = hud.boostBadge;
+    speedUp.source = [hub] { return hub ? SpeedUp(hub->BoostValue) : std::string(); };
+
+    auto& income = cues.AddComponent<LiveText>();
+    income.label = hud.income;
+    income.source = [m = Engine::Ref<EarningsMeter>(meter)] {
+        return m ? "+" + FormatCoins(m->IncomePerMinute()) + "/min" : std::string();
+    };
+}
+
+EarningsMeter& Meter(SceneObject& cues, GameWorld& world) {
+    auto& meter = cues.AddComponent<EarningsMeter>();
+    for (StepTitleSlot* slot : world.slots) {
+        meter.payouts.push_back(slot->_exitTitle);
+    }
+    meter.roadEnd = world.road.exit->_ExitTitle;
+    meter.payouts.push_back(meter.roadEnd);
+    return meter;
+}
+
+void WelcomeBack(SceneObject& cues, GameWorld& world) {
+    const DialogWidgets& d = world.screens.dialogs;
+    auto& reward = cues.AddComponent<WelcomeBackReward>();
+    reward.dialog = d.welcomeRoot;
+    reward.amount = d.welcomeAmount;
+    reward.collect = d.welcomeCollect;
+    auto& sw = cues.AddComponent<PreferenceSwitch>();
+    sw.toggle = d.welcomeBack;
+    sw.key = WelcomeBackReward::SwitchKey();
+}
+
+void Guide(SceneObject& cues, GameWorld& world) {
+    const GuideWidgets& g = world.screens.guide;
+    auto& guide = cues.AddComponent<FirstSessionGuide>();
+    guide.hub = world.hub;
+    guide.root = g.root;
+    guide.arrow = g.arrow;
+    guide.hint = g.hint;
+    guide.toggle = world.screens.dialogs.guide;
+}
+
+}  // namespace
+
+void AddPlayerCues(Engine::Scene& scene, GameWorld& world) {
+    SceneObject& cues = scene.CreateObject("Player cues");
+    PriceLooks(cues, world);
+    EarningsMeter& meter = Meter(cues, world);
+    HudCues(cues, world, meter);
+    WelcomeBack(cues, world);
+    Guide(cues, world);
+}
+
+}  // namespace Tycoon::Scene

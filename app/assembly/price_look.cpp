@@ -1,0 +1,80 @@
+#include "app/assembly/price_look.hpp"
+
+#include <cmath>
+
+#include "game/economy/save_access.hpp"
+#include "game/economy/scene_widgets.hpp"
+#include "game/economy/ui_manager.hpp"
+#include "platform/core/clock.hpp"
+#include "platform/ui/rect_transform.hpp"
+
+namespace Tycoon::Scene {
+
+const Engine::Color PriceLook::kDimFace = Engine::Color::Hex(0x9AA3B2);
+const Engine::Color PriceLook::kMutedPrice = Engine::Color::Hex(0xDCE0E6);
+
+void PriceLook::OnFirstRun() {
+    OnClick(button, *this, [this] { Clicked(); });
+}
+
+bool PriceLook::CanPay() const {
+    const SaveData* record = LiveRecord();
+    const StepTitleSlot* slot = station.Get();
+    if (record == nullptr || slot == nullptr) {
+        return false;
+    }
+    if (waitsForStart) {
+        const UiManager* hub = UiManager::s_Instance();
+        if (hub == nullptr || !hub->GameStart) {
+            return false;
+        }
+    }
+    return record->Coin.Value() >= slot->UpgradeCoin();
+}
+
+void PriceLook::Clicked() {
+    if (available_) {
+        return;
+    }
+    shakeLeft_ = kShakeSeconds;
+    if (auto* shown = note.Get()) {
+        // Shown anew, so its pop starts over.
+        shown->SetActive(false);
+        shown->SetActive(true);
+    }
+}
+
+void PriceLook::OnFrame() {
+    auto* moved = button ? button->GetSceneObject().GetComponent<Engine::RectTransform>() : nullptr;
+    if (moved == nullptr || shakeLeft_ <= 0.0f) {
+        return;
+    }
+    shakeLeft_ = std::max(0.0f, shakeLeft_ - Time().DeltaTime());
+    const float done = 1.0f - shakeLeft_ / kShakeSeconds;
+    const float offset =
+        shakeLeft_ > 0.0f ? kShakeWidth * (1.0f - done) * std::sin(done * 6.0f * 3.14159f) : 0.0f;
+    Engine::Vector2 at = moved->AnchoredPosition();
+    at.x += offset - shakeOffset_;
+    shakeOffset_ = offset;
+    moved->SetAnchoredPosition(at);
+}
+
+void PriceLook::OnAfterFrame() {
+    available_ = CanPay();
+    if (auto* image = face.Get()) {
+        image->color = available_ ? brightFace : kDimFace;
+    }
+    if (auto* label = price.Get()) {
+        label->color = available_ ? brightPrice : kMutedPrice;
+    }
+}
+
+void PriceLook::Remap(const Engine::ReferenceRemap& remap) {
+    remap(station);
+    remap(button);
+    remap(face);
+    remap(price);
+    remap(note);
+}
+
+}  // namespace Tycoon::Scene

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace Tycoon {
+
+// What the road earned per minute when the game last saved, and when that was: stored
+// beside the save record so the next start can pay for the time away.
+struct AwayRecord {
+    // Wall-clock seconds since the Unix epoch of the last save.
+    std::int64_t savedAt = 0;
+    // Cars the road served per minute, measured over the last minute of play.
+    double carsPerMinute = 0.0;
+    // Coins one car paid on its way at that time.
+    std::int64_t payPerCar = 0;
+};
+
+struct WelcomeBackRules {
+    bool enabled = true;
+    // Time away beyond this is not paid.
+    std::int64_t capSeconds = 2 * 60 * 60;
+    // Shorter absences pay nothing.
+    std::int64_t minimumSeconds = 60;
+};
+
+// The coins earned while away: cars per minute x pay per car x the minutes away (capped),
+// rounded down and at most the int32 limit. Nothing when switched off, when the clock
+// went backwards or when the time away is under the minimum.
+std::int32_t WelcomeBackCoins(const AwayRecord& away, std::int64_t now,
+                              const WelcomeBackRules& rules);
+
+// The stored form: compact JSON {"savedAt":..,"carsPerMinute":..,"payPerCar":..}.
+std::string EncodeAwayRecord(const AwayRecord& away);
+// Nothing for text that is not such a record (it is then ignored, as if never stored).
+std::optional<AwayRecord> DecodeAwayRecord(const std::string& text);
+
+}  // namespace Tycoon
