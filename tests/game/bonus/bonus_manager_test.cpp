@@ -299,6 +299,18 @@ TEST_F(BonusPanelTest, ThePreviewShowsTheNextFindOrFiftyCoinsWhenNoneFollows) {
     EXPECT_EQ(SpriteOf(*bonus->_CurrentObject), "50coin");
 }
 
+// A find made in the panel moves the preview on to the find after it, in the same showing.
+TEST_F(BonusPanelTest, ThePreviewMovesOnAfterAFindInTheSameShowing) {
+    ShowPanel();
+    EXPECT_EQ(SpriteOf(*bonus->_CurrentObject), "office1-2");
+    SeedDraws(1, 100, {99});
+    OpenBox(0);
+    ASSERT_EQ(Record().BestPrice.Value(), 1);
+    const auto next = TBL::TableManager::GetBestPrice(2);
+    ASSERT_NE(next, nullptr);
+    EXPECT_EQ(SpriteOf(*bonus->_CurrentObject), next->Image);
+}
+
 TEST_F(BonusPanelTest, WithoutAnAtlasThePrizeShowsNoPicture) {
     Atlas()._RewardAtlas = nullptr;
     ShowPanel();

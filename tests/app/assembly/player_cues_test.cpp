@@ -1,0 +1,254 @@
+// What the game shows a player around the economy, on the whole game headless: the buy
+// buttons' looks and their refusal, the first session's guide, the income rate and the
+// welcome-back reward.
+#include "app/assembly/player_cues.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "app/assembly/earnings_meter.hpp"
+#include "app/assembly/first_session_guide.hpp"
+#include "app/assembly/game_world.hpp"
+#include "app/assembly/price_look.hpp"
+#include "app/assembly/welcome_back_reward.hpp"
+#include "game/economy/coin_format.hpp"
+#include "game/economy/exit_car.hpp"
+#include "game/economy/save_access.hpp"
+#include "game/economy/step_title_slot.hpp"
+#include "game/economy/ui_manager.hpp"
+#include "game/safe_prefs.hpp"
+#include "game/save_data_json.hpp"
+#include "platform/core/quaternion.hpp"
+#include "platform/render/camera.hpp"
+#include "tables/table_manager.hpp"
+#include "tests/game/save_test_fixture.hpp"
+
+namespace Tycoon::Testing {
+namespace {
+
+using Guide = Scene::FirstSessionGuide;
+constexpr float kStep = 1.0f / 30.0f;
+
+class PlayerCuesTest : public SaveTest {
+protected:
+    void SetUp() override {
+        SaveTest::SetUp();
+        Engine::Services::UseAssetsFolder(TYCOON_BUILT_ASSETS);
+    }
+    void TearDown() override {
+        TBL::TableManager::isLoaded = false;
+        SaveTest::TearDown();
+    }
+
+    // The game on the stored save, one frame in.
+    void Build() {
+        scene.Random().Seed(3);
+        scene.Time().SetFixedStep(kStep);
+        auto& cameraObject = scene.CreateObject("Main Camera");
+        cameraObject.SetTag("MainCamera");
+        const Engine::Quaternion look = Engine::Quaternion::Euler(55.0f, 0.0f, 0.0f);
+        cameraObject.GetTransform().SetPositionAndRotation(
+            Engine::Vector3{-22.0f, 0.0f, 62.0f} - look * Engine::Vector3::Forward() * 92.0f, look);
+        auto& camera = cameraObject.AddComponent<Engine::Camera>();
+        world = Scene::BuildGame(scene, camera);
+        scene.Start();
+        scene.RunFrame();
+    }
+    void Run(double seconds) {
+        for (double t = 0; t < seconds; t += kStep) {
+            scene.RunFrame();
+        }
+    }
+    template <class T>
+    T& Find() {
+        T* found = scene.FindComponent<T>();
+        EXPECT_NE(found, nullptr);
+        return *found;
+    }
+    // The look on station `station`'s level-up (or open) button.
+    Scene::PriceLook& LookOf(int station, bool open) {
+        const StepTitleSlot* slot = world.slots[static_cast<std::size_t>(station)];
+        for (auto* look : scene.FindComponents<Scene::PriceLook>()) {
+            if (look->station.Get() == slot && look->waitsForStart == !open) {
+                return *look;
+            }
+        }
+        ADD_FAILURE() << "no price look on station " << station;
+        return *scene.FindComponent<Scene::PriceLook>();
+    }
+    SaveData& Record() { return *LiveRecord(); }
+    SaveData StoredRecord() {
+        return SaveDataFromJson(SafePrefs::GetString(SaveManager::SAVE_DATA, ""));
+    }
+
+    Engine::Scene scene;
+    Scene::GameWorld world;
+};
+
+TEST_F(PlayerCuesTest, BuyButtonsLookAvailableExactlyWhenTheyWouldAct) {
+    Build();
+    const std::int32_t openPrice = world.slots[1]->UpgradeCoin();
+    const std::int32_t levelPrice = world.slots[0]->UpgradeCoin();
+    const struct {
+        const char* when;
+        bool started;
+        std::int32_t coins;
+        bool levelUpAvailable;
+        bool openAvailable;
+    } cases[] = {
+        {"before start, short of both prices", false, 0, false, false},
+        {"before start, rich: opening does not wait for play", false, openPrice + levelPrice, false,
+         true},
+        {"playing, exactly the level-up price", true, levelPrice, true, levelPrice >= openPrice},
+        {"playing, one coin short of both", true, std::min(levelPrice, openPrice) - 1, false,
+         false},
+    };
+    for (const auto& c : cases) {
+        if (c.started && !world.hub->GameStart) {
+            world.hub->_GameStart->Click();
+        }
+        Record().Coin.SetValue(c.coins);
+        scene.RunFrame();
+        Scene::PriceLook& levelUp = LookOf(0, false);
+        Scene::PriceLook& open = LookOf(1, true);
+        EXPECT_EQ(levelUp.LooksAvailable(), c.levelUpAvailable) << c.when;
+        EXPECT_EQ(open.LooksAvailable(), c.openAvailable) << c.when;
+        EXPECT_EQ(world.screens.menu.slots[0].levelUpFace->color == Scene::PriceLook::kDimFace,
+                  !c.levelUpAvailable)
+            << c.when;
+        EXPECT_EQ(world.screens.menu.slots[1].openPrice->color == Scene::PriceLook::kMutedPrice,
+                  !c.openAvailable)
+            << c.when;
+    }
+}
+
+TEST_F(PlayerCuesTest, AnUnaffordableTapShakesShowsTheNoteAndChangesNothing) {
+    Build();
+    world.hub->_GameStart->Click();
+    const std::int32_t short_ = world.slots[1]->UpgradeCoin() - 1;
+    Record().Coin.SetValue(short_);
+    scene.RunFrame();
+    const std::string before = SaveDataToJson(Record());
+    Engine::SceneObject& note = *world.screens.menu.slots[1].shortNote;
+    ASSERT_FALSE(note.ActiveSelf());
+
+    world.slots[1]->_Open->Click();
+    scene.RunFrame();
+    EXPECT_TRUE(LookOf(1, true).Shaking());
+    EXPECT_TRUE(note.ActiveSelf());
+    EXPECT_EQ(SaveDataToJson(Record()), before) << "the station refuses the tap as before";
+    Run(2.0);
+    EXPECT_FALSE(LookOf(1, true).Shaking());
+    EXPECT_FALSE(note.ActiveSelf());
+
+    Record().Coin.SetValue(short_ + 1);
+    scene.RunFrame();
+    world.slots[1]->_Open->Click();
+    scene.RunFrame();
+    EXPECT_FALSE(LookOf(1, true).Shaking()) << "a tap that buys does not shake";
+    EXPECT_FALSE(note.ActiveSelf());
+    EXPECT_EQ(Record().Step2.Value(), 0);
+}
+
+TEST_F(PlayerCuesTest, TheGuideWalksItsFourStepsOnceAndTheSwitchBringsItBack) {
+    Build();
+    Guide& guide = Find<Guide>();
+    Record().Coin.SetValue(1'000'000);
+    EXPECT_EQ(guide.Current(), Guide::Step::Start);
+    EXPECT_TRUE(world.screens.guide.root->ActiveSelf());
+    EXPECT_EQ(world.screens.guide.hint->text, Guide::HintOf(Guide::Step::Start));
+
+    const struct {
+        const char* action;
+        Engine::Button* press;
+        Guide::Step next;
+    } steps[] = {
+        {"start", world.hub->_GameStart.Get(), Guide::Step::FreeGift},
+        {"free gift", world.hub->_FreeCoin.Get(), Guide::Step::LevelUp},
+        {"level up", world.slots[0]->_LevelUp.Get(), Guide::Step::Open},
+        {"open", world.slots[1]->_Open.Get(), Guide::Step::Done},
+    };
+    for (const auto& step : steps) {
+        step.press->Click();
+        Run(1.0);
+        EXPECT_EQ(guide.Current(), step.next) << step.action;
+    }
+    EXPECT_FALSE(world.screens.guide.root->ActiveSelf());
+    EXPECT_EQ(Store().GetString(Guide::StoreKey(), ""), "Done");
+    EXPECT_FALSE(world.screens.dialogs.guide->IsOn());
+
+    world.screens.dialogs.guide->SetIsOn(true);
+    scene.RunFrame();
+    EXPECT_EQ(guide.Current(), Guide::Step::FreeGift) << "play has started already";
+    EXPECT_TRUE(world.screens.guide.root->ActiveSelf());
+}
+
+TEST_F(PlayerCuesTest, AFinishedGuideStaysHiddenOnTheNextStart) {
+    Store().SetString(Guide::StoreKey(), "Done");
+    Build();
+    EXPECT_EQ(Find<Guide>().Current(), Guide::Step::Done);
+    EXPECT_FALSE(world.screens.guide.root->ActiveSelf());
+}
+
+TEST_F(PlayerCuesTest, TheIncomeRateIsWhatTheCarsPaidInTheLastMinute) {
+    Build();
+    world.hub->_GameStart->Click();
+    std::vector<std::pair<double, std::int64_t>> paid;
+    std::vector<ExitTitle*> labels;
+    for (StepTitleSlot* slot : world.slots) {
+        labels.push_back(slot->_exitTitle.Get());
+    }
+    labels.push_back(world.road.exit->_ExitTitle.Get());
+    for (ExitTitle* label : labels) {
+        label->OnPaidAsStream()
+            .Subscribe([&](std::int32_t amount) {
+                paid.emplace_back(scene.Time().TimeSinceStart(), amount);
+            })
+            .TieTo(*world.hub);
+    }
+    Run(100.0);
+    const double now = scene.Time().TimeSinceStart();
+    std::int64_t lastMinute = 0;
+    for (const auto& [time, amount] : paid) {
+        lastMinute += time > now - 60.0 ? amount : 0;
+    }
+    ASSERT_GT(lastMinute, 0) << "the first station serves cars";
+    EXPECT_EQ(world.screens.hud.income->text, "+" + FormatCoins(lastMinute) + "/min");
+}
+
+TEST_F(PlayerCuesTest, WelcomeBackPaysTheTimeAwayOnceSavesAndShowsIt) {
+    const std::int64_t now = Scene::EarningsMeter::WallClockNow();
+    const AwayRecord away{now - 3 * 3600, 12.0, 35};
+    Store().SetString(Scene::EarningsMeter::StoreKey(), EncodeAwayRecord(away));
+    const std::int32_t expected = WelcomeBackCoins(away, now, WelcomeBackRules{});
+    Build();
+    EXPECT_EQ(Find<Scene::WelcomeBackReward>().Paid(), expected);
+    EXPECT_EQ(Record().Coin.Value(), expected);
+    EXPECT_EQ(StoredRecord().Coin.Value(), expected) << "saved at once";
+    EXPECT_TRUE(world.screens.dialogs.welcomeRoot->ActiveSelf());
+    EXPECT_EQ(world.screens.dialogs.welcomeAmount->text, FormatCoins(expected));
+
+    const auto stored = DecodeAwayRecord(Store().GetString(Scene::EarningsMeter::StoreKey(), ""));
+    ASSERT_TRUE(stored.has_value());
+    EXPECT_GE(stored->savedAt, now) << "the paid time is not paid again";
+
+    world.screens.dialogs.welcomeCollect->Click();
+    scene.RunFrame();
+    EXPECT_FALSE(world.screens.dialogs.welcomeRoot->ActiveSelf());
+}
+
+TEST_F(PlayerCuesTest, WelcomeBackSwitchedOffPaysNothing) {
+    Store().SetString(Scene::WelcomeBackReward::SwitchKey(), "Off");
+    Store().SetString(Scene::EarningsMeter::StoreKey(),
+                      EncodeAwayRecord({Scene::EarningsMeter::WallClockNow() - 3600, 12.0, 35}));
+    Build();
+    EXPECT_EQ(Record().Coin.Value(), 0);
+    EXPECT_FALSE(world.screens.dialogs.welcomeRoot->ActiveSelf());
+    EXPECT_FALSE(world.screens.dialogs.welcomeBack->IsOn());
+    world.screens.dialogs.welcomeBack->SetIsOn(true);
+    EXPECT_EQ(Store().GetString(Scene::WelcomeBackReward::SwitchKey(), ""), "On");
+}
+
+}  // namespace
+}  // namespace Tycoon::Testing
