@@ -6,7 +6,7 @@
 #include "game/economy/save_access.hpp"
 #include "game/save_manager.hpp"
 #include "platform/core/clock.hpp"
-#include "platform/services/log.hpp"
+#include "platform/log/log.hpp"
 #include "platform/services/services.hpp"
 
 namespace Tycoon::Scene {

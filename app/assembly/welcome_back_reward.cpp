@@ -7,7 +7,7 @@
 #include "game/economy/saturating.hpp"
 #include "game/economy/save_access.hpp"
 #include "game/economy/scene_widgets.hpp"
-#include "platform/services/log.hpp"
+#include "platform/log/log.hpp"
 #include "platform/services/services.hpp"
 
 namespace Tycoon::Scene {
