@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "app/assembly/camera_framing.hpp"
 #include "app/assembly/focus_bounds.hpp"
 #include "app/assembly/player_cues.hpp"
 #include "app/assembly/scene_bindings.hpp"
@@ -277,6 +278,15 @@ void Touch(Engine::Scene& scene, GameWorld& world, Engine::Camera& camera,
     touch.minboundZ = road.boundsMin.z;
     touch.maxboundZ = road.boundsMax.z;
     world.touch = &touch;
+    auto& framing = camera.GetSceneObject().AddComponent<CameraFraming>();
+    for (int i = 0; i < kStations; ++i) {
+        framing.stations[static_cast<size_t>(i)] = road.stations[static_cast<size_t>(i)].stop;
+    }
+    for (int office = 0; office < kOffices; ++office) {
+        framing.tabs[static_cast<size_t>(office)] =
+            world.screens.menu.tabs[static_cast<size_t>(office)];
+    }
+    framing.menu = world.screens.menu.root->GetComponent<Engine::RectTransform>();
     auto& bounds = camera.GetSceneObject().AddComponent<FocusBounds>();
     bounds.min = road.boundsMin;
     bounds.max = road.boundsMax;
@@ -311,7 +321,7 @@ GameWorld BuildGame(Engine::Scene& scene, Engine::Camera& camera) {
     exitLabel.target->SetPosition(layout.exitLabel);
     world.road.exit->_ExitTitle = &exitLabel;
     AddSoundCues(scene, world);
-    AddPlayerCues(scene, world);
+    AddPlayerCues(scene, world, pictures);
     return world;
 }
 

@@ -9,6 +9,7 @@
 #include "app/assembly/live_text.hpp"
 #include "app/assembly/price_look.hpp"
 #include "app/assembly/pulse.hpp"
+#include "app/assembly/purchase_reward.hpp"
 #include "app/assembly/welcome_back_reward.hpp"
 #include "game/economy/coin_format.hpp"
 #include "game/economy/exit_car.hpp"
@@ -123,11 +124,30 @@ void Guide(SceneObject& cues, GameWorld& world) {
     guide.toggle = world.screens.dialogs.guide;
 }
 
+void PurchaseRewards(SceneObject& cues, GameWorld& world, const ScreenPictures& pictures) {
+    for (std::size_t i = 0; i < world.slots.size(); ++i) {
+        auto& reward = cues.AddComponent<PurchaseReward>();
+        reward.station = static_cast<std::int32_t>(i);
+        reward.slotBurst =
+            &BuildCoinBurst(*world.screens.menu.slots[i].baseRoot, pictures, "Bought",
+                            {{1, 0.5f}, {220, 220}, {-166, 0}, {0.5f, 0.5f}});
+        SceneObject& holder =
+            Ui::Node(*world.screens.worldCanvas, "Bought " + std::to_string(i + 1),
+                     {{0.5f, 0.5f}, {10, 10}, {}, {0.5f, 0.5f}});
+        reward.worldHolder = &holder;
+        reward.worldBurst = &BuildCoinBurst(holder, pictures, "Burst",
+                                            {{0.5f, 0.5f}, {300, 300}, {}, {0.5f, 0.5f}});
+        reward.building = &world.stations[i].labelAnchor->GetTransform();
+        reward.worldCanvas = world.screens.worldCanvas->GetComponent<Engine::RectTransform>();
+    }
+}
+
 }  // namespace
 
-void AddPlayerCues(Engine::Scene& scene, GameWorld& world) {
+void AddPlayerCues(Engine::Scene& scene, GameWorld& world, const ScreenPictures& pictures) {
     SceneObject& cues = scene.CreateObject("Player cues");
     PriceLooks(cues, world);
+    PurchaseRewards(cues, world, pictures);
     EarningsMeter& meter = Meter(cues, world);
     HudCues(cues, world, meter);
     WelcomeBack(cues, world);

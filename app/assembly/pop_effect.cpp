@@ -40,4 +40,11 @@ void PopEffect::Apply(float t) {
     }
 }
 
+void ReplayPop(Engine::SceneObject* effect) {
+    if (effect != nullptr) {
+        effect->SetActive(false);
+        effect->SetActive(true);
+    }
+}
+
 }  // namespace Tycoon::Scene

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/component.hpp"
+#include "platform/core/scene_object.hpp"
 #include "platform/core/vector3.hpp"
 
 namespace Tycoon::Scene {
@@ -26,5 +27,8 @@ private:
     // The rise added to the object's own position by the last frame of the pop.
     Engine::Vector3 lifted_;
 };
+
+// Shows `effect` anew, so a pop under way starts over; null is skipped.
+void ReplayPop(Engine::SceneObject* effect);
 
 }  // namespace Tycoon::Scene

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "app/assembly/pop_effect.hpp"
 #include "game/economy/save_access.hpp"
 #include "game/economy/scene_widgets.hpp"
 #include "game/economy/ui_manager.hpp"
@@ -37,11 +38,7 @@ void PriceLook::Clicked() {
         return;
     }
     shakeLeft_ = kShakeSeconds;
-    if (auto* shown = note.Get()) {
-        // Shown anew, so its pop starts over.
-        shown->SetActive(false);
-        shown->SetActive(true);
-    }
+    ReplayPop(note.Get());
 }
 
 void PriceLook::OnFrame() {

@@ -1,5 +1,8 @@
 #include "app/assembly/screens.hpp"
 
+#include <algorithm>
+#include <cmath>
+
 #include "app/assembly/pop_effect.hpp"
 #include "app/assembly/portrait_fit.hpp"
 #include "app/assembly/ui_kit.hpp"
@@ -48,6 +51,29 @@ PayoutLabelWidgets BuildPayoutLabel(SceneObject& worldCanvas, const ScreenPictur
     pop.swell = 0.25f;
     label.coinTween->SetActive(false);
     return label;
+}
+
+SceneObject& BuildCoinBurst(SceneObject& parent, const ScreenPictures& pictures,
+                            const std::string& name, const Ui::Place& place) {
+    SceneObject& burst = Ui::Node(parent, name, place);
+    const float side = std::min(place.size.x, place.size.y);
+    Ui::Icon(burst, "Glow", {{0.5f, 0.5f}, {side, side}, {}, {0.5f, 0.5f}},
+             pictures.icons->GetSprite("box_glow"));
+    for (int i = 0; i < 6; ++i) {
+        const float a = static_cast<float>(i) * 1.0472f;
+        Ui::Icon(burst, "Coin",
+                 {{0.5f, 0.5f},
+                  {side * 0.3f, side * 0.3f},
+                  {side * 0.34f * std::sin(a), side * 0.34f * std::cos(a)},
+                  {0.5f, 0.5f}},
+                 pictures.icons->GetSprite("icon_coin"));
+    }
+    auto& pop = burst.AddComponent<PopEffect>();
+    pop.duration = 0.8f;
+    pop.rise = side * 0.25f;
+    pop.swell = 0.6f;
+    burst.SetActive(false);
+    return burst;
 }
 
 GameScreens BuildScreens(Engine::Scene& scene, const ScreenPictures& pictures,

@@ -6,6 +6,7 @@
 
 #include "app/assembly/road_layout.hpp"
 #include "app/assembly/station_looks.hpp"
+#include "app/assembly/ui_kit.hpp"
 #include "platform/render/animator.hpp"
 #include "platform/render/color.hpp"
 #include "platform/render/sprite.hpp"
@@ -164,6 +165,9 @@ void BuildGuide(Engine::SceneObject& column, const ScreenPictures& pictures, Gui
 // Three key slots along `row`, `spacing` apart: an empty key with the key picture over it.
 void BuildKeyRow(Engine::SceneObject& row, const ScreenPictures& pictures, float spacing,
                  std::array<Engine::Image*, 3>& keys);
+// A burst of coins about a glow that pops once each time it is shown, hidden until then.
+Engine::SceneObject& BuildCoinBurst(Engine::SceneObject& parent, const ScreenPictures& pictures,
+                                    const std::string& name, const Ui::Place& place);
 // A payout label on the world canvas, with a coin that rises and fades on each payout.
 PayoutLabelWidgets BuildPayoutLabel(Engine::SceneObject& worldCanvas,
                                     const ScreenPictures& pictures, const std::string& name);

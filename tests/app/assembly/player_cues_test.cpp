@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "app/assembly/camera_framing.hpp"
 #include "app/assembly/earnings_meter.hpp"
 #include "app/assembly/first_session_guide.hpp"
 #include "app/assembly/game_world.hpp"
@@ -21,6 +22,7 @@
 #include "game/save_data_json.hpp"
 #include "platform/core/quaternion.hpp"
 #include "platform/render/camera.hpp"
+#include "platform/render/screen.hpp"
 #include "tables/table_manager.hpp"
 #include "tests/game/save_test_fixture.hpp"
 
@@ -248,6 +250,52 @@ TEST_F(PlayerCuesTest, WelcomeBackSwitchedOffPaysNothing) {
     EXPECT_FALSE(world.screens.dialogs.welcomeBack->IsOn());
     world.screens.dialogs.welcomeBack->SetIsOn(true);
     EXPECT_EQ(Store().GetString(Scene::WelcomeBackReward::SwitchKey(), ""), "On");
+}
+
+TEST_F(PlayerCuesTest, TheCameraFramesTheOpenStationsAndFollowsTheChosenOffice) {
+    Build();
+    auto& framing = Find<Scene::CameraFraming>();
+    const auto& layout = Scene::GameRoadLayout().stations;
+    const auto centreOf = [&](const std::vector<int>& stations) {
+        float minX = 1e9f, maxX = -1e9f, minZ = 1e9f, maxZ = -1e9f;
+        for (int s : stations) {
+            const Engine::Vector3 p = layout[static_cast<std::size_t>(s)].stop;
+            minX = std::min(minX, p.x);
+            maxX = std::max(maxX, p.x);
+            minZ = std::min(minZ, p.z);
+            maxZ = std::max(maxZ, p.z);
+        }
+        return Engine::Vector3{(minX + maxX) * 0.5f, 0.0f, (minZ + maxZ) * 0.5f};
+    };
+    const auto expectViewOn = [&](Engine::Vector3 goal, const char* what) {
+        Engine::Vector3 centre;
+        ASSERT_TRUE(framing.FreeViewCentre(centre));
+        EXPECT_NEAR(centre.x, goal.x, 0.5f) << what;
+        EXPECT_NEAR(centre.z, goal.z, 0.5f) << what;
+    };
+    std::vector<int> open;
+    for (int s = 0; s < 9; ++s) {
+        if (StepLevel(Record(), s)->Value() >= 0) {
+            open.push_back(s);
+        }
+    }
+    ASSERT_GE(open.size(), 2u) << "a fresh record opens a station in more than one office";
+    const float restHeight = scene.FindComponent<Engine::Camera>()->GetTransform().Position().y;
+    Run(1.5);
+    expectViewOn(centreOf(open), "the open stations");
+    EXPECT_GT(scene.FindComponent<Engine::Camera>()->GetTransform().Position().y, restHeight)
+        << "stations of three offices need a step back";
+    for (int s : open) {
+        const Engine::Vector3 onScreen = scene.FindComponent<Engine::Camera>()->WorldToScreenPoint(
+            layout[static_cast<std::size_t>(s)].stop);
+        EXPECT_GE(onScreen.x, 0.0f) << "station " << s + 1;
+        EXPECT_LE(onScreen.x, static_cast<float>(Engine::Screen::Of(scene).Width()))
+            << "station " << s + 1;
+    }
+
+    world.screens.menu.tabs[2]->SetIsOn(true);
+    Run(1.5);
+    expectViewOn(centreOf({6, 7, 8}), "office 3 chosen");
 }
 
 }  // namespace

@@ -1,0 +1,46 @@
+#include "app/assembly/purchase_reward.hpp"
+
+#include "app/assembly/pop_effect.hpp"
+#include "game/economy/save_access.hpp"
+#include "game/economy/world_label_placement.hpp"
+
+namespace Tycoon::Scene {
+void PurchaseReward::OnFirstRun() {
+    SaveData* record = LiveRecord();
+    SaveData::Field* field = record != nullptr ? StepLevel(*record, station) : nullptr;
+    if (field == nullptr) {
+        return;
+    }
+    level_ = field->Value();
+    field->AsStream()
+        .Skip(1)
+        .Subscribe([this](std::int32_t level) {
+            // Bought steps raise the level by one; a reset or a loaded record is no purchase.
+            if (level == level_ + 1) {
+                ++rewards_;
+                ReplayPop(slotBurst.Get());
+                ReplayPop(worldBurst.Get());
+            }
+            level_ = level;
+        })
+        .TieTo(*this);
+}
+
+void PurchaseReward::OnAfterFrame() {
+    auto* holder = worldHolder.Get();
+    auto* followed = building.Get();
+    if (holder != nullptr && followed != nullptr && worldBurst && worldBurst->ActiveSelf()) {
+        PlaceOverWorldPoint(holder->GetTransform(), followed->Position(), worldCanvas.Get(),
+                            nullptr);
+    }
+}
+
+void PurchaseReward::Remap(const Engine::ReferenceRemap& remap) {
+    remap(slotBurst);
+    remap(worldHolder);
+    remap(worldBurst);
+    remap(building);
+    remap(worldCanvas);
+}
+
+}  // namespace Tycoon::Scene

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <cstdint>
+
+#include "platform/core/component.hpp"
+#include "platform/core/scene_object.hpp"
+#include "platform/core/transform.hpp"
+#include "platform/ui/rect_transform.hpp"
+
+namespace Tycoon::Scene {
+
+// What a bought step gives to see: each opening and level-up of its station pops a coin
+// burst on the station's slot and another over its building in the world.
+class PurchaseReward : public Engine::Component {
+public:
+    // Scene wiring
+    std::int32_t station = 0;
+    Engine::Ref<Engine::SceneObject> slotBurst;
+    // The world burst's holder follows `building` on screen; the burst pops inside it.
+    Engine::Ref<Engine::SceneObject> worldHolder;
+    Engine::Ref<Engine::SceneObject> worldBurst;
+    Engine::Ref<Engine::Transform> building;
+    Engine::Ref<Engine::RectTransform> worldCanvas;
+
+    std::int32_t Rewards() const { return rewards_; }
+
+protected:
+    void OnFirstRun() override;
+    void OnAfterFrame() override;
+    void Remap(const Engine::ReferenceRemap& remap) override;
+
+private:
+    std::int32_t level_ = 0;
+    std::int32_t rewards_ = 0;
+};
+
+}  // namespace Tycoon::Scene
