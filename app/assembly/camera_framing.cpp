@@ -127,9 +127,4 @@ void CameraFraming::OnAfterFrame() {
     GetTransform().SetPosition(position + slide - GetTransform().Forward() * back);
 }
 
-void CameraFraming::Remap(const Engine::ReferenceRemap& remap) {
-    remap(tabs);
-    remap(menu);
-}
-
 }  // namespace Tycoon::Scene

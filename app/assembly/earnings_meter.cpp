@@ -70,9 +70,4 @@ void EarningsMeter::StoreAway(const AwayRecord& away) {
     }
 }
 
-void EarningsMeter::Remap(const Engine::ReferenceRemap& remap) {
-    remap(payouts);
-    remap(roadEnd);
-}
-
 }  // namespace Tycoon::Scene

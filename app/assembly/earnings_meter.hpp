@@ -40,7 +40,6 @@ public:
 
 protected:
     void OnFirstRun() override;
-    void Remap(const Engine::ReferenceRemap& remap) override;
 
 private:
     EarningsWindow coins_{kWindow};

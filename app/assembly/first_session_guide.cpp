@@ -179,12 +179,4 @@ void FirstSessionGuide::PointAt(const Engine::Button* target) {
     pointer->SetAnchoredPosition({local.x, local.y + lift});
 }
 
-void FirstSessionGuide::Remap(const Engine::ReferenceRemap& remap) {
-    remap(hub);
-    remap(root);
-    remap(arrow);
-    remap(hint);
-    remap(toggle);
-}
-
 }  // namespace Tycoon::Scene

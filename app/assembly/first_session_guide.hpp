@@ -39,7 +39,6 @@ public:
 protected:
     void OnFirstRun() override;
     void OnAfterFrame() override;
-    void Remap(const Engine::ReferenceRemap& remap) override;
 
 private:
     void WatchRecord();

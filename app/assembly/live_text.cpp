@@ -15,9 +15,4 @@ void LiveText::OnAfterFrame() {
     }
 }
 
-void LiveText::Remap(const Engine::ReferenceRemap& remap) {
-    remap(label);
-    remap(shownWith);
-}
-
 }  // namespace Tycoon::Scene

@@ -20,7 +20,6 @@ public:
 
 protected:
     void OnAfterFrame() override;
-    void Remap(const Engine::ReferenceRemap& remap) override;
 };
 
 }  // namespace Tycoon::Scene

@@ -4,9 +4,11 @@
 #include <string>
 
 #include "app/assembly/earnings_meter.hpp"
+#include "app/assembly/edge_markers.hpp"
 #include "app/assembly/first_session_guide.hpp"
 #include "app/assembly/game_world.hpp"
 #include "app/assembly/live_text.hpp"
+#include "app/assembly/pop_effect.hpp"
 #include "app/assembly/price_look.hpp"
 #include "app/assembly/pulse.hpp"
 #include "app/assembly/purchase_reward.hpp"
@@ -142,6 +144,31 @@ void PurchaseRewards(SceneObject& cues, GameWorld& world, const ScreenPictures& 
     }
 }
 
+void EdgeMarkerCues(SceneObject& cues, GameWorld& world, const EarningsMeter& meter) {
+    SceneObject& layer = Ui::Fill(*world.screens.hudCanvas, "Edge markers");
+    auto& markers = cues.AddComponent<EdgeMarkers>();
+    markers.frame = layer.GetComponent<Engine::RectTransform>();
+    markers.menu = world.screens.menu.root->GetComponent<Engine::RectTransform>();
+    for (const auto& payout : meter.payouts) {
+        auto& pill = Ui::Panel(layer, "Payout " + std::to_string(markers.payouts.size() + 1),
+                               {{0.5f, 0.5f}, {170, 64}, {}, {0.5f, 0.5f}},
+                               Engine::Color::Hex(0x16233A, 0.85f), 32);
+        pill.raycastTarget = false;
+        Engine::Text& amount = Ui::Label(pill.GetSceneObject(), "Amount",
+                                         {{0.5f, 0.5f}, {150, 60}, {0, 2}, {0.5f, 0.5f}}, "", 40,
+                                         Engine::Color::Hex(0xFFD23F));
+        amount.bestFit = true;
+        auto& pop = pill.GetSceneObject().AddComponent<PopEffect>();
+        pop.duration = 1.0f;
+        pop.rise = 30.0f;
+        pop.swell = 0.2f;
+        pill.GetSceneObject().SetActive(false);
+        markers.payouts.push_back(payout);
+        markers.markers.emplace_back(&pill.GetSceneObject());
+        markers.amounts.emplace_back(&amount);
+    }
+}
+
 }  // namespace
 
 void AddPlayerCues(Engine::Scene& scene, GameWorld& world, const ScreenPictures& pictures) {
@@ -150,6 +177,7 @@ void AddPlayerCues(Engine::Scene& scene, GameWorld& world, const ScreenPictures&
     PurchaseRewards(cues, world, pictures);
     EarningsMeter& meter = Meter(cues, world);
     HudCues(cues, world, meter);
+    EdgeMarkerCues(cues, world, meter);
     WelcomeBack(cues, world);
     Guide(cues, world);
 }

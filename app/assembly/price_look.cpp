@@ -66,12 +66,4 @@ void PriceLook::OnAfterFrame() {
     }
 }
 
-void PriceLook::Remap(const Engine::ReferenceRemap& remap) {
-    remap(station);
-    remap(button);
-    remap(face);
-    remap(price);
-    remap(note);
-}
-
 }  // namespace Tycoon::Scene

@@ -41,7 +41,6 @@ protected:
     void OnFirstRun() override;
     void OnFrame() override;
     void OnAfterFrame() override;
-    void Remap(const Engine::ReferenceRemap& remap) override;
 
 private:
     bool CanPay() const;

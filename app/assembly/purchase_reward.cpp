@@ -35,12 +35,4 @@ void PurchaseReward::OnAfterFrame() {
     }
 }
 
-void PurchaseReward::Remap(const Engine::ReferenceRemap& remap) {
-    remap(slotBurst);
-    remap(worldHolder);
-    remap(worldBurst);
-    remap(building);
-    remap(worldCanvas);
-}
-
 }  // namespace Tycoon::Scene

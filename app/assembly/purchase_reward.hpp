@@ -27,7 +27,6 @@ public:
 protected:
     void OnFirstRun() override;
     void OnAfterFrame() override;
-    void Remap(const Engine::ReferenceRemap& remap) override;
 
 private:
     std::int32_t level_ = 0;

@@ -69,7 +69,7 @@ SceneObject& BuildCoinBurst(SceneObject& parent, const ScreenPictures& pictures,
                  pictures.icons->GetSprite("icon_coin"));
     }
     auto& pop = burst.AddComponent<PopEffect>();
-    pop.duration = 0.8f;
+    pop.duration = 1.2f;
     pop.rise = side * 0.25f;
     pop.swell = 0.6f;
     burst.SetActive(false);

@@ -79,7 +79,7 @@ void Buttons(SceneObject& card, SlotWidgets& slot) {
     note.raycastTarget = false;
     Ui::FillLabel(note.GetSceneObject(), "Note", "Not enough coins", 38);
     auto& pop = note.GetSceneObject().AddComponent<PopEffect>();
-    pop.duration = 1.4f;
+    pop.duration = 1.6f;
     pop.rise = 24.0f;
     pop.swell = 0.12f;
     slot.shortNote = &note.GetSceneObject();

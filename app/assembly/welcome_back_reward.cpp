@@ -56,10 +56,4 @@ void WelcomeBackReward::OnFirstRun() {
     Show(dialog, true);
 }
 
-void WelcomeBackReward::Remap(const Engine::ReferenceRemap& remap) {
-    remap(dialog);
-    remap(amount);
-    remap(collect);
-}
-
 }  // namespace Tycoon::Scene

@@ -33,7 +33,6 @@ public:
 
 protected:
     void OnFirstRun() override;
-    void Remap(const Engine::ReferenceRemap& remap) override;
 
 private:
     std::int32_t paid_ = 0;

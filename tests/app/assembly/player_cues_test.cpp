@@ -298,5 +298,34 @@ TEST_F(PlayerCuesTest, TheCameraFramesTheOpenStationsAndFollowsTheChosenOffice) 
     expectViewOn(centreOf({6, 7, 8}), "office 3 chosen");
 }
 
+TEST_F(PlayerCuesTest, APayoutOutOfSightShowsItsAmountAtTheEdgeOfTheView) {
+    Build();
+    Run(1.5);
+    ExitTitle& payout = *world.slots[0]->_exitTitle;
+    Engine::SceneObject& marker =
+        world.screens.hudCanvas->GetTransform().Find("Edge markers/Payout 1")->GetSceneObject();
+
+    payout.AddCoin();
+    scene.RunFrame();
+    EXPECT_FALSE(marker.ActiveSelf()) << "the station is in view";
+
+    // The camera turned to the sky: every station is out of sight.
+    Engine::Transform& camera = scene.FindComponent<Engine::Camera>()->GetTransform();
+    camera.SetRotation(Engine::Quaternion::Euler(-30.0f, 0.0f, 0.0f));
+    payout.AddCoin();
+    scene.RunFrame();
+    ASSERT_TRUE(marker.ActiveSelf());
+    EXPECT_EQ(
+        marker.GetTransform().Find("Amount")->GetSceneObject().GetComponent<Engine::Text>()->text,
+        "+" + payout.textmesh->text);
+    const Engine::Rect shown = marker.GetComponent<Engine::RectTransform>()->ScreenRect();
+    const Engine::Rect menu =
+        world.screens.menu.root->GetComponent<Engine::RectTransform>()->ScreenRect();
+    EXPECT_GE(shown.XMin(), 0.0f);
+    EXPECT_LE(shown.XMax(), static_cast<float>(Engine::Screen::Of(scene).Width()));
+    EXPECT_GE(shown.YMin(), menu.YMax()) << "above the station menu";
+    EXPECT_LE(shown.YMax(), static_cast<float>(Engine::Screen::Of(scene).Height()));
+}
+
 }  // namespace
 }  // namespace Tycoon::Testing

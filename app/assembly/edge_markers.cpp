@@ -1,0 +1,60 @@
+#include "app/assembly/edge_markers.hpp"
+
+#include <algorithm>
+#include <string>
+
+#include "app/assembly/pop_effect.hpp"
+#include "game/economy/coin_format.hpp"
+#include "platform/core/scene.hpp"
+#include "platform/render/camera.hpp"
+#include "platform/render/screen.hpp"
+#include "platform/ui/canvas.hpp"
+
+namespace Tycoon::Scene {
+
+void EdgeMarkers::OnFirstRun() {
+    for (std::size_t i = 0; i < payouts.size(); ++i) {
+        if (const ExitTitle* label = payouts[i].Get()) {
+            label->OnPaidAsStream()
+                .Subscribe([this, i](std::int32_t amount) { Paid(i, amount); })
+                .TieTo(*this);
+        }
+    }
+}
+
+void EdgeMarkers::Paid(std::size_t label, std::int32_t amount) {
+    const ExitTitle* payout = payouts[label].Get();
+    const Engine::Camera* camera = Engine::Camera::Main(GetScene());
+    auto* placed = frame.Get();
+    if (payout == nullptr || !payout->target || camera == nullptr || placed == nullptr ||
+        label >= markers.size() || !markers[label]) {
+        return;
+    }
+    const Engine::Screen& screen = Engine::Screen::Of(GetScene());
+    const float width = static_cast<float>(screen.Width());
+    const float height = static_cast<float>(screen.Height());
+    const float bottom = menu ? std::clamp(menu->ScreenRect().YMax(), 0.0f, height) : 0.0f;
+    Engine::Vector3 point = camera->WorldToScreenPoint(payout->target->Position() + payout->offset);
+    const bool behind = point.z < 0.0f;
+    if (behind) {
+        point = point * -1.0f;
+    }
+    if (!behind && point.x >= 0 && point.x <= width && point.y >= bottom && point.y <= height) {
+        return;
+    }
+    const Engine::Canvas* canvas = placed->GetCanvas();
+    const float inset = kInset * (canvas != nullptr ? canvas->ScaleFactor() : 1.0f);
+    const Engine::Vector2 edge{
+        std::clamp(point.x, inset, std::max(inset, width - inset)),
+        std::clamp(point.y, bottom + inset, std::max(bottom + inset, height - inset))};
+    Engine::SceneObject& marker = *markers[label];
+    if (auto* rect = marker.GetComponent<Engine::RectTransform>()) {
+        rect->SetAnchoredPosition(placed->ScreenToLocalPoint(edge));
+    }
+    if (label < amounts.size() && amounts[label]) {
+        amounts[label]->text = "+" + FormatGrouped(amount);
+    }
+    ReplayPop(&marker);
+}
+
+}  // namespace Tycoon::Scene

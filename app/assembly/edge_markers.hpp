@@ -1,0 +1,36 @@
+#pragma once
+
+#include <vector>
+
+#include "game/economy/exit_title.hpp"
+#include "platform/core/component.hpp"
+#include "platform/core/scene_object.hpp"
+#include "platform/ui/rect_transform.hpp"
+#include "platform/ui/text.hpp"
+
+namespace Tycoon::Scene {
+
+// Payouts out of sight still show: a payout whose point lies outside the free part of the
+// view (off screen, behind the camera or under the station menu) pops a small "+N" at the
+// edge of that part nearest to it.
+class EdgeMarkers : public Engine::Component {
+public:
+    static constexpr float kInset = 110.0f;
+
+    // Scene wiring: entry i of each list belongs to the same payout label.
+    std::vector<Engine::Ref<ExitTitle>> payouts;
+    std::vector<Engine::Ref<Engine::SceneObject>> markers;
+    std::vector<Engine::Ref<Engine::Text>> amounts;
+    // The full-screen element the markers are placed in.
+    Engine::Ref<Engine::RectTransform> frame;
+    // The station menu, whose top edge bounds the free part of the view.
+    Engine::Ref<Engine::RectTransform> menu;
+
+protected:
+    void OnFirstRun() override;
+
+private:
+    void Paid(std::size_t label, std::int32_t amount);
+};
+
+}  // namespace Tycoon::Scene

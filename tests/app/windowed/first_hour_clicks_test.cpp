@@ -1,0 +1,155 @@
+// A new player's first hour in a window, with real mouse clicks: the guide's four steps
+// from START to the first opening, a tap the coins cannot pay (a shake and "Not enough
+// coins", nothing bought), the burst of a level-up, and the welcome-back dialog after a
+// save made three hours ago, at every window shape the screens must hold.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <string>
+
+#include "platform/services/preference_store.hpp"
+#include "tests/app/windowed/game_window.hpp"
+#include "tests/app/windowed/save_record.hpp"
+#include "tests/app/windowed/windowed_play.hpp"
+
+namespace {
+
+using namespace WindowedTest;
+
+constexpr const char* kStart = "Start button";
+constexpr const char* kCoins = "Coins/Value";
+constexpr const char* kHint = "Guide/Hint/Text";
+constexpr const char* kArrow = "Guide/Arrow";
+constexpr const char* kFreeCoins = "Free coin button";
+constexpr const char* kLevelUp = "Slot 1/Level up area/Level up button";
+constexpr const char* kBought = "Slot 1/Bought";
+constexpr const char* kOpen = "Slot 2/Open button";
+constexpr const char* kShortNote = "Slot 2/Short of coins";
+constexpr const char* kClosedCover = "Slot 2/Closed cover";
+constexpr const char* kWelcome = "Welcome back dialog";
+constexpr const char* kWelcomeAmount = "Welcome back dialog/Card/Earned/Amount";
+constexpr const char* kCollect = "Welcome back dialog/Card/Collect";
+constexpr const char* kLeave = "Exit dialog/Card/Yes";
+
+// The preference entries of the guide and of the last save's time and rate.
+constexpr const char* kGuideEntry = "Roadside TycoonGuide";
+constexpr const char* kAwayEntry = "savedata.away";
+
+auto HintIs(const std::string& hint) {
+    return [hint](const Json& map) { return TextOf(map, kHint) == hint; };
+}
+
+auto Shown(const std::string& path) {
+    return [path](const Json& map) { return IsShown(map, path); };
+}
+
+void Leave(GameWindow& game, const std::string& step) {
+    game.Key("Escape");
+    const Json map = game.WaitFor(step, [](const Json& m) { return IsShown(m, kLeave); });
+    game.Click(map, kLeave);
+    EXPECT_EQ(game.WaitForEnd(), 0) << game.LogTail();
+}
+
+class FirstHour : public WindowedPlay {};
+
+TEST_P(FirstHour, TheGuideLeadsThroughTheFirstStepsAndARefusedTapBuysNothing) {
+    const WindowSize size = GetParam();
+    const auto out = FreshOutput("first-hour", size);
+    {
+        GameWindow game({"", size.width, size.height, out / "data", out / "poor"});
+        Json map = game.WaitFor("01-guide-at-start", HintIs("TAP START TO OPEN THE ROAD"));
+        EXPECT_TRUE(IsShown(map, kArrow));
+        const std::string coins = TextOf(map, kCoins);
+
+        game.Click(map, kOpen);
+        map = game.WaitFor("02-not-enough-coins", Shown(kShortNote));
+        EXPECT_EQ(TextOf(map, kShortNote + std::string("/Note")), "Not enough coins");
+        EXPECT_EQ(TextOf(map, kCoins), coins);
+        EXPECT_TRUE(IsShown(map, kClosedCover));
+        Leave(game, "03-leaving");
+    }
+    Json record = ReadSave(out / "data");
+    EXPECT_EQ(record["Step2"]["Value"], -1) << "the refused tap opened nothing";
+    EXPECT_EQ(record["Coin"]["Value"], 0) << "and took no coins";
+
+    // Rich now: each step of the guide can be paid.
+    record["Coin"]["Value"] = 1'000'000;
+    WriteSave(out / "data", record);
+    GameWindow game({"", size.width, size.height, out / "data", out / "rich"});
+    Json map = game.WaitFor("04-guide-start", HintIs("TAP START TO OPEN THE ROAD"));
+    game.Click(map, kStart);
+    map = game.WaitFor("05-guide-free-gift", HintIs("TAP THE GIFT FOR FREE COINS"));
+    game.Click(map, kFreeCoins);
+    map = game.WaitFor("06-guide-level-up", HintIs("LEVEL UP: CARS ARE SERVED FASTER"));
+    game.Click(map, kLevelUp);
+    map = game.WaitFor("07-level-up-reward", Shown(kBought));
+    EXPECT_EQ(TextOf(map, "Slot 1/Level"), "LEVEL.2");
+    map = game.WaitFor("08-guide-open", HintIs("OPEN A STATION: MORE CARS PAY"));
+    game.Click(map, kOpen);
+    map = game.WaitFor("09-guide-done", [](const Json& m) { return !IsShown(m, "Guide"); });
+    EXPECT_FALSE(IsShown(map, kClosedCover));
+    Leave(game, "10-leaving");
+    EXPECT_EQ(Engine::PreferenceStore(out / "data" / Engine::PreferenceStore::kFileName)
+                  .GetString(kGuideEntry, ""),
+              "Done");
+}
+
+INSTANTIATE_TEST_SUITE_P(Portrait, FirstHour, ::testing::ValuesIn(kPlaySizes), SizeName);
+
+// Every window shape the screens must hold, portrait and landscape.
+constexpr WindowSize kShapes[] = {{540, 960}, {1080, 1920}, {1280, 720}, {800, 900}, {2560, 1440}};
+
+// Every shown element lies in the window.
+void ExpectOnScreen(const Json& map, const std::string& step) {
+    const double w = map["screen"]["w"].get<double>(), h = map["screen"]["h"].get<double>();
+    for (const Json& widget : map["widgets"]) {
+        if (!widget["active"].get<bool>() ||
+            widget["path"].get<std::string>().find("World labels") == 0) {
+            continue;
+        }
+        const Json& r = widget["rect"];
+        const double x = r["x"].get<double>(), y = r["y"].get<double>();
+        EXPECT_TRUE(x >= -1 && y >= -1 && x + r["w"].get<double>() <= w + 1 &&
+                    y + r["h"].get<double>() <= h + 1)
+            << step << ": " << widget["path"].get<std::string>() << " is off screen";
+    }
+}
+
+class WelcomeBack : public WindowedPlay {};
+
+TEST_P(WelcomeBack, ASaveFromThreeHoursAgoPaysTwoHoursOfTheMeasuredRate) {
+    const WindowSize size = GetParam();
+    const auto out = FreshOutput("welcome-back", size);
+    Json record = ReadSave(out / "data");
+    record["Coin"]["Value"] = 1000;
+    WriteSave(out / "data", record);
+    const auto now = std::chrono::duration_cast<std::chrono::seconds>(
+                         std::chrono::system_clock::now().time_since_epoch())
+                         .count();
+    {
+        Engine::PreferenceStore store(out / "data" / Engine::PreferenceStore::kFileName);
+        store.SetString(kGuideEntry, "Done");
+        // 12 cars a minute at 35 coins each, three hours ago: the cap pays two hours.
+        store.SetString(
+            kAwayEntry,
+            Json{{"savedAt", now - 3 * 3600}, {"carsPerMinute", 12.0}, {"payPerCar", 35}}.dump());
+    }
+    constexpr std::int64_t kPaid = 12 * 35 * 120;
+    GameWindow game({"", size.width, size.height, out / "data", out});
+    Json map = game.WaitFor("01-welcome-back", Shown(kCollect));
+    EXPECT_EQ(TextOf(map, kWelcomeAmount), "50,400$");
+    EXPECT_EQ(TextOf(map, kCoins), "51,400");
+    ExpectOnScreen(map, "welcome back");
+    game.Click(map, kCollect);
+    map = game.WaitFor("02-collected", [](const Json& m) { return !IsShown(m, kWelcome); });
+    ExpectOnScreen(map, "start screen");
+    game.Click(map, "Option button");
+    map = game.WaitFor("03-settings", Shown("Option panel/Card/GUIDE/Switch"));
+    ExpectOnScreen(map, "settings");
+    Leave(game, "04-leaving");
+    EXPECT_GE(ReadSave(out / "data")["Coin"]["Value"].get<std::int64_t>(), 1000 + kPaid);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, WelcomeBack, ::testing::ValuesIn(kShapes), SizeName);
+
+}  // namespace
