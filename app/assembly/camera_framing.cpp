@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/assembly/portrait_fit.hpp"
 #include "game/economy/save_access.hpp"
 #include "platform/core/clock.hpp"
 #include "platform/core/scene.hpp"
@@ -78,7 +79,7 @@ bool CameraFraming::FreeViewCentre(Engine::Vector3& ground) const {
     }
     const Engine::Screen& screen = Engine::Screen::Of(const_cast<Engine::Scene&>(GetScene()));
     const float top = static_cast<float>(screen.Height());
-    const float bottom = menu ? std::clamp(menu->ScreenRect().YMax(), 0.0f, top) : 0.0f;
+    const float bottom = FreeViewBottom(menu.Get(), static_cast<float>(screen.Width()), top);
     const Engine::Ray ray = camera->ScreenPointToRay(
         {static_cast<float>(screen.Width()) * 0.5f, (top + bottom) * 0.5f, 0.0f});
     if (ray.direction.y >= -0.01f) {

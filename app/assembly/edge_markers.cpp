@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/assembly/pop_effect.hpp"
+#include "app/assembly/portrait_fit.hpp"
 #include "game/economy/coin_format.hpp"
 #include "platform/core/scene.hpp"
 #include "platform/render/camera.hpp"
@@ -33,7 +34,7 @@ void EdgeMarkers::Paid(std::size_t label, std::int32_t amount) {
     const Engine::Screen& screen = Engine::Screen::Of(GetScene());
     const float width = static_cast<float>(screen.Width());
     const float height = static_cast<float>(screen.Height());
-    const float bottom = menu ? std::clamp(menu->ScreenRect().YMax(), 0.0f, height) : 0.0f;
+    const float bottom = FreeViewBottom(menu.Get(), width, height);
     Engine::Vector3 point = camera->WorldToScreenPoint(payout->target->Position() + payout->offset);
     const bool behind = point.z < 0.0f;
     if (behind) {

@@ -1,5 +1,7 @@
 #include "app/assembly/portrait_fit.hpp"
 
+#include <algorithm>
+
 #include "app/assembly/ui_kit.hpp"
 #include "platform/core/scene.hpp"
 #include "platform/render/screen.hpp"
@@ -26,6 +28,14 @@ void PortraitFit::Fit() {
     const bool wider = static_cast<float>(screen.Width()) * reference.y >
                        static_cast<float>(screen.Height()) * reference.x;
     canvas->matchWidthOrHeight = wider ? 1.0f : 0.0f;
+}
+
+float FreeViewBottom(const Engine::RectTransform* menu, float screenWidth, float screenHeight) {
+    if (menu == nullptr) {
+        return 0.0f;
+    }
+    const Engine::Rect rect = menu->ScreenRect();
+    return rect.width >= screenWidth * 0.8f ? std::clamp(rect.YMax(), 0.0f, screenHeight) : 0.0f;
 }
 
 Engine::SceneObject& SafeArea(Engine::SceneObject& canvas) {

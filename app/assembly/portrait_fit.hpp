@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/component.hpp"
+#include "platform/ui/rect_transform.hpp"
 
 namespace Tycoon::Scene {
 
@@ -16,6 +17,11 @@ protected:
 private:
     void Fit();
 };
+
+// The lowest screen row (pixels from the bottom) of the world the screens leave free: the
+// top of the station menu when the menu spans the screen (portrait); the screen's bottom
+// when the world shows on both sides of the column (landscape).
+float FreeViewBottom(const Engine::RectTransform* menu, float screenWidth, float screenHeight);
 
 // A column of the reference width, centred and as tall as the canvas, under `canvas`.
 Engine::SceneObject& SafeArea(Engine::SceneObject& canvas);

@@ -146,7 +146,9 @@ TEST_P(WelcomeBack, ASaveFromThreeHoursAgoPaysTwoHoursOfTheMeasuredRate) {
     game.Click(map, "Option button");
     map = game.WaitFor("03-settings", Shown("Option panel/Card/GUIDE/Switch"));
     ExpectOnScreen(map, "settings");
-    Leave(game, "04-leaving");
+    game.Key("Escape");
+    game.WaitFor("04-settings-closed", [](const Json& m) { return !IsShown(m, "Option panel"); });
+    Leave(game, "05-leaving");
     EXPECT_GE(ReadSave(out / "data")["Coin"]["Value"].get<std::int64_t>(), 1000 + kPaid);
 }
 
