@@ -1,8 +1,10 @@
 #include "util/master_pool.hpp"
 
 #include <algorithm>
+#include <string_view>
 
 #include "platform/core/scene.hpp"
+#include "platform/core/template_registry.hpp"
 
 namespace Utilities {
 
@@ -19,9 +21,33 @@ std::vector<SceneObject*> MasterPool::tempList;
 namespace {
 
 constexpr std::int32_t kFirstSpawnPoolSize = 5;
+constexpr std::string_view kPoolTemplate = "Prefab/Global/MasterPool";
 
 bool Usable(const SceneObject* object) {
     return object != nullptr && !object->IsDestroyed();
+}
+
+// A pool already in the scene; the one inside the registered pool template is only a model.
+MasterPool* ExistingPool(const Scene& scene, const Engine::TemplateRegistry* registry) {
+    for (MasterPool* pool : scene.FindComponents<MasterPool>(true)) {
+        if (registry == nullptr || !registry->IsTemplatePart(pool->GetSceneObject())) {
+            return pool;
+        }
+    }
+    return nullptr;
+}
+
+// A copy of the scene's pool template when it has one, otherwise a bare pool object.
+MasterPool& MakePool(Scene& scene, const Engine::TemplateRegistry* registry) {
+    SceneObject* original = registry != nullptr ? registry->Find(kPoolTemplate) : nullptr;
+    if (original == nullptr) {
+        return scene.CreateObject("MasterPool").AddComponent<MasterPool>();
+    }
+    SceneObject& copy = scene.CreateFromTemplate(*original);
+    copy.SetName("MasterPool");
+    copy.SetActive(true);
+    MasterPool* pool = copy.GetComponent<MasterPool>();
+    return pool != nullptr ? *pool : copy.AddComponent<MasterPool>();
 }
 
 }  // namespace
@@ -32,9 +58,10 @@ MasterPool& MasterPool::instance(Scene& scene) {
                                                !current->GetSceneObject().IsDestroyed()) {
         return *current;
     }
-    MasterPool* found = scene.FindComponent<MasterPool>(true);
+    const auto* registry = scene.GetService<Engine::TemplateRegistry>();
+    MasterPool* found = ExistingPool(scene, registry);
     if (found == nullptr) {
-        found = &scene.CreateObject("MasterPool").AddComponent<MasterPool>();
+        found = &MakePool(scene, registry);
     }
     _instance = found;
     return *found;

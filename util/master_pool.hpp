@@ -38,7 +38,8 @@ public:
     StartupPoolMode startupPoolMode = StartupPoolMode::OnFirstRun;
     std::vector<StartupPool> startupPools;
 
-    // The scene's pool: the first MasterPool in it, or a new object "MasterPool" with one.
+    // The scene's pool: the first MasterPool in it, else a copy named "MasterPool" of the
+    // scene's template "Prefab/Global/MasterPool", else a new object "MasterPool" with one.
     static MasterPool& instance(Engine::Scene& scene);
 
     static void CreatePool(Engine::SceneObject* prefab, std::int32_t initialPoolSize);

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/core/scene.hpp"
+#include "platform/core/template_registry.hpp"
 #include "util/master_pool.hpp"
 #include "util/master_pool_extensions.hpp"
 
@@ -73,6 +74,26 @@ TEST_F(MasterPoolTest, InstanceFindsTheScenePoolOrMakesOne) {
     Scene other;
     auto& placed = other.CreateObject("pool object").AddComponent<MasterPool>();
     EXPECT_EQ(&MasterPool::instance(other), &placed);
+}
+
+TEST_F(MasterPoolTest, InstanceCopiesTheScenePoolTemplateWhenThereIsOne) {
+    SceneObject& model = scene.CreateObject("pool model");
+    model.SetActive(false);
+    SceneObject& prefab = Template(scene);
+    auto& configured = model.AddComponent<MasterPool>();
+    configured.startupPools.push_back({"cars", &prefab, 3});
+    scene.SetService<Engine::TemplateRegistry>().Add("Prefab/Global/MasterPool", model);
+    scene.Start();
+
+    MasterPool& pool = MasterPool::instance(scene);
+    EXPECT_NE(&pool, &configured);
+    EXPECT_EQ(pool.GetSceneObject().Name(), "MasterPool");
+    EXPECT_TRUE(pool.GetSceneObject().ActiveInHierarchy());
+    ASSERT_EQ(pool.startupPools.size(), 1U);
+    EXPECT_EQ(pool.startupPools[0].prefab, &prefab);
+    EXPECT_EQ(&MasterPool::instance(scene), &pool);
+    scene.RunFrame();
+    EXPECT_EQ(MasterPool::CountPooled(&prefab), 3);
 }
 
 TEST_F(MasterPoolTest, TemplatesAreKeyedByIdentityNotByName) {
