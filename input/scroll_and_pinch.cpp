@@ -148,7 +148,7 @@ void ScrollAndPinch::RayCasting() {
     const Engine::Ray ray = Camera->ScreenPointToRay(Engine::Input::Of(GetScene()).MousePosition());
     Engine::RaycastHit hit;
     if (!physics->Raycast(ray.origin, ray.direction, kTapRayLength,
-                          Engine::PhysicsLayers::AllLayers, hit) ||
+                          Engine::PhysicsLayers::DefaultRaycastLayers, hit) ||
         hit.object == nullptr) {
         return;
     }

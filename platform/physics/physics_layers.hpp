@@ -28,6 +28,8 @@ public:
         return layer >= 0 && layer < Count ? 1u << layer : 0u;
     }
     static constexpr std::uint32_t AllLayers = ~0u;
+    // What a ray sees unless told otherwise: every layer but the editor-only one.
+    static constexpr std::uint32_t DefaultRaycastLayers = AllLayers & ~(1u << EditorOnly);
 };
 
 }  // namespace Engine

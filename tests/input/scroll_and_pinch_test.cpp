@@ -13,6 +13,7 @@
 #include "platform/ui/canvas.hpp"
 #include "platform/ui/image.hpp"
 #include "tests/game/economy/economy_test.hpp"
+#include "traffic/waypoint.hpp"
 
 namespace Tycoon::Testing {
 namespace {
@@ -129,6 +130,19 @@ TEST_F(ScrollAndPinchTest, HelloTappingABoxPaysForItAndHidesIt) {
     EXPECT_TRUE(drones->_SharkEffect->ActiveSelf());
     ExpectNear(drones->_SharkEffect->GetTransform().Position(), {6, 0.5f, 4});
     EXPECT_EQ(Pulses(), (std::vector<HapticPulse>{HapticPulse::Success}));
+}
+
+// A waypoint's marker sphere is not gameplay: the tap goes through it to the box behind.
+TEST_F(ScrollAndPinchTest, AWaypointMarkerInFrontOfABoxDoesNotSwallowTheTap) {
+    const Vector3 boxAt = box->GetTransform().Position();
+    auto& marker = scene.CreateObject("marker");
+    marker.GetTransform().SetPosition(Vector3::Lerp(Camera().Position(), boxAt, 0.5f));
+    marker.AddComponent<TrafficSimulation::Waypoint>().Refresh(0, nullptr);
+    scene.RunFrame();
+    Click(ScreenOf(boxAt));
+
+    EXPECT_FALSE(box->ActiveSelf());
+    EXPECT_GE(Record().Coin.Value(), 10);
 }
 
 TEST_F(ScrollAndPinchTest, TappingTheDroneHidesItAndAddsAKey) {
