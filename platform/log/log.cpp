@@ -1,5 +1,7 @@
 #include "platform/log/log.hpp"
 
+#include "platform/log/console_stream.hpp"
+
 #include <cstdio>
 #include <map>
 #include <mutex>
@@ -11,6 +13,7 @@ struct LogState {
     std::mutex mutex;
     LogLevel level = LogLevel::Info;
     bool echo = true;
+    ConsoleStream console = ConsoleStream::StandardOutput;
     int nextId = 1;
     std::map<int, Log::Sink> sinks;
 };
@@ -42,7 +45,10 @@ void Log::Write(LogLevel level, std::string_view line, bool console) {
     if (!console && level < s.level) {
         return;
     }
-    if (s.echo) {
+    if (s.echo && console) {
+        std::fprintf(s.console == ConsoleStream::StandardError ? stderr : stdout, "%.*s\n",
+                     static_cast<int>(line.size()), line.data());
+    } else if (s.echo) {
         std::fprintf(stderr, "[%.*s] %.*s\n", static_cast<int>(LevelName(level).size()),
                      LevelName(level).data(), static_cast<int>(line.size()), line.data());
     }
@@ -64,6 +70,11 @@ LogLevel Log::Level() {
 void Log::SetEcho(bool on) {
     std::lock_guard lock(State().mutex);
     State().echo = on;
+}
+
+void SetConsoleStream(ConsoleStream stream) {
+    std::lock_guard lock(State().mutex);
+    State().console = stream;
 }
 
 int Log::AddSink(Sink sink) {

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <iostream>
 
+#include "platform/log/console_stream.hpp"
 #include "tools/art/reward_atlas.hpp"
 #include "tools/art/sounds.hpp"
 #include "tools/art/ui_atlas.hpp"
@@ -35,6 +36,7 @@ int Run(const std::filesystem::path& workbook, const std::filesystem::path& out,
 }  // namespace
 
 int main(int argc, char** argv) {
+    Engine::SetConsoleStream(Engine::ConsoleStream::StandardError);
     CLI::App app{"Draws the game's sprite atlases and synthesises its sounds"};
     std::filesystem::path workbook, out;
     std::filesystem::path font = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";

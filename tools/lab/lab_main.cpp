@@ -8,6 +8,7 @@
 #include <iostream>
 #include <thread>
 
+#include "platform/log/console_stream.hpp"
 #include "tools/lab/lab_report.hpp"
 #include "tools/lab/lab_results.hpp"
 #include "tools/lab/lab_run.hpp"
@@ -52,6 +53,7 @@ int Report(const fs::path& out) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    Engine::SetConsoleStream(Engine::ConsoleStream::StandardError);
     CLI::App app{"The balance lab: how a workbook plays, over hours of real play"};
     app.require_subcommand(1);
     RunRequest request;

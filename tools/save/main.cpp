@@ -4,11 +4,13 @@
 #include <iostream>
 #include <optional>
 
+#include "platform/log/console_stream.hpp"
 #include "platform/services/data_folder_lock.hpp"
 #include "platform/services/services.hpp"
 #include "tools/save/save_commands.hpp"
 
 int main(int argc, char** argv) {
+    Engine::SetConsoleStream(Engine::ConsoleStream::StandardError);
     CLI::App app{
         "Shows, backs up, restores and resets the Roadside Tycoon save record.\n"
         "import and reset refuse while a game runs on the data folder."};

@@ -2,9 +2,11 @@
 #include <CLI/CLI.hpp>
 #include <iostream>
 
+#include "platform/log/console_stream.hpp"
 #include "tables/utils.hpp"
 
 int main(int argc, char** argv) {
+    Engine::SetConsoleStream(Engine::ConsoleStream::StandardError);
     CLI::App app{"Language files of the table projects"};
     app.require_subcommand(1);
 

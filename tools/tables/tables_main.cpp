@@ -7,6 +7,7 @@
 #include <iterator>
 #include <sstream>
 
+#include "platform/log/console_stream.hpp"
 #include "tables/drive_unit_loader.hpp"
 #include "tables/drive_unit_tables.hpp"
 #include "tables/resource_digest.hpp"
@@ -121,6 +122,7 @@ int Dump(const std::string& file, const std::string& language) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    Engine::SetConsoleStream(Engine::ConsoleStream::StandardError);
     CLI::App app{"The balance tables of the set DriveUnit"};
     app.require_subcommand(1);
     std::string workbook;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/log/console_stream.hpp"
+
 #include <string>
 #include <thread>
 #include <vector>
@@ -28,6 +30,27 @@ TEST(Log, HelloSinkSeesLinesAtOrAboveThreshold) {
     Log::Info("after the sink ended");
     Log::SetLevel(LogLevel::Info);
     EXPECT_EQ(seen, (std::vector<std::string>{"shown", "ProtocolCreate"}));
+}
+
+// Console lines are the process's standard output as the texts stand; other lines go to
+// standard error with their level; a tool sends console lines to standard error too.
+TEST(Log, ConsoleLinesGoToStandardOutputUnlessRoutedToStandardError) {
+    Log::SetEcho(true);
+    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
+    Log::Console("ProtocolCreate");
+    Log::Warning("low coins");
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "ProtocolCreate\n");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "[warning] low coins\n");
+
+    Engine::SetConsoleStream(Engine::ConsoleStream::StandardError);
+    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
+    Log::Console("no parser 7");
+    Engine::SetConsoleStream(Engine::ConsoleStream::StandardOutput);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "no parser 7\n");
+    Log::SetEcho(false);
 }
 
 TEST(Log, LinesFromManyThreadsAllArrive) {
