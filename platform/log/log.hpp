@@ -26,7 +26,8 @@ public:
 
     static void SetLevel(LogLevel level);
     static LogLevel Level();
-    // Echo of lines to standard error (on by default).
+    // Echo of lines (on by default): console lines to standard output, or where
+    // SetConsoleStream sends them; every other line to standard error.
     static void SetEcho(bool on);
 
     // Adds a sink that sees every line at or above the threshold; returns its id.
