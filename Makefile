@@ -6,7 +6,7 @@ export CCACHE_BASEDIR := $(CURDIR)
 CTEST := ctest --output-on-failure -j $(JOBS) --timeout 600
 
 .PHONY: setup build play test build-asan test-asan build-tsan test-tsan bench format build-fuzz fuzz \
-	balance-report
+	balance-report web play-web test-web
 
 setup:
 	@scripts/setup
@@ -72,3 +72,20 @@ balance-report: build
 
 format:
 	git ls-files '*.cpp' '*.hpp' | xargs -r clang-format -i
+
+# The web build (Emscripten): scripts/setup-web builds its libraries from Debian's sources
+# into build-web/deps, the desktop build makes the assets; the page lands in build-web/site.
+WEB_PORT ?= 8080
+web: build
+	JOBS=$(JOBS) scripts/setup-web
+	NODE_PATH=/usr/share/nodejs emcmake cmake -S . -B build-web/cmake -G Ninja -DCMAKE_BUILD_TYPE=Release
+	NODE_PATH=/usr/share/nodejs cmake --build build-web/cmake -j $(JOBS)
+	@scripts/web-size build-web/site
+
+play-web: web
+	scripts/serve-web build-web/site $(WEB_PORT)
+
+# The web build's unit tests under Node, then the page in headless Chromium.
+test-web: web
+	cd build-web/cmake && $(CTEST)
+	tests/web/run-browser-test build-web/site

@@ -5,9 +5,18 @@
 namespace Engine {
 namespace {
 
+// The one shader source of each program runs on both: only the version line and the
+// default precision differ.
+#ifdef __EMSCRIPTEN__
+constexpr const char* kPrelude = "#version 300 es\nprecision highp float;\n";
+#else
+constexpr const char* kPrelude = "#version 330 core\n";
+#endif
+
 GLuint Compile(const std::string& name, GLenum type, const char* source) {
     GLuint shader = glCreateShader(type);
-    glShaderSource(shader, 1, &source, nullptr);
+    const char* parts[] = {kPrelude, source};
+    glShaderSource(shader, 2, parts, nullptr);
     glCompileShader(shader);
     GLint ok = 0;
     glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <epoxy/gl.h>
+#include "platform/sdl/gl_api.hpp"
 
 #include <cstdint>
 #include <map>

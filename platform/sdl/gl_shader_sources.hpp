@@ -3,7 +3,7 @@
 namespace Engine::GlShaders {
 
 // Lit meshes: a sun, a sky/ground ambient, up to four point lights and distance fog.
-inline constexpr const char* kLitVertex = R"(#version 330 core
+inline constexpr const char* kLitVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
@@ -22,7 +22,7 @@ void main() {
 }
 )";
 
-inline constexpr const char* kLitFragment = R"(#version 330 core
+inline constexpr const char* kLitFragment = R"(
 in vec3 vWorld;
 in vec3 vNormal;
 in vec2 vUv;
@@ -68,7 +68,7 @@ void main() {
 
 // Sprites, particles, lines, UI and text: vertex colour times a texture. In coverage
 // mode the texture's red channel is the alpha (font atlases).
-inline constexpr const char* kFlatVertex = R"(#version 330 core
+inline constexpr const char* kFlatVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColor;
@@ -82,7 +82,7 @@ void main() {
 }
 )";
 
-inline constexpr const char* kFlatFragment = R"(#version 330 core
+inline constexpr const char* kFlatFragment = R"(
 in vec2 vUv;
 in vec4 vColor;
 uniform sampler2D uTexture;

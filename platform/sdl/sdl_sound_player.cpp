@@ -1,6 +1,8 @@
 #include "platform/sdl/sdl_sound_player.hpp"
 
+#ifndef __EMSCRIPTEN__
 #include <alsa/asoundlib.h>
+#endif
 
 #include <cstdarg>
 #include <cstdio>
@@ -14,6 +16,7 @@ namespace {
 
 constexpr int kPreferredRate = 48000;
 
+#ifndef __EMSCRIPTEN__
 // ALSA reports every step of a failed device search on standard error; a machine without
 // a sound card would start with a screen of it. Its lines go to the debug log instead.
 void AlsaToDebugLog(const char* file, int line, const char* function, int error, const char* format,
@@ -30,6 +33,7 @@ void AlsaToDebugLog(const char* file, int line, const char* function, int error,
     }
     Log::Debug(entry);
 }
+#endif
 
 void MixCallback(void* mixer, Uint8* stream, int bytes) {
     static_cast<SoundMixer*>(mixer)->Mix(reinterpret_cast<float*>(stream),
@@ -78,7 +82,9 @@ SdlSoundPlayer::SdlSoundPlayer(PreferenceStore* store, const ResourceLoader& res
     // The mixer must exist before the device calls back into it.
     mixer_ = std::make_unique<SoundMixer>(rate);
     want.userdata = mixer_.get();
+#ifndef __EMSCRIPTEN__
     snd_lib_error_set_handler(AlsaToDebugLog);
+#endif
     device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
     if (device_ != 0 && have.freq != rate) {
         SDL_CloseAudioDevice(device_);

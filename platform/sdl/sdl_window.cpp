@@ -1,6 +1,6 @@
 #include "platform/sdl/sdl_window.hpp"
 
-#include <epoxy/gl.h>
+#include "platform/sdl/gl_api.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -24,7 +24,9 @@
 namespace Engine {
 namespace {
 
+#ifndef __EMSCRIPTEN__
 constexpr int kDefaultFrameCap = 60;
+#endif
 constexpr const char* kFontResource = "fonts/DejaVuSans-Bold.ttf";
 constexpr const char* kSystemFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
 // Points the window frame and title bar take beside the drawable.
@@ -38,9 +40,16 @@ std::filesystem::path FontFile() {
 }
 
 void RequestContext(int samples) {
+#ifdef __EMSCRIPTEN__
+    // WebGL 2.
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+#else
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+#endif
     SDL_GL_SetAttribute(SDL_GL_FRAMEBUFFER_SRGB_CAPABLE, 0);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
@@ -101,7 +110,11 @@ SdlWindow::SdlWindow(const WindowOptions& options) : options_(options) {
         SDL_Quit();
         throw WindowUnavailable("no window with OpenGL 3.3 core: " + reason);
     }
+#ifdef __EMSCRIPTEN__
+    vsync_ = true;  // the browser's animation frame paces the frames
+#else
     vsync_ = SDL_GL_SetSwapInterval(-1) == 0 || SDL_GL_SetSwapInterval(1) == 0;
+#endif
     Log::Info(std::string("window: OpenGL ") +
               reinterpret_cast<const char*>(glGetString(GL_VERSION)) + " on " +
               reinterpret_cast<const char*>(glGetString(GL_RENDERER)) +
@@ -188,9 +201,11 @@ void SdlWindow::ApplyRequestedResolution() {
 }
 
 float SdlWindow::NextFrameSeconds() {
+    const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+// In the browser a wait would block the page: its animation frame paces the frames.
+#ifndef __EMSCRIPTEN__
     const int target = Services::App().TargetFrameRate();
     const int cap = target > 0 ? target : vsync_ ? 0 : kDefaultFrameCap;
-    const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
     if (cap > 0) {
         const double frameEnd = static_cast<double>(lastCounter_) / frequency + 1.0 / cap;
         const double now = static_cast<double>(SDL_GetPerformanceCounter()) / frequency;
@@ -198,6 +213,7 @@ float SdlWindow::NextFrameSeconds() {
             SDL_Delay(static_cast<Uint32>((frameEnd - now) * 1000.0));
         }
     }
+#endif
     ApplyRequestedResolution();
     SDL_Event event;
     while (SDL_PollEvent(&event)) {

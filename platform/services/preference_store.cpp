@@ -2,7 +2,22 @@
 
 #include <sqlite3.h>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
 namespace Engine {
+namespace {
+
+// In the browser a written file is kept only once the page copies it to the browser's
+// storage (the page copies one at a time, and again after the last write).
+void Persist() {
+#ifdef __EMSCRIPTEN__
+    EM_ASM(if (Module.persistStorage) Module.persistStorage(););
+#endif
+}
+
+}  // namespace
 
 // A prepared statement that is finalized when it goes out of scope.
 class PreferenceStore::Statement {
@@ -178,6 +193,7 @@ void PreferenceStore::SetString(std::string_view key, std::string_view value) {
     write.Bind(1, key);
     write.Bind(2, value);
     write.Step("write to");
+    Persist();
 }
 
 void PreferenceStore::DeleteKey(std::string_view key) {
@@ -185,11 +201,13 @@ void PreferenceStore::DeleteKey(std::string_view key) {
     Statement erase(*this, "DELETE FROM preferences WHERE key = ?1");
     erase.Bind(1, key);
     erase.Step("delete from");
+    Persist();
 }
 
 void PreferenceStore::DeleteAll() {
     std::lock_guard lock(mutex_);
     Execute("DELETE FROM preferences", "empty");
+    Persist();
 }
 
 std::vector<std::string> PreferenceStore::Keys() const {
@@ -205,6 +223,7 @@ std::vector<std::string> PreferenceStore::Keys() const {
 void PreferenceStore::Flush() {
     std::lock_guard lock(mutex_);
     Execute("PRAGMA wal_checkpoint(TRUNCATE)", "flush");
+    Persist();
 }
 
 }  // namespace Engine

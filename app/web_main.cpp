@@ -1,0 +1,87 @@
+// The game in the browser: the desktop's set-up, then one frame per animation frame of the
+// page (the same scene frame: fixed physics steps and the virtual clock of real time).
+// The page mounts the browser's storage at kWebDataFolder before this runs.
+#include <emscripten.h>
+
+#include <exception>
+#include <iostream>
+#include <memory>
+#include <random>
+#include <string>
+
+#include "app/balance_tables_startup.hpp"
+#include "app/frame_backend.hpp"
+#include "app/scene_registry.hpp"
+#include "app/scene_views.hpp"
+#include "app/widget_map.hpp"
+#include "platform/core/scene.hpp"
+#include "platform/services/services.hpp"
+
+namespace {
+
+using namespace Tycoon::App;
+
+constexpr const char* kWebDataFolder = "/save";
+
+// Lives as long as the page: the browser calls Frame() after main has returned.
+struct WebGame {
+    std::unique_ptr<FrameBackend> backend;
+    Engine::Scene scene;
+};
+WebGame* game = nullptr;
+int framesRun = 0;
+
+void Frame() {
+    game->scene.RunFrame(game->backend->NextFrameSeconds());
+    if (++framesRun == 1) {
+        EM_ASM(if (Module.onFirstFrame) Module.onFirstFrame(););
+    }
+}
+
+}  // namespace
+
+// For the page and its tests: the widget map (see widget_map.hpp) as JSON text.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* tycoon_widget_map() {
+    static std::string text;
+    text = game ? WidgetMap(game->scene).dump() : "{}";
+    return text.c_str();
+}
+
+// Frames run since the page started.
+extern "C" EMSCRIPTEN_KEEPALIVE int tycoon_frames() {
+    return framesRun;
+}
+
+int main(int argc, char** argv) {
+    int exitCode = 0;
+    const auto options = ParseRunOptions(argc, argv, exitCode);
+    if (!options) {
+        return exitCode;
+    }
+    try {
+        const SceneEntry* entry = FindScene(options->scene.empty() ? kGameSceneName : options->scene);
+        if (entry == nullptr) {
+            std::cerr << "tycoon: there is no scene '" << options->scene << "'\n";
+            return 2;
+        }
+        Engine::Services::UseDataFolder(kWebDataFolder);
+        AttachBalanceTables();
+        game = new WebGame{OpenWindowBackend(*options), {}};
+        if (!game->backend) {
+            std::cerr << "tycoon: no WebGL 2 canvas\n";
+            return 1;
+        }
+        const std::uint32_t seed = options->seed.value_or(std::random_device{}());
+        game->scene.Random().Seed(seed);
+        entry->build(game->scene, *options);
+        AddSceneViews(entry->name, game->scene);
+        game->backend->Attach(game->scene);
+        game->scene.Start();
+        std::cerr << "tycoon: scene '" << entry->name << "', seed " << seed << ", in the browser\n";
+        emscripten_set_main_loop(Frame, 0, false);
+    } catch (const std::exception& error) {
+        std::cerr << "tycoon: " << error.what() << "\n";
+        return 1;
+    }
+    return 0;
+}

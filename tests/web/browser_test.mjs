@@ -1,0 +1,227 @@
+// Plays the web build in Debian's headless Chromium: the page loads without console errors,
+// frames run and draw, START and a LEVEL UP respond to touches, a reload continues from the
+// save, and the save moves both ways between the browser and the desktop's tycoon-save.
+// Usage: node browser_test.mjs SITE_DIR OUT_DIR TYCOON_SAVE
+// Screenshots and figures (first frame, frames per second) land in OUT_DIR.
+import {spawn, execFileSync} from 'node:child_process';
+import fs from 'node:fs';
+import os from 'node:os';
+import path from 'node:path';
+import {fileURLToPath} from 'node:url';
+import puppeteer from 'puppeteer-core';
+
+const [site, out, saveTool] = process.argv.slice(2);
+if (!site || !out || !saveTool) {
+  console.error('usage: browser_test.mjs SITE_DIR OUT_DIR TYCOON_SAVE');
+  process.exit(2);
+}
+const here = path.dirname(fileURLToPath(import.meta.url));
+const root = path.resolve(here, '../..');
+fs.rmSync(out, {recursive: true, force: true});
+fs.mkdirSync(out, {recursive: true});
+
+let passed = 0;
+let failed = 0;
+function check(ok, what) {
+  console.log(`${ok ? 'ok' : 'FAILED'}: ${what}`);
+  ok ? ++passed : ++failed;
+}
+const sleep = (ms) => new Promise((done) => setTimeout(done, ms));
+
+async function startServer() {
+  const server = spawn(process.execPath, [path.join(root, 'scripts/serve-web'), site, '0'],
+                       {stdio: ['ignore', 'pipe', 'inherit']});
+  const address = await new Promise((resolve, reject) => {
+    server.stdout.on('data', (text) => {
+      const m = /(http:\/\/127\.0\.0\.1:\d+\/)/.exec(String(text));
+      if (m) resolve(m[1]);
+    });
+    server.on('exit', (code) => reject(new Error(`serve-web exited with ${code}`)));
+  });
+  return {server, address};
+}
+
+function launch(profile) {
+  const args = ['--headless=new', '--disable-gpu', '--disable-quic', '--no-first-run',
+                '--disable-background-networking', '--disable-component-update', '--disable-sync',
+                '--enable-unsafe-swiftshader', '--use-angle=swiftshader',
+                `--user-data-dir=${profile}`];
+  if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
+  return puppeteer.launch({executablePath: '/usr/bin/chromium', headless: true, args,
+                           ignoreDefaultArgs: ['--enable-automation'], protocolTimeout: 120000});
+}
+
+// Widgets as the game lays them out, and the touch point of one in page (CSS) pixels.
+const widgets = (page) => page.evaluate(() => Module.widgetMap());
+function find(map, suffix) {
+  let found = null;
+  for (const w of map.widgets) {
+    if (w.path === suffix || w.path.endsWith('/' + suffix)) {
+      if (!found || w.active) found = w;
+      if (w.active) break;
+    }
+  }
+  return found;
+}
+const pressable = (w) => w && w.active && w.interactable && w.hit;
+async function waitFor(page, what, test, seconds = 60) {
+  const end = Date.now() + seconds * 1000;
+  while (Date.now() < end) {
+    const map = await widgets(page);
+    const result = test(map);
+    if (result) return {map, result};
+    await sleep(100);
+  }
+  throw new Error(`timed out waiting for ${what}`);
+}
+async function centre(page, map, w) {
+  const cssWide = await page.evaluate(() => window.innerWidth);
+  const k = cssWide / map.screen.w;
+  return {x: (w.rect.x + w.rect.w / 2) * k, y: (w.rect.y + w.rect.h / 2) * k};
+}
+async function touch(page, map, w) {
+  const p = await centre(page, map, w);
+  await page.touchscreen.tap(p.x, p.y);
+}
+
+// Distinct colours of a screenshot, counted in the page from the PNG.
+async function shot(page, name) {
+  const file = path.join(out, `${name}.png`);
+  const png = await page.screenshot({path: file});
+  return page.evaluate(async (b64) => {
+    const image = new Image();
+    image.src = 'data:image/png;base64,' + b64;
+    await image.decode();
+    const c = document.createElement('canvas');
+    c.width = image.width;
+    c.height = image.height;
+    const g = c.getContext('2d');
+    g.drawImage(image, 0, 0);
+    const d = g.getImageData(0, 0, c.width, c.height).data;
+    const seen = new Set();
+    for (let i = 0; i < d.length; i += 4) seen.add((d[i] << 16) | (d[i + 1] << 8) | d[i + 2]);
+    return seen.size;
+  }, Buffer.from(png).toString('base64'));
+}
+
+async function open(browser, address, viewport, errors) {
+  const page = await browser.newPage();
+  await page.setViewport(viewport);
+  page.on('console', (m) => {
+    if (m.type() === 'error') errors.push(m.text());
+  });
+  page.on('pageerror', (e) => errors.push(String(e)));
+  await page.goto(address, {waitUntil: 'load'});
+  await page.waitForFunction(() => window.Module && Module.firstFrameMs, {timeout: 60000});
+  return page;
+}
+
+async function framesPerSecond(page, ms) {
+  const before = await page.evaluate(() => [Module._tycoon_frames(), performance.now()]);
+  await sleep(ms);
+  const after = await page.evaluate(() => [Module._tycoon_frames(), performance.now()]);
+  return (after[0] - before[0]) * 1000 / (after[1] - before[1]);
+}
+
+function decodeSave(bytes) {
+  const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'tycoon-web-save-'));
+  fs.writeFileSync(path.join(dir, 'preferences.db'), bytes);
+  const text = execFileSync(saveTool, ['show', '--data-dir', dir], {encoding: 'utf8'});
+  fs.rmSync(dir, {recursive: true, force: true});
+  return text;
+}
+
+const {server, address} = await startServer();
+const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'tycoon-chromium-'));
+const browser = await launch(profile);
+const figures = {};
+try {
+  // A phone, portrait.
+  const phone = {width: 540, height: 960, deviceScaleFactor: 1, isMobile: true, hasTouch: true};
+  const errors = [];
+  let page = await open(browser, address, phone, errors);
+  figures.firstFrameMs = Math.round(await page.evaluate(() => Module.firstFrameMs));
+  await page.waitForFunction(() => Module._tycoon_frames() > 30, {timeout: 60000});
+  check(await page.evaluate(() => !Module.storageUnavailable), 'the browser storage is there');
+  const colours = await shot(page, '01-loaded-540x960');
+  check(colours > 200, `the first screen is drawn (${colours} colours)`);
+  figures.framesPerSecond = Math.round(10 * await framesPerSecond(page, 5000)) / 10;
+  check(figures.framesPerSecond > 0, `frames run (${figures.framesPerSecond} per second)`);
+
+  let {map, result: start} = await waitFor(page, 'START', (m) => pressable(find(m, 'Start button')) && find(m, 'Start button'));
+  await touch(page, map, start);
+  ({map} = await waitFor(page, 'the game to start', (m) => !find(m, 'Start button')?.active));
+  await shot(page, '02-started');
+  check(true, 'a touch on START starts the game');
+
+  let free;
+  ({map, result: free} = await waitFor(page, 'the free coins', (m) => pressable(find(m, 'Free coin button')) && find(m, 'Free coin button')));
+  await touch(page, map, free);
+  ({map} = await waitFor(page, 'the free coins to be taken', (m) => find(m, 'Free coin button/Cooldown')?.active));
+  await shot(page, '03-free-coins');
+
+  let button;
+  ({map, result: button} = await waitFor(page, 'a LEVEL UP', (m) =>
+    m.widgets.find((w) => w.path.endsWith('/Level up area/Level up button') && pressable(w))));
+  const levelPath = button.path.replace('/Level up area/Level up button', '/Level');
+  const levelBefore = find(map, levelPath).text;
+  await touch(page, map, button);
+  ({map} = await waitFor(page, 'the level to rise', (m) => find(m, levelPath).text !== levelBefore));
+  const levelAfter = find(map, levelPath).text;
+  await shot(page, '04-levelled-up');
+  check(levelAfter !== levelBefore, `a touch on LEVEL UP raises the level (${levelBefore} -> ${levelAfter})`);
+
+  // The save as the desktop reads it.
+  await page.evaluate(() => new Promise((done) => Module.persistStorage(done)));
+  const saved = Buffer.from(await page.evaluate(() => Array.from(Module.exportSave())));
+  const shown = decodeSave(saved);
+  fs.writeFileSync(path.join(out, 'browser-save.txt'), shown);
+  check(/level/i.test(shown), 'the browser save decodes with the desktop tycoon-save');
+
+  // A reload continues from the save.
+  await page.reload({waitUntil: 'load'});
+  await page.waitForFunction(() => Module.firstFrameMs, {timeout: 60000});
+  ({map} = await waitFor(page, 'START after the reload', (m) => pressable(find(m, 'Start button'))));
+  check(find(map, levelPath).text === levelAfter, `the reload continues from the save (${find(map, levelPath).text})`);
+  await shot(page, '05-reloaded');
+
+  // A desktop save imported into the browser.
+  const desktop = fs.mkdtempSync(path.join(os.tmpdir(), 'tycoon-desktop-save-'));
+  const record = path.join(desktop, 'record.json');
+  fs.writeFileSync(path.join(desktop, 'in.db'), saved);
+  fs.copyFileSync(path.join(desktop, 'in.db'), path.join(desktop, 'preferences.db'));
+  execFileSync(saveTool, ['export', record, '--data-dir', desktop]);
+  const json = JSON.parse(fs.readFileSync(record, 'utf8'));
+  json.Coin.Value = 777777;
+  fs.writeFileSync(record, JSON.stringify(json));
+  execFileSync(saveTool, ['import', record, '--data-dir', desktop]);
+  const desktopBytes = Array.from(fs.readFileSync(path.join(desktop, 'preferences.db')));
+  await page.evaluate((bytes) => Module.importSave(new Uint8Array(bytes)), desktopBytes);
+  await page.reload({waitUntil: 'load'});
+  await page.waitForFunction(() => Module.firstFrameMs, {timeout: 60000});
+  ({map} = await waitFor(page, 'the imported coins', (m) => /777,?777/.test(find(m, 'Coins/Value')?.text || '')));
+  check(true, `a desktop save imported into the browser loads (${find(map, 'Coins/Value').text})`);
+  await shot(page, '06-desktop-save');
+  fs.rmSync(desktop, {recursive: true, force: true});
+  check(errors.length === 0, `no console error${errors.length ? ': ' + errors.join(' | ') : ''}`);
+  await page.close();
+
+  // A desktop browser window.
+  const wideErrors = [];
+  page = await open(browser, address, {width: 1280, height: 720, deviceScaleFactor: 1}, wideErrors);
+  await page.waitForFunction(() => Module._tycoon_frames() > 30, {timeout: 60000});
+  const wide = await shot(page, '07-desktop-1280x720');
+  check(wide > 200, `the 1280x720 screen is drawn (${wide} colours)`);
+  check(wideErrors.length === 0, `no console error at 1280x720${wideErrors.length ? ': ' + wideErrors.join(' | ') : ''}`);
+} catch (error) {
+  check(false, String(error && error.stack || error));
+} finally {
+  await browser.close();
+  server.kill();
+  fs.rmSync(profile, {recursive: true, force: true});
+}
+fs.writeFileSync(path.join(out, 'figures.json'), JSON.stringify(figures, null, 1) + '\n');
+console.log(`browser: first frame ${figures.firstFrameMs} ms after the page load began, ` +
+            `${figures.framesPerSecond} frames per second (software WebGL)`);
+console.log(`browser: ${passed} passed, ${failed} failed`);
+process.exit(failed ? 1 : 0);
