@@ -6,7 +6,7 @@ export CCACHE_BASEDIR := $(CURDIR)
 CTEST := ctest --output-on-failure -j $(JOBS) --timeout 600
 
 .PHONY: setup build play test build-asan test-asan build-tsan test-tsan bench format build-fuzz fuzz \
-	balance-report web play-web test-web
+	balance-report build-web web play-web test-web
 
 setup:
 	@scripts/setup
@@ -76,16 +76,23 @@ format:
 # The web build (Emscripten): scripts/setup-web builds its libraries from Debian's sources
 # into build-web/deps, the desktop build makes the assets; the page lands in build-web/site.
 WEB_PORT ?= 8080
-web: build
+WEB_ENV := NODE_PATH=/usr/share/nodejs
+
+build-web: build
 	JOBS=$(JOBS) scripts/setup-web
-	NODE_PATH=/usr/share/nodejs emcmake cmake -S . -B build-web/cmake -G Ninja -DCMAKE_BUILD_TYPE=Release
-	NODE_PATH=/usr/share/nodejs cmake --build build-web/cmake -j $(JOBS)
+	$(WEB_ENV) emcmake cmake -S . -B build-web/cmake -G Ninja -DCMAKE_BUILD_TYPE=Release
+	$(WEB_ENV) cmake --build build-web/cmake -j $(JOBS)
+
+web: build-web
+	@[ -f build-web/site/tycoon.js ] || { echo "make web: no page was built: it needs Recast/Detour," \
+		"whose source scripts/setup-web could not fetch (see its warning)" >&2; exit 1; }
 	@scripts/web-size build-web/site
 
 play-web: web
 	scripts/serve-web build-web/site $(WEB_PORT)
 
-# The web build's unit tests under Node, then the page in headless Chromium.
-test-web: web
+# The web build's unit tests under Node, then the page in headless Chromium when it is built.
+test-web: build-web
 	cd build-web/cmake && $(CTEST)
-	tests/web/run-browser-test build-web/site
+	@if [ -f build-web/site/tycoon.js ]; then tests/web/run-browser-test build-web/site; \
+	else echo "browser test: skipped, no page without Recast/Detour (see scripts/setup-web)"; fi

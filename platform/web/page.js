@@ -1,6 +1,20 @@
 // Runs inside the game's module before main: the save folder in the browser's storage,
 // sound on the first tap, and the hooks the page and its tests use.
 Module.preRun = Module.preRun || [];
+
+// SDL's audio calls these two, which Emscripten 3.1.6 leaves out of the module. Browsers
+// start sound only after a gesture: the audio resumes on the first tap, click or key.
+function dynCall(signature, pointer, args) {
+  return getWasmTableEntry(pointer).apply(null, args);
+}
+function autoResumeAudioContext(context) {
+  ['pointerdown', 'touchend', 'keydown'].forEach(function (name) {
+    document.addEventListener(name, function resume() {
+      if (context.state === 'suspended') context.resume();
+      document.removeEventListener(name, resume, true);
+    }, true);
+  });
+}
 Module.preRun.push(function () {
   ENV.TYCOON_ASSETS_DIR = '/assets';
   FS.mkdir('/save');
@@ -46,27 +60,17 @@ Module.preRun.push(function () {
   window.addEventListener('pagehide', function () { Module.persistStorage(); });
 })();
 
-// Browsers start sound only after a gesture: resume SDL's audio on the first tap or key.
-(function () {
-  function start() {
-    var audio = Module.SDL2 && Module.SDL2.audioContext;
-    if (audio && audio.state === 'suspended') audio.resume();
-    if (!audio || audio.state !== 'suspended') {
-      ['pointerdown', 'touchend', 'keydown'].forEach(function (name) {
-        window.removeEventListener(name, start, true);
-      });
-    }
-  }
-  ['pointerdown', 'touchend', 'keydown'].forEach(function (name) {
-    window.addEventListener(name, start, true);
-  });
-})();
-
 // The save record's store as bytes, and a store put in its place (the page reloads after).
 Module.exportSave = function () {
   return FS.readFile('/save/preferences.db');
 };
 Module.importSave = function (bytes) {
+  // The desktop keeps its store in WAL mode; once closed, the same file in rollback mode
+  // (header bytes 18 and 19) is what this build's SQLite reads.
+  if (bytes.length > 19 && bytes[18] === 2 && bytes[19] === 2) {
+    bytes = bytes.slice();
+    bytes[18] = bytes[19] = 1;
+  }
   return new Promise(function (resolve, reject) {
     Module.saveFrozen = true;
     FS.writeFile('/save/preferences.db', bytes);

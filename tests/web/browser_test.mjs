@@ -108,9 +108,13 @@ async function open(browser, address, viewport, errors) {
   const page = await browser.newPage();
   await page.setViewport(viewport);
   page.on('console', (m) => {
+    consoleLog.push(`${m.type()}: ${m.text()}`);
     if (m.type() === 'error') errors.push(m.text());
   });
-  page.on('pageerror', (e) => errors.push(String(e)));
+  page.on('pageerror', (e) => {
+    consoleLog.push(`page error: ${e}`);
+    errors.push(String(e));
+  });
   await page.goto(address, {waitUntil: 'load'});
   await page.waitForFunction(() => window.Module && Module.firstFrameMs, {timeout: 60000});
   return page;
@@ -135,6 +139,7 @@ const {server, address} = await startServer();
 const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'tycoon-chromium-'));
 const browser = await launch(profile);
 const figures = {};
+const consoleLog = [];
 try {
   // A phone, portrait.
   const phone = {width: 540, height: 960, deviceScaleFactor: 1, isMobile: true, hasTouch: true};
@@ -176,7 +181,9 @@ try {
   const saved = Buffer.from(await page.evaluate(() => Array.from(Module.exportSave())));
   const shown = decodeSave(saved);
   fs.writeFileSync(path.join(out, 'browser-save.txt'), shown);
-  check(/level/i.test(shown), 'the browser save decodes with the desktop tycoon-save');
+  const record = JSON.parse(shown.slice(shown.indexOf('{'), shown.lastIndexOf('}') + 1));
+  check(record.AdCount.Value === 1 && Number.isInteger(record.Coin.Value),
+        `the browser save decodes with the desktop tycoon-save (free coins taken once, ${record.Coin.Value} coins)`);
 
   // A reload continues from the save.
   await page.reload({waitUntil: 'load'});
@@ -187,14 +194,13 @@ try {
 
   // A desktop save imported into the browser.
   const desktop = fs.mkdtempSync(path.join(os.tmpdir(), 'tycoon-desktop-save-'));
-  const record = path.join(desktop, 'record.json');
-  fs.writeFileSync(path.join(desktop, 'in.db'), saved);
-  fs.copyFileSync(path.join(desktop, 'in.db'), path.join(desktop, 'preferences.db'));
-  execFileSync(saveTool, ['export', record, '--data-dir', desktop]);
-  const json = JSON.parse(fs.readFileSync(record, 'utf8'));
+  const recordFile = path.join(desktop, 'record.json');
+  fs.writeFileSync(path.join(desktop, 'preferences.db'), saved);
+  execFileSync(saveTool, ['export', recordFile, '--data-dir', desktop]);
+  const json = JSON.parse(fs.readFileSync(recordFile, 'utf8'));
   json.Coin.Value = 777777;
-  fs.writeFileSync(record, JSON.stringify(json));
-  execFileSync(saveTool, ['import', record, '--data-dir', desktop]);
+  fs.writeFileSync(recordFile, JSON.stringify(json));
+  execFileSync(saveTool, ['import', recordFile, '--data-dir', desktop]);
   const desktopBytes = Array.from(fs.readFileSync(path.join(desktop, 'preferences.db')));
   await page.evaluate((bytes) => Module.importSave(new Uint8Array(bytes)), desktopBytes);
   await page.reload({waitUntil: 'load'});
@@ -220,6 +226,7 @@ try {
   server.kill();
   fs.rmSync(profile, {recursive: true, force: true});
 }
+fs.writeFileSync(path.join(out, 'console.txt'), consoleLog.join('\n') + '\n');
 fs.writeFileSync(path.join(out, 'figures.json'), JSON.stringify(figures, null, 1) + '\n');
 console.log(`browser: first frame ${figures.firstFrameMs} ms after the page load began, ` +
             `${figures.framesPerSecond} frames per second (software WebGL)`);
