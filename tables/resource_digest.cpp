@@ -1,6 +1,10 @@
 #include "tables/resource_digest.hpp"
 
+#ifdef __EMSCRIPTEN__
+#include <mbedtls/sha256.h>  // the web build has no OpenSSL
+#else
 #include <openssl/evp.h>
+#endif
 
 #include <array>
 #include <fstream>
@@ -17,11 +21,20 @@ std::filesystem::path DigestFileOf(const std::filesystem::path& resource) {
 }
 
 std::string Sha256Hex(std::string_view bytes) {
+#ifdef __EMSCRIPTEN__
+    std::array<unsigned char, 32> digest{};
+    const unsigned int size = digest.size();
+    if (mbedtls_sha256_ret(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(),
+                           digest.data(), 0) != 0) {
+        throw TableError("cannot compute a SHA-256 digest (mbedTLS failed)");
+    }
+#else
     std::array<unsigned char, EVP_MAX_MD_SIZE> digest{};
     unsigned int size = 0;
     if (EVP_Digest(bytes.data(), bytes.size(), digest.data(), &size, EVP_sha256(), nullptr) != 1) {
         throw TableError("cannot compute a SHA-256 digest (OpenSSL failed)");
     }
+#endif
     static constexpr char kHex[] = "0123456789abcdef";
     std::string hex;
     for (unsigned int i = 0; i < size; ++i) {
