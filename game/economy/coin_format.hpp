@@ -3,10 +3,12 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/text/grouping.hpp"
+
 namespace Tycoon {
 
-// The number in the format "#,##0": thousands grouped with commas, no decimals.
-std::string FormatGrouped(std::int64_t value);
+using Engine::FormatGrouped;
+
 // A coin amount as shown on screen: FormatGrouped followed by "$".
 std::string FormatCoins(std::int64_t value);
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "platform/text/grouping.hpp"
 #include "tools/art/style.hpp"
 
 namespace Art {
@@ -86,15 +87,7 @@ void DrawLyingCoin(Canvas& canvas, Point center, float radius) {
 }  // namespace
 
 std::string CoinText(int amount) {
-    std::string digits = std::to_string(amount);
-    std::string out;
-    for (size_t i = 0; i < digits.size(); ++i) {
-        if (i > 0 && (digits.size() - i) % 3 == 0) {
-            out += ',';
-        }
-        out += digits[i];
-    }
-    return out + "$";
+    return Engine::FormatGrouped(amount) + "$";
 }
 
 void DrawCoinFace(Canvas& canvas, const Font& font, Point center, float radius) {
