@@ -1,6 +1,8 @@
 #include <algorithm>
 #include <fstream>
+#include <string>
 
+#include "tables/sql_text.hpp"
 #include "tables/utils.hpp"
 
 namespace TBL {
@@ -10,17 +12,9 @@ namespace {
 // The value of an entry: from its first double quote on, without double quotes and
 // with every apostrophe doubled so that it can stand in a SQL string literal.
 std::string EntryValue(const std::string& line, size_t firstQuote) {
-    std::string value;
-    for (char c : line.substr(firstQuote)) {
-        if (c == '"') {
-            continue;
-        }
-        value.push_back(c);
-        if (c == '\'') {
-            value.push_back('\'');
-        }
-    }
-    return value;
+    std::string value = line.substr(firstQuote);
+    std::erase(value, '"');
+    return QuoteSqlText(value);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <sstream>
 
 #include "platform/log/log.hpp"
+#include "tables/sql_text.hpp"
 #include "tables/utils.hpp"
 
 namespace TBL {
@@ -22,20 +23,9 @@ void RequireIdentifier(const std::string& name, const std::string& what,
     }
 }
 
-std::string QuoteText(const std::string& text) {
-    std::string quoted;
-    for (char c : text) {
-        quoted.push_back(c);
-        if (c == '\'') {
-            quoted.push_back('\'');
-        }
-    }
-    return quoted;
-}
-
 std::string Script(const std::filesystem::path& path) {
     std::string extension = path.extension().string();
-    const std::string language = QuoteText(extension.empty() ? "" : extension.substr(1));
+    const std::string language = QuoteSqlText(extension.empty() ? "" : extension.substr(1));
     std::optional<Utils::LangDataList> file = Utils::getLangFile(path);
     if (!file) {
         return "";
