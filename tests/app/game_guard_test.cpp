@@ -14,7 +14,7 @@
 #include <string>
 #include <thread>
 
-#include "tests/platform/services/temp_folder.hpp"
+#include "tests/support/temp_folder.hpp"
 
 extern char** environ;
 

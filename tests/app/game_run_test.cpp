@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "tests/app/headless_play.hpp"
-#include "tests/platform/services/temp_folder.hpp"
+#include "tests/support/temp_folder.hpp"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include "game/safe_prefs.hpp"
 #include "platform/services/services.hpp"
-#include "tests/platform/services/temp_folder.hpp"
+#include "tests/support/temp_folder.hpp"
 
 namespace Tycoon::Testing {
 

@@ -1,7 +1,7 @@
 #include "net/ftp_utility.hpp"
 
 #include "tests/net/local_ftp_server.hpp"
-#include "tests/net/temp_folder.hpp"
+#include "tests/support/temp_folder.hpp"
 
 #include <gtest/gtest.h>
 #include <utime.h>
@@ -51,7 +51,7 @@ protected:
 
     std::unique_ptr<NetTest::LocalFtpServer> server;
     std::unique_ptr<FTPUtility> ftp;
-    NetTest::TempFolder local;
+    Engine::Testing::TempFolder local;
 };
 
 // Hello: upload a local file into a server folder, then read it back.
@@ -190,7 +190,7 @@ TEST_F(FtpTest, WrongPasswordFailsWithoutShowingIt) {
 }
 
 TEST(FtpUnreachable, EveryOperationFailsQuietly) {
-    NetTest::TempFolder local;
+    Engine::Testing::TempFolder local;
     std::ofstream(local.Path() / "f.txt") << "x";
     const NetTest::RefusingLoopbackPort refusing;
     FTPUtility ftp("127.0.0.1", "user", "pw", std::to_string(refusing.Port()));

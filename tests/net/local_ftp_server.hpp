@@ -1,7 +1,7 @@
 #pragma once
 
 #include "tests/net/free_port.hpp"
-#include "tests/net/temp_folder.hpp"
+#include "tests/support/temp_folder.hpp"
 
 #include <sys/types.h>
 
@@ -32,7 +32,7 @@ private:
     void CreateUser();
     bool TryStart(int port);
 
-    TempFolder folder_;
+    Engine::Testing::TempFolder folder_;
     std::filesystem::path home_;
     std::string user_;
     std::string password_;

@@ -1,7 +1,7 @@
 #include "net/logger.hpp"
 
 #include "platform/log/log.hpp"
-#include "tests/net/temp_folder.hpp"
+#include "tests/support/temp_folder.hpp"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -36,7 +36,7 @@ protected:
     void SetUp() override { Engine::Log::SetEcho(false); }
     void TearDown() override { Engine::Log::SetEcho(true); }
 
-    NetTest::TempFolder folder;
+    Engine::Testing::TempFolder folder;
     std::tm now = At(2024, 3, 7, 9, 5);
 };
 
@@ -81,7 +81,7 @@ TEST_F(LoggerTest, NewMinuteOrNewDayStartsANewFile) {
         {At(2024, 12, 31, 23, 59), At(2025, 1, 1, 0, 0)},
     };
     for (const Case& c : cases) {
-        NetTest::TempFolder root;
+        Engine::Testing::TempFolder root;
         std::tm clock = c.before;
         Logger logger(root.Path() / "srv", [&] { return clock; });
         logger.OnTimer();

@@ -6,7 +6,7 @@
 #include "platform/services/services.hpp"
 #include "tests/net/free_port.hpp"
 #include "tests/net/loopback_server.hpp"
-#include "tests/net/temp_folder.hpp"
+#include "tests/support/temp_folder.hpp"
 #include "tests/serialization/packet_bytes.hpp"
 
 #include <gtest/gtest.h>
@@ -152,7 +152,7 @@ protected:
         return after;
     }
 
-    NetTest::TempFolder data;
+    Engine::Testing::TempFolder data;
     Engine::Scene scene;
     TestClient* client = nullptr;
     std::vector<DisconnectReason> reasons;

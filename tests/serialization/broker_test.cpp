@@ -8,7 +8,7 @@
 #include "serialization/errors.hpp"
 #include "serialization/idlbase.hpp"
 #include "tests/serialization/idltest.hpp"
-#include "tests/serialization/log_capture.hpp"
+#include "tests/support/log_capture.hpp"
 #include "tests/serialization/packet_bytes.hpp"
 
 using ::testing::ElementsAre;
@@ -69,7 +69,7 @@ TEST_F(ProtocolBrokerTest, CreatesTheObjectAndAppliesTheTag) {
 }
 
 TEST_F(ProtocolBrokerTest, UnregisteredSetYieldsNoneQuietly) {
-    LogCapture log;
+    Engine::Testing::LogCapture log;
     Received in(0, 0, 12345, {2});
     EXPECT_EQ(ProtocolBroker::createProtocol(in.packet), nullptr);
     EXPECT_TRUE(log.Lines().empty());
@@ -77,7 +77,7 @@ TEST_F(ProtocolBrokerTest, UnregisteredSetYieldsNoneQuietly) {
 
 TEST_F(ProtocolBrokerTest, IndexOutsideTheSetYieldsNoneAfterAConsoleLine) {
     for (const int16_t index : {int16_t{2}, int16_t{-1}}) {
-        LogCapture log;
+        Engine::Testing::LogCapture log;
         Received in(index, 0, kIdlbaseHash, {2});
         EXPECT_EQ(ProtocolBroker::createProtocol(in.packet), nullptr);
         EXPECT_EQ(log.Lines().size(), 1u) << index;
@@ -85,7 +85,7 @@ TEST_F(ProtocolBrokerTest, IndexOutsideTheSetYieldsNoneAfterAConsoleLine) {
 }
 
 TEST_F(ProtocolBrokerTest, BodyLongerThanTheFieldsYieldsNone) {
-    LogCapture log;
+    Engine::Testing::LogCapture log;
     Received in(0, 5, kIdlbaseHash, {3, 9});
     EXPECT_EQ(ProtocolBroker::createProtocol(in.packet), nullptr);
     const auto entries = log.Entries();

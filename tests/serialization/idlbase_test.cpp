@@ -6,7 +6,7 @@
 #include "serialization/protocol_broker.hpp"
 #include "serialization/var_binary.hpp"
 #include "tests/serialization/idltest.hpp"
-#include "tests/serialization/log_capture.hpp"
+#include "tests/support/log_capture.hpp"
 #include "tests/serialization/packet_bytes.hpp"
 
 using ::testing::ElementsAre;
@@ -144,7 +144,7 @@ TEST_F(IdlbaseTest, VarBinaryIsAlways65536Bytes) {
 }
 
 TEST_F(IdlbaseTest, ObjectsComeFromTheirFactories) {
-    LogCapture log;
+    Engine::Testing::LogCapture log;
     const auto created = IDL::DirtyFlag::CreateInstance();
     ASSERT_NE(created, nullptr);
     EXPECT_EQ(created->factoryObject(), IDL::DirtyFlag::Factory::Instance());
@@ -173,7 +173,7 @@ public:
 TEST_F(IdlbaseTest, ParserDispatchesByRepositoryId) {
     DateTimeOnly parser;
     Seen seen;
-    LogCapture log;
+    Engine::Testing::LogCapture log;
     IDL::SystemDateTime time;
     IDL::DirtyFlag flag;
     Sample::Point other;

@@ -12,7 +12,7 @@
 #include "serialization/protocol_broker.hpp"
 #include "tests/serialization/compressed_packet.hpp"
 #include "tests/serialization/idltest.hpp"
-#include "tests/serialization/log_capture.hpp"
+#include "tests/support/log_capture.hpp"
 #include "tests/serialization/packet_bytes.hpp"
 
 using ::testing::ElementsAre;
@@ -233,7 +233,7 @@ TEST_F(PacketBufferTest, DecompressionFailureLeavesTheBytesBuffered) {
         c.damage(bytes);
         PacketBuffer buffer;
         Add(buffer, bytes);
-        LogCapture log;
+        Engine::Testing::LogCapture log;
         EXPECT_THROW(buffer.readPacket(packet), Vorel::PacketError) << c.name;
         EXPECT_THAT(log.Lines(), ElementsAre("decompress Failure")) << c.name;
         EXPECT_EQ(buffer.BufferedSize(), bytes.size()) << c.name;

@@ -7,7 +7,7 @@
 
 #include "serialization/errors.hpp"
 #include "tests/serialization/compressed_packet.hpp"
-#include "tests/serialization/log_capture.hpp"
+#include "tests/support/log_capture.hpp"
 #include "tests/serialization/packet_bytes.hpp"
 
 using ::testing::ElementsAre;
@@ -53,7 +53,7 @@ TEST(Packet, PayloadLimitIs8081Bytes) {
 }
 
 TEST(Packet, FinishingAnEmptyPacketRaises) {
-    LogCapture log;
+    Engine::Testing::LogCapture log;
     Packet packet;
     packet.setValidPacketHeader();
     EXPECT_THROW(packet.setValidPacket(false), PacketError);
@@ -130,7 +130,7 @@ TEST(Packet, NegativeDataSizeNeverCompletes) {
 }
 
 TEST(Packet, OtherVersionByteIsNoHeader) {
-    LogCapture log;
+    Engine::Testing::LogCapture log;
     auto bytes = PlainPacket({1, 2, 3});
     bytes[2] = 0x02;
     Packet packet = Received(bytes);
@@ -149,7 +149,7 @@ TEST(Packet, ReadsStopAtTheEndOfThePayload) {
     EXPECT_TRUE(out.empty());
     EXPECT_EQ(packet.getReadRemindSize(), 0);
 
-    LogCapture log;
+    Engine::Testing::LogCapture log;
     EXPECT_THROW(packet.readData(out, 1), PacketError);
     EXPECT_THAT(log.Lines(), ElementsAre("error readdata In Packet::readData( readPos:14) ",
                                          "StackTrace: ", "error occured reading in buffer..."));
@@ -159,7 +159,7 @@ TEST(Packet, ReadsStopAtTheEndOfThePayload) {
 TEST(Packet, NegativeReadLengthRaises) {
     Packet packet = Received(PlainPacket({1, 2, 3}));
     ASSERT_EQ(packet.isValidPacket(), 17);
-    LogCapture log;
+    Engine::Testing::LogCapture log;
     std::vector<uint8_t> out;
     EXPECT_THROW(packet.readData(out, -1), PacketError);
     EXPECT_EQ(log.Lines().size(), 3u);
@@ -170,7 +170,7 @@ TEST(Packet, ReadPositionCheckAfterARead) {
     ASSERT_EQ(packet.isValidPacket(), 17);
     std::vector<uint8_t> out;
     packet.readData(out, 1);
-    LogCapture log;
+    Engine::Testing::LogCapture log;
     EXPECT_THROW(packet.isReadPosition(), PacketError);
     EXPECT_THAT(log.Lines(), ElementsAre("not read buffer position... (Packet:%x) "));
 }
@@ -208,7 +208,7 @@ TEST(Packet, DamagedCompressedPayloadFails) {
     for (const auto& c : cases) {
         auto bytes = CompressedPacket(payload);
         c.damage(bytes);
-        LogCapture log;
+        Engine::Testing::LogCapture log;
         Packet packet = Received(bytes);
         EXPECT_THROW(packet.isValidPacket(), PacketError) << c.name;
         EXPECT_THAT(log.Lines(), ElementsAre("decompress Failure")) << c.name;

@@ -6,7 +6,7 @@
 #include "game/save_manager.hpp"
 #include "platform/core/scene.hpp"
 #include "tables/table_manager.hpp"
-#include "tests/tables/log_capture.hpp"
+#include "tests/support/log_capture.hpp"
 #include "tests/tables/table_resource_test.hpp"
 
 namespace TBL {
@@ -58,7 +58,7 @@ TEST_F(BalanceTablesStartup, HelloTheSaveOwnerLoadsTheTablesBeforeTheSaveRecord)
 
 TEST_F(BalanceTablesStartup, AMissingResourceIsLoggedTheRecordStillLoadsAndTheNextRunReadsAgain) {
     Tycoon::SafePrefs::SetString("savedata", R"({"Coin":{"Value":70,"HasValue":true}})");
-    Testing::LogCapture log;
+    Engine::Testing::LogCapture log;
 
     EXPECT_EQ(StartRun().saveData.Coin.Value(), 70);
     EXPECT_FALSE(TableManager::isLoaded);

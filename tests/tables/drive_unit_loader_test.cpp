@@ -6,8 +6,8 @@
 #include <sstream>
 
 #include "serialization/idlbase.hpp"
-#include "tests/platform/services/temp_folder.hpp"
-#include "tests/tables/log_capture.hpp"
+#include "tests/support/temp_folder.hpp"
+#include "tests/support/log_capture.hpp"
 #include "tests/tables/rows.hpp"
 
 namespace TBL {
@@ -128,7 +128,7 @@ TEST_F(DriveUnitLoader, APacketWithoutARowIsSkippedAndThePacketsBehindItStillLoa
     const std::string stream = PacketOf(*Testing::BaseRow(1, 1, "a")) + noRow +
                                PacketOf(*Testing::BaseRow(2, 1, "b")) + noRow +
                                PacketOf(IDL::DirtyFlag()) + PacketOf(*Testing::BaseRow(3, 1, "c"));
-    Testing::LogCapture log;
+    Engine::Testing::LogCapture log;
 
     std::istringstream in(stream);
     loader_.ReadStream(in);
@@ -136,8 +136,8 @@ TEST_F(DriveUnitLoader, APacketWithoutARowIsSkippedAndThePacketsBehindItStillLoa
     ASSERT_EQ(Base::list.size(), 3u);
     EXPECT_EQ(Base::list[2]->Name, "c");
     int skipped = 0;
-    for (const auto& line : log.lines) {
-        skipped += line.text == "TBL.DriveUnit: skipped a packet that holds no row";
+    for (const auto& line : log.Entries()) {
+        skipped += line.line == "TBL.DriveUnit: skipped a packet that holds no row";
     }
     EXPECT_EQ(skipped, 2);
 }
@@ -147,7 +147,7 @@ TEST_F(DriveUnitLoader, ADamagedPacketStopsTheLoadWithItsErrorOnTheConsole) {
     truncatedBody[7] = 20;  // announces a 20-byte payload: shorter than a Type1 row
     truncatedBody.erase(11 + 20, 30 - 20);
     const std::string stream = PacketOf(*Testing::LevelRow<Type1>(1, 5, 5)) + truncatedBody;
-    Testing::LogCapture log;
+    Engine::Testing::LogCapture log;
 
     std::istringstream in(stream);
     EXPECT_ANY_THROW(loader_.ReadStream(in));
@@ -180,7 +180,7 @@ TEST_F(DriveUnitLoader, ReadingWithIssuesListsEachStretchThatGaveNoRowAtItsOffse
         {"cut short", a + b.substr(0, 9), 1, {{a.size(), "not a complete packet"}}},
         {"damaged body", a + damaged + b, 1, {{a.size(), "the game stops reading here"}}},
     };
-    Testing::LogCapture log;
+    Engine::Testing::LogCapture log;
     for (const auto& [name, stream, rows, issues] : cases) {
         SCOPED_TRACE(name);
         std::istringstream in(stream);

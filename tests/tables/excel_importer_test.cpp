@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "platform/log/log.hpp"
-#include "tests/platform/services/temp_folder.hpp"
+#include "tests/support/temp_folder.hpp"
 
 namespace TBL {
 namespace {

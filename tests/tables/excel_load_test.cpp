@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 #include <xlsxwriter.h>
 
-#include "tests/platform/services/temp_folder.hpp"
+#include "tests/support/temp_folder.hpp"
 #include "tests/tables/rows.hpp"
 
 namespace TBL {

@@ -2,8 +2,8 @@
 
 #include "tables/drive_unit_tables.hpp"
 #include "tables/utils.hpp"
-#include "tests/platform/services/temp_folder.hpp"
-#include "tests/tables/log_capture.hpp"
+#include "tests/support/temp_folder.hpp"
+#include "tests/support/log_capture.hpp"
 
 namespace TBL {
 namespace {
@@ -95,11 +95,11 @@ TEST(LanguageSql, AbandonsTheScriptOnAnyErrorAndSaysWhyOnTheConsole) {
              Bad{"ITEM_LANG.en", "[N]\nA'; drop table x; --[0]=\"x\"\n", "the column name"},
              Bad{"ITEM_LANG.en", "A[0]=\"before any section\"\n", "the table name \"\""},
          }) {
-        Testing::LogCapture log;
+        Engine::Testing::LogCapture log;
         EXPECT_EQ(Utils::getSQLFromLangFile(dir.Write(bad.file, bad.content)), "") << bad.content;
         EXPECT_TRUE(log.Contains(bad.reason)) << bad.content;
     }
-    Testing::LogCapture log;
+    Engine::Testing::LogCapture log;
     EXPECT_EQ(Utils::getSQLFromLangFile(dir / "missing_LANG.en"), "");
     EXPECT_TRUE(log.Contains("cannot open the language file"));
 }

@@ -2,8 +2,8 @@
 #include <sqlite3.h>
 
 #include "tables/utils.hpp"
-#include "tests/platform/services/temp_folder.hpp"
-#include "tests/tables/log_capture.hpp"
+#include "tests/support/temp_folder.hpp"
+#include "tests/support/log_capture.hpp"
 
 namespace TBL {
 namespace {
@@ -70,7 +70,7 @@ TEST_F(SqliteImport, RunsTheTableScriptOfEveryItem) {
 TEST_F(SqliteImport, AFailingScriptRollsEverythingBackAndLogsTheDatabaseMessage) {
     dir_.Write("Item.sql", "create table Item (idx integer); insert into Item values (1);");
     dir_.Write("Shop.sql", "create table Shop (idx integer); insert into Nowhere values (7);");
-    Testing::LogCapture log;
+    Engine::Testing::LogCapture log;
 
     EXPECT_FALSE(Utils::importTableFromFile(db_, dir_.Path(), "Item,Shop"));
 
@@ -80,7 +80,7 @@ TEST_F(SqliteImport, AFailingScriptRollsEverythingBackAndLogsTheDatabaseMessage)
 }
 
 TEST_F(SqliteImport, NothingToImportIsAFailure) {
-    Testing::LogCapture log;
+    Engine::Testing::LogCapture log;
     EXPECT_FALSE(Utils::importTableFromFile(db_, dir_.Path(), "Item"));
     EXPECT_FALSE(Utils::importTableFromFile(nullptr, dir_.Path(), "Item"));
     EXPECT_TRUE(log.Contains("no table script NAME.sql"));

@@ -6,8 +6,8 @@
 
 #include "platform/services/services.hpp"
 #include "tables/system_language.hpp"
-#include "tests/platform/services/temp_folder.hpp"
-#include "tests/tables/log_capture.hpp"
+#include "tests/support/temp_folder.hpp"
+#include "tests/support/log_capture.hpp"
 #include "tests/tables/rows.hpp"
 #include "tests/tables/table_resource_test.hpp"
 
@@ -80,11 +80,12 @@ TEST_F(TableManagerTest, AMissingKeyGivesNoneAndLogsTheTableMessage) {
          "TBL.DriveUnit not existed : 99"},
     };
     for (const Lookup& lookup : lookups) {
-        Testing::LogCapture log;
+        Engine::Testing::LogCapture log;
         EXPECT_FALSE(lookup.found(99));
-        ASSERT_EQ(log.lines.size(), 1u);
-        EXPECT_EQ(log.lines[0].text, lookup.message);
-        EXPECT_EQ(log.lines[0].level, Engine::LogLevel::Info);
+        const auto entries = log.Entries();
+        ASSERT_EQ(entries.size(), 1u);
+        EXPECT_EQ(entries[0].line, lookup.message);
+        EXPECT_EQ(entries[0].level, Engine::LogLevel::Info);
     }
 }
 
@@ -105,7 +106,7 @@ TEST_F(TableManagerTest, TheStringTableIsReadFromItsLanguageResource) {
     std::filesystem::rename(assets_ / "Table" / "DriveUnit.bytes",
                             assets_ / "Table" / "DriveUnit_fr.bytes");
     Engine::Services::Preferences().SetString("Language", "fr");
-    Testing::LogCapture log;
+    Engine::Testing::LogCapture log;
 
     Loader loader;
     TableManager::_LoadStringTable(loader);

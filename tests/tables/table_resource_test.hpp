@@ -6,7 +6,7 @@
 
 #include "platform/services/services.hpp"
 #include "tables/table_manager.hpp"
-#include "tests/platform/services/temp_folder.hpp"
+#include "tests/support/temp_folder.hpp"
 #include "tests/tables/rows.hpp"
 
 namespace TBL::Testing {

@@ -7,7 +7,7 @@
 
 #include "tables/csv_reader.hpp"
 #include "tables/xlsx_reader.hpp"
-#include "tests/platform/services/temp_folder.hpp"
+#include "tests/support/temp_folder.hpp"
 #include "tests/tables/xlsx_parts.hpp"
 
 namespace TBL {

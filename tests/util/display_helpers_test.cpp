@@ -18,7 +18,7 @@
 #include "platform/ui/event_system.hpp"
 #include "platform/ui/text.hpp"
 #include "platform/ui/toggle.hpp"
-#include "tests/platform/services/temp_folder.hpp"
+#include "tests/support/temp_folder.hpp"
 #include "util/debug2.hpp"
 #include "util/draw_line.hpp"
 #include "util/fps_display.hpp"

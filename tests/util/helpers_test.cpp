@@ -14,7 +14,8 @@
 #include "platform/services/headless_analytics.hpp"
 #include "platform/log/log.hpp"
 #include "platform/services/services.hpp"
-#include "tests/platform/services/temp_folder.hpp"
+#include "tests/support/log_capture.hpp"
+#include "tests/support/temp_folder.hpp"
 #include "util/analytics_system.hpp"
 #include "util/debug2.hpp"
 #include "util/open_url.hpp"
@@ -23,44 +24,28 @@ namespace {
 
 using Engine::LogLevel;
 using Engine::Services;
+using Engine::Testing::LogCapture;
 using Engine::Testing::ScopedEnv;
 using Engine::Testing::TempFolder;
 using Utilities::Debug2;
 
-struct Logged {
-    LogLevel level;
-    std::string line;
-};
-
-class LogCapture {
-public:
-    LogCapture()
-        : sink_([this](LogLevel level, std::string_view line) {
-              lines.push_back({level, std::string(line)});
-          }) {
-        Engine::Log::SetLevel(LogLevel::Debug);
-    }
-    std::vector<Logged> lines;
-
-private:
-    Engine::ScopedLogSink sink_;
-};
-
 // Hello: the debug wrappers write to the engine's log at the matching level.
 TEST(Debug2, HelloLogsAtEachLevel) {
+    Engine::Log::SetLevel(LogLevel::Debug);
     LogCapture log;
     Engine::Scene scene;
     auto& object = scene.CreateObject("thing");
     Debug2::Log("plain");
     Debug2::LogError(std::string("broken"), object);
     Debug2::LogWarning(42);
-    ASSERT_EQ(log.lines.size(), 3u);
-    EXPECT_EQ(log.lines[0].level, LogLevel::Debug);
-    EXPECT_EQ(log.lines[0].line, "plain");
-    EXPECT_EQ(log.lines[1].level, LogLevel::Error);
-    EXPECT_EQ(log.lines[1].line, "broken");
-    EXPECT_EQ(log.lines[2].level, LogLevel::Warning);
-    EXPECT_EQ(log.lines[2].line, "42");
+    const auto lines = log.Entries();
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[0].level, LogLevel::Debug);
+    EXPECT_EQ(lines[0].line, "plain");
+    EXPECT_EQ(lines[1].level, LogLevel::Error);
+    EXPECT_EQ(lines[1].line, "broken");
+    EXPECT_EQ(lines[2].level, LogLevel::Warning);
+    EXPECT_EQ(lines[2].line, "42");
 }
 
 TEST(Debug2, AssertThrowsOnlyWhenFalse) {
@@ -114,8 +99,9 @@ TEST(OpenURL, RefusesEmptyOptionLikeAddressesAndMissingCommands) {
     EXPECT_FALSE(Utilities::OpenInBrowser("", "xdg-open"));
     EXPECT_FALSE(Utilities::OpenInBrowser("--help", "xdg-open"));
     EXPECT_FALSE(Utilities::OpenInBrowser("https://example.com", "/nonexistent/browser"));
-    ASSERT_EQ(log.lines.size(), 3u);
-    for (const Logged& entry : log.lines) {
+    const auto entries = log.Entries();
+    ASSERT_EQ(entries.size(), 3u);
+    for (const LogCapture::Entry& entry : entries) {
         EXPECT_EQ(entry.level, LogLevel::Error);
         EXPECT_EQ(entry.line.rfind("OpenURL: ", 0), 0u) << entry.line;
     }

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "tests/app/headless_play.hpp"
-#include "tests/platform/services/temp_folder.hpp"
+#include "tests/support/temp_folder.hpp"
 
 namespace {
 

@@ -7,7 +7,7 @@
 
 #include "platform/core/scene.hpp"
 #include "platform/render/screen.hpp"
-#include "tests/platform/services/temp_folder.hpp"
+#include "tests/support/temp_folder.hpp"
 
 namespace {
 

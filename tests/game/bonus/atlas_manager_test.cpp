@@ -6,7 +6,7 @@
 
 #include "platform/render/image_file.hpp"
 #include "tests/game/bonus/bonus_test.hpp"
-#include "tests/tables/log_capture.hpp"
+#include "tests/support/log_capture.hpp"
 
 namespace Tycoon::Testing {
 namespace {
@@ -75,7 +75,7 @@ TEST_F(AtlasManagerTest, ARequestForAMissingAtlasIsAnsweredWithNothing) {
 TEST_F(AtlasManagerTest, ADamagedAtlasIsLoggedAndAnsweredWithNothing) {
     ShipAtlas();
     std::ofstream(assets.Path() / "Atlas" / "Broken.json") << "{ not json";
-    TBL::Testing::LogCapture log;
+    Engine::Testing::LogCapture log;
     int answers = 0;
     EXPECT_EQ(Request("Atlas/Broken", answers), nullptr);
     EXPECT_EQ(answers, 1);

@@ -7,7 +7,7 @@
 #include "game/bonus/drone_system.hpp"
 #include "game/bonus/fly_script.hpp"
 #include "tests/game/bonus/bonus_test.hpp"
-#include "tests/tables/log_capture.hpp"
+#include "tests/support/log_capture.hpp"
 
 namespace Tycoon::Testing {
 namespace {
@@ -220,7 +220,7 @@ TEST_F(DroneSystemTest, PositionChangeShowsTheDrone) {
 
 TEST_F(DroneSystemTest, WithoutBoxesATickOnlyLogs) {
     drones->_BoxObjects.clear();
-    TBL::Testing::LogCapture log;
+    Engine::Testing::LogCapture log;
     scene.Start();
     scene.RunFor(121.0);
     EXPECT_TRUE(log.Contains("no delivery boxes"));
@@ -323,7 +323,7 @@ TEST_F(DroneTest, LookAt2DTurnsAboutTheBackwardAxisByTheHorizontalAngle) {
 
 TEST_F(DroneTest, WithoutBoxesPositionChangeOnlyLogs) {
     drone->BoxObjects.clear();
-    TBL::Testing::LogCapture log;
+    Engine::Testing::LogCapture log;
     scene.Start();
     drone->PositionChange();
     EXPECT_TRUE(log.Contains("no boxes"));

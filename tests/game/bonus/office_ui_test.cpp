@@ -5,7 +5,7 @@
 #include "game/bonus/office_changer.hpp"
 #include "game/bonus/office_sprites.hpp"
 #include "tests/game/bonus/bonus_panel.hpp"
-#include "tests/tables/log_capture.hpp"
+#include "tests/support/log_capture.hpp"
 
 namespace Tycoon::Testing {
 namespace {
@@ -217,7 +217,7 @@ TEST_F(OfficeUiTest, ATabTurningOffChangesNothing) {
 TEST_F(OfficeUiTest, CloseLogsAndHidesTheScreen) {
     ShowOffice();
     Engine::Log::SetLevel(Engine::LogLevel::Debug);
-    TBL::Testing::LogCapture log;
+    Engine::Testing::LogCapture log;
     office->_Close->Click();
     Engine::Log::SetLevel(Engine::LogLevel::Info);
     EXPECT_TRUE(log.Contains("OnClick_Close()"));

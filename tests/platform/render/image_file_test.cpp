@@ -8,7 +8,7 @@
 
 #include "platform/render/texture.hpp"
 #include "platform/log/log.hpp"
-#include "tests/platform/services/temp_folder.hpp"
+#include "tests/support/temp_folder.hpp"
 
 namespace {
 

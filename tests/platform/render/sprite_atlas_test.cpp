@@ -4,7 +4,7 @@
 
 #include "platform/render/image_file.hpp"
 #include "platform/render/sprite.hpp"
-#include "tests/platform/services/temp_folder.hpp"
+#include "tests/support/temp_folder.hpp"
 
 namespace {
 

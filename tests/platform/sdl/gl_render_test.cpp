@@ -18,7 +18,7 @@
 #include "platform/ui/canvas.hpp"
 #include "platform/ui/image.hpp"
 #include "platform/ui/text.hpp"
-#include "tests/platform/services/temp_folder.hpp"
+#include "tests/support/temp_folder.hpp"
 
 // The leak check of the sanitizer build reads these: memory the software GL driver
 // itself never frees, and D-Bus, which SDL opens for the desktop session.

@@ -10,7 +10,7 @@
 
 #include "platform/log/log.hpp"
 #include "platform/services/preference_store.hpp"
-#include "tests/platform/services/temp_folder.hpp"
+#include "tests/support/temp_folder.hpp"
 
 namespace {
 

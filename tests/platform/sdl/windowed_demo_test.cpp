@@ -11,7 +11,7 @@
 
 #include "app/scenes/overlay_layout.hpp"
 #include "platform/render/image_file.hpp"
-#include "tests/platform/services/temp_folder.hpp"
+#include "tests/support/temp_folder.hpp"
 
 namespace {
 

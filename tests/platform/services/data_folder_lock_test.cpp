@@ -5,7 +5,7 @@
 
 #include <optional>
 
-#include "tests/platform/services/temp_folder.hpp"
+#include "tests/support/temp_folder.hpp"
 
 namespace {
 

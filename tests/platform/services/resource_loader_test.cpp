@@ -4,7 +4,7 @@
 
 #include <fstream>
 
-#include "tests/platform/services/temp_folder.hpp"
+#include "tests/support/temp_folder.hpp"
 
 namespace {
 

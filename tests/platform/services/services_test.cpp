@@ -5,7 +5,7 @@
 #include <fstream>
 
 #include "platform/services/headless_haptics.hpp"
-#include "tests/platform/services/temp_folder.hpp"
+#include "tests/support/temp_folder.hpp"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include "platform/services/headless_haptics.hpp"
 #include "platform/services/headless_sound_player.hpp"
 #include "platform/services/preference_store.hpp"
-#include "tests/platform/services/temp_folder.hpp"
+#include "tests/support/temp_folder.hpp"
 
 namespace {
 
