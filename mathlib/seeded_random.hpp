@@ -2,12 +2,13 @@
 
 #include <cstdint>
 #include <mutex>
-#include <random>
 #include <thread>
+
+#include "platform/core/random_source.hpp"
 
 namespace GameCore {
 
-// A seeded pseudo-random source that any thread may draw from: every draw holds the lock.
+// The engine's random source made safe to draw from on any thread: every draw holds the lock.
 // Drawing before a seed was set seeds with 1024 and yields 0 for that one draw.
 class SeededRandom {
 public:
@@ -16,8 +17,7 @@ public:
     void SetSeed(std::uint32_t seed);
     // min + (max - min) * r with r uniform in [0, 1).
     float Range(float min, float max);
-    // An integer in [min, max); min when the two are equal.
-    // Throws std::invalid_argument when min > max.
+    // An integer in [min, max); min when the range is empty (max <= min), as the engine's.
     std::int32_t Range(std::int32_t min, std::int32_t max);
 
     bool IsSeeded() const;
@@ -30,7 +30,7 @@ private:
     void SeedLocked(std::uint32_t seed);
 
     mutable std::mutex mutex_;
-    std::mt19937 generator_;
+    Engine::RandomSource source_;
     bool seeded_ = false;
     std::int32_t callCount_ = 0;
     std::thread::id originThread_;

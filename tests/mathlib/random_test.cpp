@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <stdexcept>
 #include <thread>
 #include <vector>
 
 #include "mathlib/seeded_random.hpp"
 #include "mathlib/utility.hpp"
+#include "platform/core/random_source.hpp"
 
 namespace {
 
@@ -48,7 +48,9 @@ TEST(SeededRandom, IntegerRangeEdges) {
     SeededRandom source;
     source.SetSeed(7);
     EXPECT_EQ(source.Range(3, 3), 3);
-    EXPECT_THROW(source.Range(4, 3), std::invalid_argument);
+    EXPECT_EQ(source.Range(4, 3), 4) << "an empty range gives its min, as the engine's source";
+    Engine::RandomSource engine;
+    EXPECT_EQ(engine.Range(4, 3), 4);
     const std::int32_t wide = source.Range(std::numeric_limits<std::int32_t>::min(),
                                            std::numeric_limits<std::int32_t>::max());
     EXPECT_LT(wide, std::numeric_limits<std::int32_t>::max());
