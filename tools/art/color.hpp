@@ -2,18 +2,16 @@
 
 #include <cstdint>
 
+#include "platform/render/color.hpp"
+
 namespace Art {
 
-// A straight (not premultiplied) colour, channels 0..1.
-struct Rgba {
-    float r = 0, g = 0, b = 0, a = 1;
-};
+// The engine's colour, straight (not premultiplied), channels 0..1.
+using Rgba = Engine::Color;
 
 // 0xRRGGBB, opaque, or with the given alpha.
 constexpr Rgba Hex(std::uint32_t rgb, float alpha = 1.0f) {
-    return {static_cast<float>((rgb >> 16) & 0xff) / 255.0f,
-            static_cast<float>((rgb >> 8) & 0xff) / 255.0f, static_cast<float>(rgb & 0xff) / 255.0f,
-            alpha};
+    return Rgba::Hex(rgb, alpha);
 }
 
 // Linear mix: t = 0 gives a, t = 1 gives b.
@@ -29,7 +27,7 @@ constexpr Rgba Darker(Rgba c, float t) {
     return Mix(c, Rgba{0, 0, 0, c.a}, t);
 }
 constexpr Rgba WithAlpha(Rgba c, float a) {
-    return {c.r, c.g, c.b, a};
+    return c.WithAlpha(a);
 }
 
 }  // namespace Art
