@@ -9,7 +9,7 @@
 #include "game/save_manager.hpp"
 #include "platform/core/scene.hpp"
 #include "platform/services/services.hpp"
-#include "tests/platform/services/temp_folder.hpp"
+#include "tests/support/temp_folder.hpp"
 
 namespace {
 
