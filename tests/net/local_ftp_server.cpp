@@ -118,6 +118,10 @@ LocalFtpServer::LocalFtpServer()
     : home_(folder_.Path() / "home"),
       user_(kUserPrefix + std::to_string(getpid())),
       password_(RandomHex(20)) {
+    // The server's own user must reach its home below the private temporary folder.
+    fs::permissions(folder_.Path(), fs::perms::owner_all | fs::perms::group_read |
+                                        fs::perms::group_exec | fs::perms::others_read |
+                                        fs::perms::others_exec);
     fs::create_directories(home_);
     fs::create_directories(folder_.Path() / "empty");
     CreateUser();
