@@ -59,7 +59,8 @@ int main(int argc, char** argv) {
         return exitCode;
     }
     try {
-        const SceneEntry* entry = FindScene(options->scene.empty() ? kGameSceneName : options->scene);
+        const SceneEntry* entry =
+            FindScene(options->scene.empty() ? kGameSceneName : options->scene);
         if (entry == nullptr) {
             std::cerr << "tycoon: there is no scene '" << options->scene << "'\n";
             return 2;

@@ -38,7 +38,8 @@ std::optional<std::vector<std::uint8_t>> DecodeBase64(std::string_view text) {
     std::vector<std::uint8_t> bytes(text.size() / 4 * 3);
     std::size_t decoded = 0;
     if (mbedtls_base64_decode(bytes.data(), bytes.size(), &decoded,
-                              reinterpret_cast<const unsigned char*>(text.data()), text.size()) != 0) {
+                              reinterpret_cast<const unsigned char*>(text.data()),
+                              text.size()) != 0) {
         return std::nullopt;
     }
     bytes.resize(decoded);

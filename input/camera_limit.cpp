@@ -4,9 +4,9 @@
 
 #include "platform/core/scene.hpp"
 #include "platform/core/transform.hpp"
+#include "platform/log/log.hpp"
 #include "platform/render/camera.hpp"
 #include "platform/render/screen.hpp"
-#include "platform/log/log.hpp"
 
 namespace Tycoon {
 

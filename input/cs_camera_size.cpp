@@ -3,9 +3,9 @@
 #include <cmath>
 
 #include "platform/core/scene.hpp"
+#include "platform/log/log.hpp"
 #include "platform/render/camera.hpp"
 #include "platform/render/screen.hpp"
-#include "platform/log/log.hpp"
 
 namespace Tycoon {
 

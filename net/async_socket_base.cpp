@@ -105,8 +105,9 @@ void AsyncSocketBase::CutStalledConnection() {
         return;
     }
     if (mHeaderPendingSince >= 0 && now - mHeaderPendingSince >= IdleSeconds) {
-        Engine::Log::Error("ReceiveComplete Exception : a packet header is still incomplete after " +
-                           Seconds(IdleSeconds) + "; the connection is cut");
+        Engine::Log::Error(
+            "ReceiveComplete Exception : a packet header is still incomplete after " +
+            Seconds(IdleSeconds) + "; the connection is cut");
         Fail(connection, Server_Disconnect);
     } else if (now - mLastActivityAt >= IdleSeconds && TransactionWaits()) {
         Engine::Log::Error("ReceiveComplete Exception : no byte from the server for " +
@@ -445,11 +446,10 @@ int32_t AsyncSocketBase::Send(const ProtocolPtr& protocol) {
     const std::size_t queued = mQueuedBytes;
     if (queued + bytes.size() > WriteQueueBytes) {
         if (!mOverflowLogged.exchange(true)) {
-            Engine::Log::Error("Send: " + protocol->repository_id() + " not sent: " +
-                               std::to_string(queued) +
-                               " bytes already wait for the server to read them (limit " +
-                               std::to_string(WriteQueueBytes) +
-                               "); sends fail until the server reads");
+            Engine::Log::Error(
+                "Send: " + protocol->repository_id() + " not sent: " + std::to_string(queued) +
+                " bytes already wait for the server to read them (limit " +
+                std::to_string(WriteQueueBytes) + "); sends fail until the server reads");
         }
         return 0;
     }

@@ -200,9 +200,8 @@ void Packet::Decompress(int32_t storedSize, int32_t dataBytes) {
 
 void Packet::UpdateReadLimit() {
     const int64_t announced = static_cast<int64_t>(dataField) + GetDataSize();
-    readLimit_ = static_cast<int32_t>(
-        std::clamp<int64_t>(std::min<int64_t>(announced, endOfDataField), 0,
-                            std::numeric_limits<int32_t>::max()));
+    readLimit_ = static_cast<int32_t>(std::clamp<int64_t>(
+        std::min<int64_t>(announced, endOfDataField), 0, std::numeric_limits<int32_t>::max()));
 }
 
 void Packet::OwnBytes() const {

@@ -36,7 +36,8 @@ bool PacketBuffer::addBuffer(std::span<const uint8_t> pBuff, int32_t size) {
     const std::size_t present = std::min(wanted, pBuff.size());
     std::lock_guard lock(mutex_);
     if (lent_ == nullptr) {
-        if (head_ == _Buffer.size() || (head_ >= kCompactThreshold && head_ * 2 >= _Buffer.size())) {
+        if (head_ == _Buffer.size() ||
+            (head_ >= kCompactThreshold && head_ * 2 >= _Buffer.size())) {
             Compact();
         }
     } else if (_Buffer.size() + wanted > _Buffer.capacity()) {
@@ -120,8 +121,7 @@ bool PacketBuffer::readPacket(Packet& packet) {
     return false;
 }
 
-std::size_t PacketBuffer::FindHeader(std::size_t from, bool& complete,
-                                     std::size_t& needed) const {
+std::size_t PacketBuffer::FindHeader(std::size_t from, bool& complete, std::size_t& needed) const {
     complete = false;
     const std::size_t end = _Buffer.size();
     const uint8_t* data = _Buffer.data();

@@ -21,9 +21,10 @@ T Load(const uint8_t* at) {
     } else if constexpr (std::is_same_v<T, char16_t>) {
         return static_cast<char16_t>(at[0]);
     } else {
-        using Bits = std::conditional_t<sizeof(T) == 1, uint8_t,
-                     std::conditional_t<sizeof(T) == 2, uint16_t,
-                     std::conditional_t<sizeof(T) == 4, uint32_t, uint64_t>>>;
+        using Bits = std::conditional_t<
+            sizeof(T) == 1, uint8_t,
+            std::conditional_t<sizeof(T) == 2, uint16_t,
+                               std::conditional_t<sizeof(T) == 4, uint32_t, uint64_t>>>;
         Bits bits = 0;
         if constexpr (std::endian::native == std::endian::little) {
             std::memcpy(&bits, at, sizeof(Bits));

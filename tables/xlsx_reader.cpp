@@ -73,9 +73,9 @@ public:
         std::unique_ptr<zip_file_t, int (*)(zip_file_t*)> part(
             zip_fopen(archive_.get(), name.c_str(), 0), zip_fclose);
         if (!part) {
-            Fail(Has(name) ? "cannot open the part " + name + " (" +
-                                 zip_strerror(archive_.get()) + ")"
-                           : "the part " + name + " is missing");
+            Fail(Has(name)
+                     ? "cannot open the part " + name + " (" + zip_strerror(archive_.get()) + ")"
+                     : "the part " + name + " is missing");
         }
         XmlStream xml(handler, source_ + ": " + name);
         std::vector<char> chunk(kChunkSize);
@@ -333,8 +333,8 @@ public:
             return;
         }
         if (text.size() > kMaxSharedTextBytes - bytes_) {
-            Fail("the shared strings hold more than " +
-                 std::to_string(kMaxSharedTextBytes >> 20) + " MiB of text");
+            Fail("the shared strings hold more than " + std::to_string(kMaxSharedTextBytes >> 20) +
+                 " MiB of text");
         }
         bytes_ += text.size();
         item_.Append(text);
@@ -448,7 +448,8 @@ private:
         row_ = nextRow_;
         if (!number.empty()) {
             size_t oneBased = 0;
-            auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), oneBased);
+            auto [end, error] =
+                std::from_chars(number.data(), number.data() + number.size(), oneBased);
             if (error != std::errc() || end != number.data() + number.size() || oneBased == 0 ||
                 oneBased > WorkbookLimits::kMaxRows) {
                 sheet_.Fail("row number \"" + std::string(number) + "\" is not valid");
@@ -489,11 +490,13 @@ private:
     std::string CellText() {
         if (type_ == "s") {
             size_t index = 0;
-            auto [end, error] = std::from_chars(value_.data(), value_.data() + value_.size(), index);
+            auto [end, error] =
+                std::from_chars(value_.data(), value_.data() + value_.size(), index);
             if (value_.empty() || error != std::errc() || end != value_.data() + value_.size() ||
                 index >= sharedStrings_.size()) {
-                sheet_.Fail(cellRow_, column_,
-                            "the cell names shared string \"" + value_ + "\", which does not exist");
+                sheet_.Fail(
+                    cellRow_, column_,
+                    "the cell names shared string \"" + value_ + "\", which does not exist");
             }
             return sharedStrings_[index];
         }

@@ -58,7 +58,8 @@ void XmlStream::OnStart(void* self, const char* name, const char** attributes) {
     stream.Guard([&] {
         if (++stream.depth_ > kMaxDepth) {
             throw WorkbookError(stream.source_ + ": elements nested deeper than " +
-                                std::to_string(kMaxDepth) + " levels; the part is not a workbook part");
+                                std::to_string(kMaxDepth) +
+                                " levels; the part is not a workbook part");
         }
         stream.handler_.Start(LocalName(name), attributes);
     });
@@ -74,7 +75,8 @@ void XmlStream::OnEnd(void* self, const char* name) {
 
 void XmlStream::OnText(void* self, const char* text, int length) {
     auto& stream = *static_cast<XmlStream*>(self);
-    stream.Guard([&] { stream.handler_.Text(std::string_view(text, static_cast<size_t>(length))); });
+    stream.Guard(
+        [&] { stream.handler_.Text(std::string_view(text, static_cast<size_t>(length))); });
 }
 
 void XmlStream::Feed(const char* data, size_t size) {

@@ -5,8 +5,8 @@
 #include <string_view>
 
 #include "platform/core/vector3.hpp"
-#include "platform/render/color.hpp"
 #include "platform/log/log.hpp"
+#include "platform/render/color.hpp"
 
 namespace Engine {
 class Object;

@@ -1,9 +1,9 @@
 #include "util/draw_line.hpp"
 
+#include "platform/log/log.hpp"
 #include "platform/render/immediate_draw.hpp"
 #include "platform/render/material.hpp"
 #include "platform/render/shader.hpp"
-#include "platform/log/log.hpp"
 
 namespace Utilities {
 

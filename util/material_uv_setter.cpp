@@ -1,9 +1,9 @@
 #include "util/material_uv_setter.hpp"
 
 #include "platform/core/scene_object.hpp"
+#include "platform/log/log.hpp"
 #include "platform/render/mesh.hpp"
 #include "platform/render/mesh_filter.hpp"
-#include "platform/log/log.hpp"
 
 namespace Utilities {
 

@@ -32,10 +32,13 @@ bool Playing(PlayProfile profile, double gameSeconds) {
     return true;
 }
 
-bool Boosts(PlayProfile profile) { return profile != PlayProfile::Idle; }
+bool Boosts(PlayProfile profile) {
+    return profile != PlayProfile::Idle;
+}
 
 std::optional<PlayProfile> ParsePlayProfile(std::string_view name) {
-    for (const PlayProfile profile : {PlayProfile::Active, PlayProfile::Casual, PlayProfile::Idle}) {
+    for (const PlayProfile profile :
+         {PlayProfile::Active, PlayProfile::Casual, PlayProfile::Idle}) {
         if (name == PlayProfileName(profile)) {
             return profile;
         }

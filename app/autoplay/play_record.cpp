@@ -115,8 +115,8 @@ void PlayRecorder::SubscribeLevels() {
 void PlayRecorder::OnLevel(int station, std::int32_t level) {
     std::int32_t& known = levels_[static_cast<std::size_t>(station)];
     for (std::int32_t from = known; from < level; ++from) {
-        WriteEvent(from < 0 ? "open" : "level_up", station + 1, StepPrice(station, from),
-                   from + 2, ProcessingTime(station, from), ProcessingTime(station, from + 1));
+        WriteEvent(from < 0 ? "open" : "level_up", station + 1, StepPrice(station, from), from + 2,
+                   ProcessingTime(station, from), ProcessingTime(station, from + 1));
     }
     known = level;
 }
@@ -160,8 +160,7 @@ void PlayRecorder::WriteMinute() {
 }
 
 void PlayRecorder::WriteEvent(const char* event, int station, std::int64_t price,
-                              std::int32_t level, std::int32_t timeBefore,
-                              std::int32_t timeAfter) {
+                              std::int32_t level, std::int32_t timeBefore, std::int32_t timeAfter) {
     events_ << Time().TimeSinceStart() << "," << event << "," << station << "," << price << ","
             << level << "," << timeBefore << "," << timeAfter << std::endl;
 }

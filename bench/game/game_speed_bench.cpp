@@ -56,9 +56,8 @@ void BM_GameAutoplay(benchmark::State& state) {
     for (auto _ : state) {
         std::filesystem::remove_all(folder);
         std::filesystem::create_directory(folder);
-        const double seconds =
-            RunGame({"--headless", "--seconds", std::to_string(kGameSeconds), "--seed", "5",
-                     "--autoplay", "--data-dir", folder});
+        const double seconds = RunGame({"--headless", "--seconds", std::to_string(kGameSeconds),
+                                        "--seed", "5", "--autoplay", "--data-dir", folder});
         if (seconds < 0) {
             state.SkipWithError("the game run failed; run it by hand to see why");
             break;

@@ -152,8 +152,8 @@ const std::vector<std::vector<uint8_t>>& Payloads() {
 void BM_PlainRows64KiB(benchmark::State& state) {
     const auto stream = PlainStream(Payloads());
     std::vector<uint8_t> copy(stream.size());
-    Compare(state, stream, 64 * 1024, [&] { CopyInChunks(stream, copy, 64 * 1024); },
-            "pct_of_memcpy");
+    Compare(
+        state, stream, 64 * 1024, [&] { CopyInChunks(stream, copy, 64 * 1024); }, "pct_of_memcpy");
 }
 
 // The same rows LZF-compressed, against lzf_decompress of the same payloads.
@@ -182,7 +182,8 @@ void BM_CompressedRows64KiB(benchmark::State& state) {
 void BM_PlainRows1Byte(benchmark::State& state) {
     const auto stream = PlainStream(Payloads());
     std::vector<uint8_t> copy(stream.size());
-    Compare(state, stream, 1, [&] { CopyInChunks(stream, copy, 1); }, "pct_of_memcpy");
+    Compare(
+        state, stream, 1, [&] { CopyInChunks(stream, copy, 1); }, "pct_of_memcpy");
 }
 
 }  // namespace

@@ -44,8 +44,8 @@ struct PlainVehicles::World {
         dynamics.setGravity(btVector3(0, -9.81f, 0));
         ground.setWorldTransform(btTransform(btQuaternion::getIdentity(), btVector3(0, -0.5f, 0)));
         dynamics.addRigidBody(&ground);
-        chassisShape.addChildShape(
-            btTransform(btQuaternion::getIdentity(), btVector3(0, 0.6f, 0)), &boxShape);
+        chassisShape.addChildShape(btTransform(btQuaternion::getIdentity(), btVector3(0, 0.6f, 0)),
+                                   &boxShape);
         btVector3 inertia;
         chassisShape.calculateLocalInertia(kMass, inertia);
         const int perRow = static_cast<int>(std::ceil(std::sqrt(static_cast<float>(count))));
@@ -62,9 +62,9 @@ struct PlainVehicles::World {
             car.vehicle->setCoordinateSystem(0, 1, 2);
             for (float x : {-kWheelX, kWheelX}) {
                 for (float z : {kWheelZ, -kWheelZ}) {
-                    btWheelInfo& wheel = car.vehicle->addWheel(
-                        btVector3(x, kWheelY, z), btVector3(0, -1, 0), btVector3(-1, 0, 0), 0.3f,
-                        0.35f, tuning, z > 0);
+                    btWheelInfo& wheel =
+                        car.vehicle->addWheel(btVector3(x, kWheelY, z), btVector3(0, -1, 0),
+                                              btVector3(-1, 0, 0), 0.3f, 0.35f, tuning, z > 0);
                     wheel.m_suspensionStiffness = 30.0f;
                     wheel.m_wheelsDampingCompression = 2.5f;
                     wheel.m_wheelsDampingRelaxation = 3.5f;

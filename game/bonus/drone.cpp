@@ -7,8 +7,8 @@
 #include "platform/core/clock.hpp"
 #include "platform/core/quaternion.hpp"
 #include "platform/core/scene.hpp"
-#include "platform/reactive/interval.hpp"
 #include "platform/log/log.hpp"
+#include "platform/reactive/interval.hpp"
 
 namespace Tycoon {
 

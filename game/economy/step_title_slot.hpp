@@ -20,7 +20,6 @@ public:
     static constexpr float kBoostSecondsPerStep = 0.2f;
 
 protected:
-
     bool WritesName() const override { return false; }
     void ShowOpenLooks(bool open) override;
     std::string LevelText(std::int32_t level) const override;

@@ -60,8 +60,8 @@ public:
     }
 
     std::size_t Count() const {
-        return static_cast<std::size_t>(std::count_if(
-            entries_.begin(), entries_.end(), [](const auto& e) { return e->active; }));
+        return static_cast<std::size_t>(std::count_if(entries_.begin(), entries_.end(),
+                                                      [](const auto& e) { return e->active; }));
     }
 
 private:

@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "platform/core/scene_object.hpp"
-#include "platform/physics/collider.hpp"
 #include "platform/log/log.hpp"
+#include "platform/physics/collider.hpp"
 
 namespace Engine {
 namespace {

@@ -29,11 +29,12 @@ BodyGrid::Cells BodyGrid::CellsOf(Vector3 min, Vector3 max) const {
         if (std::isnan(c)) {
             return 0;
         }
-        return static_cast<int>(std::clamp(c, -static_cast<float>(kCellBias),
-                                           static_cast<float>(kCellBias) - 128.0f));
+        return static_cast<int>(
+            std::clamp(c, -static_cast<float>(kCellBias), static_cast<float>(kCellBias) - 128.0f));
     };
     Cells cells{cell(min.x), cell(min.z), cell(max.x), cell(max.z)};
-    cells.large = cells.x1 - cells.x0 >= kMaxCellsPerAxis || cells.z1 - cells.z0 >= kMaxCellsPerAxis;
+    cells.large =
+        cells.x1 - cells.x0 >= kMaxCellsPerAxis || cells.z1 - cells.z0 >= kMaxCellsPerAxis;
     return cells;
 }
 

@@ -9,8 +9,8 @@ namespace Engine {
 
 // A uniform grid of columns over boxes (the bodies' bounds), rebuilt whenever they move,
 // that answers "which boxes overlap this box" without visiting the others. The columns
-// split the ground plane (x, z) only: a road's things spread out sideways, not upward. Filled with Insert,
-// then Finish; queries in between a Finish and the next Clear. Boxes are numbered in the
+// split the ground plane (x, z) only: a road's things spread out sideways, not upward. Filled with
+// Insert, then Finish; queries in between a Finish and the next Clear. Boxes are numbered in the
 // order they were inserted, from 0.
 class BodyGrid {
 public:

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/core/clock.hpp"
+#include "platform/core/subscriber_list.hpp"
 #include "platform/core/subscription.hpp"
 #include "platform/core/vector3.hpp"
 #include "platform/physics/body_grid.hpp"
@@ -13,7 +14,6 @@
 #include "platform/physics/physics_proxy.hpp"
 #include "platform/physics/ray_targets.hpp"
 #include "platform/reactive/stream.hpp"
-#include "platform/core/subscriber_list.hpp"
 
 namespace Engine {
 

@@ -94,7 +94,7 @@ bool CrossOther(const btCollisionObject& object, int child, Vector3 origin, Vect
     const btVector3 to = ToBullet(origin + direction * length);
     btCollisionWorld::ClosestRayResultCallback result(from, to);
     btCollisionWorld::rayTestSingle(btTransform(btQuaternion::getIdentity(), from),
-                                    btTransform(btQuaternion::getIdentity(), to), 
+                                    btTransform(btQuaternion::getIdentity(), to),
                                     const_cast<btCollisionObject*>(&object), shape, pose, result);
     if (!result.hasHit()) {
         return false;
@@ -118,7 +118,8 @@ void RayTargets::AddShape(const btCollisionShape& shape, const btTransform& pose
             for (int i = 0; i < 3; ++i) {
                 target.axes[i] = FromBullet(basis.getColumn(i));
             }
-            target.extent = FromBullet(static_cast<const btBoxShape&>(shape).getHalfExtentsWithMargin());
+            target.extent =
+                FromBullet(static_cast<const btBoxShape&>(shape).getHalfExtentsWithMargin());
             break;
         }
         case SPHERE_SHAPE_PROXYTYPE:
@@ -144,8 +145,7 @@ void RayTargets::AddObject(const btCollisionObject& object, std::span<Collider* 
     const auto& compound = static_cast<const btCompoundShape&>(shape);
     for (int i = 0; i < compound.getNumChildShapes(); ++i) {
         Collider* part = i < static_cast<int>(parts.size()) ? parts[i] : nullptr;
-        AddShape(*compound.getChildShape(i), pose * compound.getChildTransform(i), part, object,
-                 i);
+        AddShape(*compound.getChildShape(i), pose * compound.getChildTransform(i), part, object, i);
     }
 }
 
@@ -161,12 +161,12 @@ bool RayTargets::Raycast(Vector3 origin, Vector3 direction, float length, Raycas
         bool crossed = false;
         switch (target.shape) {
             case Shape::Box:
-                crossed = CrossBox(origin, unit, length, target.axes, target.center,
-                                   target.extent, crossing);
+                crossed = CrossBox(origin, unit, length, target.axes, target.center, target.extent,
+                                   crossing);
                 break;
             case Shape::Sphere:
-                crossed = CrossSphere(origin, unit, length, target.center, target.extent.x,
-                                      crossing);
+                crossed =
+                    CrossSphere(origin, unit, length, target.center, target.extent.x, crossing);
                 break;
             case Shape::Other:
                 crossed = CrossOther(*target.object, target.child, origin, unit, length, crossing);

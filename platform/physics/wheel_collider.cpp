@@ -1,9 +1,9 @@
 #include "platform/physics/wheel_collider.hpp"
 
 #include "platform/core/scene.hpp"
+#include "platform/log/log.hpp"
 #include "platform/physics/physics_system.hpp"
 #include "platform/physics/rigid_body.hpp"
-#include "platform/log/log.hpp"
 
 namespace Engine {
 

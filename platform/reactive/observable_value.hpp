@@ -4,8 +4,8 @@
 #include <memory>
 #include <utility>
 
-#include "platform/reactive/stream.hpp"
 #include "platform/core/subscriber_list.hpp"
+#include "platform/reactive/stream.hpp"
 
 namespace Engine {
 

@@ -3,8 +3,8 @@
 #include <memory>
 #include <type_traits>
 
-#include "platform/reactive/stream.hpp"
 #include "platform/core/subscriber_list.hpp"
+#include "platform/reactive/stream.hpp"
 
 namespace Engine {
 

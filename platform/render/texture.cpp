@@ -62,10 +62,10 @@ std::uint8_t* Texture2D::EnsurePixels() const {
         int width = 0, height = 0;
         PixelBuffer decoded = ReadImageBottomUp(source_, width, height);
         if (width != width_ || height != height_) {
-            throw ImageFileError("image " + source_.string() + " is now " +
-                                 std::to_string(width) + "x" + std::to_string(height) +
-                                 ", not the " + std::to_string(width_) + "x" +
-                                 std::to_string(height_) + " it was when loaded");
+            throw ImageFileError("image " + source_.string() + " is now " + std::to_string(width) +
+                                 "x" + std::to_string(height) + ", not the " +
+                                 std::to_string(width_) + "x" + std::to_string(height_) +
+                                 " it was when loaded");
         }
         pixels_ = std::move(decoded);
     } catch (const ImageFileError& error) {

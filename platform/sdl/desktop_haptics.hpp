@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/services/headless_haptics.hpp"
 #include "platform/log/log.hpp"
+#include "platform/services/headless_haptics.hpp"
 
 namespace Engine {
 

@@ -8,6 +8,7 @@
 
 #include "platform/core/scene.hpp"
 #include "platform/input/input_mapper.hpp"
+#include "platform/log/log.hpp"
 #include "platform/render/image_file.hpp"
 #include "platform/render/immediate_draw.hpp"
 #include "platform/render/screen.hpp"
@@ -18,7 +19,6 @@
 #include "platform/sdl/gl_scene_renderer.hpp"
 #include "platform/sdl/sdl_input.hpp"
 #include "platform/sdl/sdl_sound_player.hpp"
-#include "platform/log/log.hpp"
 #include "platform/services/services.hpp"
 
 namespace Engine {

@@ -49,8 +49,8 @@ std::string Utf16ToUtf8(std::u16string_view text) {
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char16_t unit = text[i];
         if (IsLead(unit) && i + 1 < text.size() && IsTrail(text[i + 1])) {
-            append = utf8::unchecked::append(0x10000 + ((unit - 0xD800) << 10) + (text[i + 1] - 0xDC00),
-                                             append);
+            append = utf8::unchecked::append(
+                0x10000 + ((unit - 0xD800) << 10) + (text[i + 1] - 0xDC00), append);
             ++i;
         } else {
             append = utf8::unchecked::append(IsLead(unit) || IsTrail(unit) ? kReplacement : unit,

@@ -97,8 +97,9 @@ int32_t FixedSize(const Type& type) {
 std::string LoadExpression(const Type& type, int32_t offset) {
     const std::string load = "::Vorel::Wire::Load<" + PrimitiveName(type.primitive) + ">(run + " +
                              std::to_string(offset) + ")";
-    return type.kind == TypeKind::Enum ? "static_cast<" + Qualified(type.cppName) + ">(" + load + ")"
-                                       : load;
+    return type.kind == TypeKind::Enum
+               ? "static_cast<" + Qualified(type.cppName) + ">(" + load + ")"
+               : load;
 }
 
 // Reads the fields in order. A run of fixed-width fields is bounds-checked once and read

@@ -6,8 +6,8 @@
 #include "platform/services/services.hpp"
 #include "tests/net/free_port.hpp"
 #include "tests/net/loopback_server.hpp"
-#include "tests/support/temp_folder.hpp"
 #include "tests/serialization/packet_bytes.hpp"
+#include "tests/support/temp_folder.hpp"
 
 #include <gtest/gtest.h>
 
@@ -512,9 +512,9 @@ struct ErrorLines {
         }
     }};
     std::size_t Count(const std::string& part) const {
-        return static_cast<std::size_t>(std::count_if(lines.begin(), lines.end(), [&](const auto& l) {
-            return l.find(part) != std::string::npos;
-        }));
+        return static_cast<std::size_t>(
+            std::count_if(lines.begin(), lines.end(),
+                          [&](const auto& l) { return l.find(part) != std::string::npos; }));
     }
 };
 
@@ -586,9 +586,7 @@ TEST_F(PacketClientTest, AConnectThatDoesNotFinishIsCutAfterTheConnectTime) {
 
 TEST_F(PacketClientTest, APeerThatDoesNotReadFillsABoundedQueueThenIsCut) {
     std::promise<void> release;
-    LoopbackServer server([&](asio::ip::tcp::socket&) {
-        release.get_future().wait_for(30s);
-    });
+    LoopbackServer server([&](asio::ip::tcp::socket&) { release.get_future().wait_for(30s); });
     client->UseServer(server.Port());
     client->WriteQueueBytes = 64 * 1024;
     client->IdleSeconds = 1;

@@ -8,8 +8,8 @@
 #include "serialization/errors.hpp"
 #include "serialization/idlbase.hpp"
 #include "tests/serialization/idltest.hpp"
-#include "tests/support/log_capture.hpp"
 #include "tests/serialization/packet_bytes.hpp"
+#include "tests/support/log_capture.hpp"
 
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;

@@ -6,8 +6,8 @@
 #include "serialization/protocol_broker.hpp"
 #include "serialization/var_binary.hpp"
 #include "tests/serialization/idltest.hpp"
-#include "tests/support/log_capture.hpp"
 #include "tests/serialization/packet_bytes.hpp"
+#include "tests/support/log_capture.hpp"
 
 using ::testing::ElementsAre;
 using ::testing::ElementsAreArray;

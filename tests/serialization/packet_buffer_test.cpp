@@ -12,8 +12,8 @@
 #include "serialization/protocol_broker.hpp"
 #include "tests/serialization/compressed_packet.hpp"
 #include "tests/serialization/idltest.hpp"
-#include "tests/support/log_capture.hpp"
 #include "tests/serialization/packet_bytes.hpp"
+#include "tests/support/log_capture.hpp"
 
 using ::testing::ElementsAre;
 using Vorel::Packet;

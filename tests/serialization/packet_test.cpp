@@ -7,8 +7,8 @@
 
 #include "serialization/errors.hpp"
 #include "tests/serialization/compressed_packet.hpp"
-#include "tests/support/log_capture.hpp"
 #include "tests/serialization/packet_bytes.hpp"
+#include "tests/support/log_capture.hpp"
 
 using ::testing::ElementsAre;
 using ::testing::ElementsAreArray;

@@ -6,8 +6,8 @@
 #include <sstream>
 
 #include "serialization/idlbase.hpp"
-#include "tests/support/temp_folder.hpp"
 #include "tests/support/log_capture.hpp"
+#include "tests/support/temp_folder.hpp"
 #include "tests/tables/rows.hpp"
 
 namespace TBL {

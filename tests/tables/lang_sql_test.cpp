@@ -2,8 +2,8 @@
 
 #include "tables/drive_unit_tables.hpp"
 #include "tables/utils.hpp"
-#include "tests/support/temp_folder.hpp"
 #include "tests/support/log_capture.hpp"
+#include "tests/support/temp_folder.hpp"
 
 namespace TBL {
 namespace {

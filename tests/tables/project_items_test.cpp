@@ -2,8 +2,8 @@
 #include <sqlite3.h>
 
 #include "tables/utils.hpp"
-#include "tests/support/temp_folder.hpp"
 #include "tests/support/log_capture.hpp"
+#include "tests/support/temp_folder.hpp"
 
 namespace TBL {
 namespace {

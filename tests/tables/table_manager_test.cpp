@@ -6,8 +6,8 @@
 
 #include "platform/services/services.hpp"
 #include "tables/system_language.hpp"
-#include "tests/support/temp_folder.hpp"
 #include "tests/support/log_capture.hpp"
+#include "tests/support/temp_folder.hpp"
 #include "tests/tables/rows.hpp"
 #include "tests/tables/table_resource_test.hpp"
 

@@ -151,7 +151,8 @@ TEST(WorkbookLimits, EachBreachNamesTheSheetRowAndColumn) {
              Case{"copies of a long shared string", manyCopies,
                   "sheet \"Copies\" row 17 column A: the workbook's cells hold more than 16 MiB"},
              Case{"a column beyond XFD",
-                  Testing::OneSheetParts("S", Sheet("<row r=\"3\"><c r=\"XFE3\"><v>1</v></c></row>")),
+                  Testing::OneSheetParts("S",
+                                         Sheet("<row r=\"3\"><c r=\"XFE3\"><v>1</v></c></row>")),
                   "sheet \"S\" row 3 column A: cell reference \"XFE3\" is not valid"},
              Case{"a row beyond the last",
                   Testing::OneSheetParts("S", Sheet("<row r=\"1048577\"/>")),
@@ -171,8 +172,9 @@ TEST(WorkbookLimits, TheCellLimitCountsAllSheetsOfACsvFolder) {
     dir.Write("wb/A.csv", half);
     dir.Write("wb/B.csv", half);
 
-    EXPECT_NE(Outcome([&] { ReadCsvFolder(dir / "wb"); }).find("B.csv: sheet \"B\" row 225 column A"),
-              std::string::npos)
+    EXPECT_NE(
+        Outcome([&] { ReadCsvFolder(dir / "wb"); }).find("B.csv: sheet \"B\" row 225 column A"),
+        std::string::npos)
         << Outcome([&] { ReadCsvFolder(dir / "wb"); });
 }
 

@@ -10,9 +10,8 @@ XlsxParts OneSheetParts(const std::string& sheetName, const std::string& sheetXm
     const std::string relationships =
         "http://schemas.openxmlformats.org/officeDocument/2006/relationships";
     return {
-        {"_rels/.rels",
-         "<Relationships><Relationship Id=\"rId1\" Type=\"" + relationships +
-             "/officeDocument\" Target=\"xl/workbook.xml\"/></Relationships>"},
+        {"_rels/.rels", "<Relationships><Relationship Id=\"rId1\" Type=\"" + relationships +
+                            "/officeDocument\" Target=\"xl/workbook.xml\"/></Relationships>"},
         {"xl/workbook.xml", "<workbook xmlns:r=\"" + relationships + "\"><sheets><sheet name=\"" +
                                 sheetName + "\" sheetId=\"1\" r:id=\"rId1\"/></sheets></workbook>"},
         {"xl/_rels/workbook.xml.rels",

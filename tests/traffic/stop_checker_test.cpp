@@ -6,8 +6,8 @@
 #include "platform/physics/collider.hpp"
 #include "platform/render/animator.hpp"
 #include "tests/traffic/traffic_fixtures.hpp"
-#include "traffic/stop_checker.hpp"
 #include "traffic/road_kit/test_station.hpp"
+#include "traffic/stop_checker.hpp"
 
 namespace TrafficSimulation {
 namespace {

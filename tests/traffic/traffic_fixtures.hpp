@@ -7,8 +7,8 @@
 #include "platform/physics/physics_layers.hpp"
 #include "platform/physics/rigid_body.hpp"
 #include "traffic/car_ai.hpp"
-#include "traffic/segment.hpp"
 #include "traffic/road_kit/car_template.hpp"
+#include "traffic/segment.hpp"
 #include "traffic/vehicle_tag.hpp"
 
 namespace TrafficSimulation::Testing {

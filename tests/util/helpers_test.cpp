@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "platform/core/scene.hpp"
+#include "platform/log/log.hpp"
 #include "platform/services/application.hpp"
 #include "platform/services/headless_analytics.hpp"
-#include "platform/log/log.hpp"
 #include "platform/services/services.hpp"
 #include "tests/support/log_capture.hpp"
 #include "tests/support/temp_folder.hpp"

@@ -26,9 +26,9 @@ MinuteBands MinuteOf(const std::vector<RunRecord>& runs, std::size_t row) {
     MinuteBands bands;
     bands.minute = static_cast<int>(runs.front().minutes.At(row, "minute"));
     bands.coins = BandOf(Across(runs, row, {"coins"}));
-    bands.income = BandOf(Across(runs, row,
-                                 {"earned_cars", "earned_free_coins", "earned_bonus_boxes",
-                                  "earned_delivery_boxes"}));
+    bands.income = BandOf(Across(
+        runs, row,
+        {"earned_cars", "earned_free_coins", "earned_bonus_boxes", "earned_delivery_boxes"}));
     bands.stationsOpen = BandOf(Across(runs, row, {"stations_open"}));
     bands.cars = BandOf(Across(runs, row, {"earned_cars"}));
     bands.freeCoins = BandOf(Across(runs, row, {"earned_free_coins"}));

@@ -74,10 +74,10 @@ int main(int argc, char** argv) {
         command->add_option("--jobs", request.jobs, "worker processes (default: the cores)")
             ->check(CLI::Range(1, 256));
         command->add_option("-o,--output", request.out, "output folder")->required();
-        command->add_option("--worker", request.worker, "the game executable to run")
-            ->group("");
-        command->add_option("--stall-seconds", request.stallSeconds,
-                            "stop a worker whose record has not grown for this long")
+        command->add_option("--worker", request.worker, "the game executable to run")->group("");
+        command
+            ->add_option("--stall-seconds", request.stallSeconds,
+                         "stop a worker whose record has not grown for this long")
             ->group("");
     };
     CLI::App* run = app.add_subcommand("run", "Play a workbook for every seed and profile");

@@ -78,8 +78,8 @@ std::string BandPlot(const std::vector<LabResults>& sets, const std::string& fil
             const std::string data = "'" + DataFile(set, profile.profile) + "'";
             gp << separator << data << " using ($1/60):" << column + 1 << ":" << column + 2
                << " with filledcurves fs transparent solid 0.15 noborder lc rgb '"
-               << ProfileColour(profile.profile) << "' notitle, " << data << " using ($1/60):"
-               << column << " with lines lw 2 dt " << set + 1 << " lc rgb '"
+               << ProfileColour(profile.profile) << "' notitle, " << data
+               << " using ($1/60):" << column << " with lines lw 2 dt " << set + 1 << " lc rgb '"
                << ProfileColour(profile.profile) << "' title '" << profile.profile
                << SetLabel(sets, set) << "'";
             separator = ", ";
@@ -108,8 +108,8 @@ std::string SourcesPlot(const std::vector<LabResults>& sets) {
             const std::array<const char*, 3> colours = {"#1f5fbf", "#c0392b", "#8e44ad"};
             for (std::size_t i = 0; i < sources.size(); ++i) {
                 gp << separator << data << " using ($1/60):" << sources[i].first
-                   << " with lines lw 2 dt " << set + 1 << " lc rgb '" << colours[i]
-                   << "' title '" << sources[i].second << SetLabel(sets, set) << "'";
+                   << " with lines lw 2 dt " << set + 1 << " lc rgb '" << colours[i] << "' title '"
+                   << sources[i].second << SetLabel(sets, set) << "'";
                 separator = ", ";
             }
         }
@@ -192,8 +192,8 @@ std::string PlotScript(const std::vector<LabResults>& sets, const fs::path& out)
                    "stations open", 8)
        << "set yrange [0:105]\n"
        << BandPlot(sets, "shortened_share.png",
-                   "Share of level-ups so far that shortened a processing time",
-                   "% of level-ups", 14)
+                   "Share of level-ups so far that shortened a processing time", "% of level-ups",
+                   14)
        << "set yrange [*:*]\n";
     gp << SourcesPlot(sets);
     gp << OpeningPlot(sets, out);
@@ -253,8 +253,7 @@ std::vector<std::vector<std::string>> MilestoneRows(const std::vector<LabResults
         if (sets.size() == 1) {
             header.push_back(profile.profile + " (" + std::to_string(profile.seeds) + " seeds)");
         } else {
-            header.insert(header.end(),
-                          {profile.profile + " A", profile.profile + " B", "B - A"});
+            header.insert(header.end(), {profile.profile + " A", profile.profile + " B", "B - A"});
         }
     }
     rows.push_back(header);

@@ -11,7 +11,7 @@ namespace Tycoon::Lab {
 
 // The plots of every report, as PNG files beside report.html.
 inline constexpr std::array<const char*, 6> kPlotFiles = {
-    "coins.png",          "income.png",         "stations_open.png",
+    "coins.png",           "income.png",         "stations_open.png",
     "station_opening.png", "income_sources.png", "shortened_share.png"};
 
 // Writes OUT/report.html (one file, the plots inside it) and the plots as PNG files into

@@ -124,8 +124,8 @@ std::vector<TargetCheck> CheckTargets(const LabResults& results) {
                           " level-ups (" + Percent(levelUps ? 1.0 * shortened / levelUps : 1.0) +
                           ")",
                       shortened == levelUps});
-    MilestoneTarget(results, checks, "active", "first purchase", "first purchase within 30 s of start",
-                    0.0, 30.0);
+    MilestoneTarget(results, checks, "active", "first purchase",
+                    "first purchase within 30 s of start", 0.0, 30.0);
     if (const ProfileSummary* active = FindProfile(results, "active")) {
         const double wait = active->longestWaitFirstHour.median;
         checks.push_back({"active: never more than 3 min to the next purchase in the first hour",
@@ -142,17 +142,17 @@ std::vector<TargetCheck> CheckTargets(const LabResults& results) {
         for (const double ratio : profile.carsOverFreeCoins) {
             lowest = std::min(lowest, ratio);
         }
-        checks.push_back({profile.profile + ": cars earn more than free coins after 20 min",
-                          profile.carsOverFreeCoins.empty()
-                              ? std::string("run too short")
-                              : "cars / free coins at least " + Ratio(lowest) +
-                                    " (median, per 10 min)",
-                          !profile.carsOverFreeCoins.empty() && lowest > 1.0});
+        checks.push_back(
+            {profile.profile + ": cars earn more than free coins after 20 min",
+             profile.carsOverFreeCoins.empty()
+                 ? std::string("run too short")
+                 : "cars / free coins at least " + Ratio(lowest) + " (median, per 10 min)",
+             !profile.carsOverFreeCoins.empty() && lowest > 1.0});
     }
     MilestoneTarget(results, checks, "active", "first best-price find",
                     "first best-price find within 30 min", 0.0, 1800.0);
-    MilestoneTarget(results, checks, "active", "every office look",
-                    "every office look within 4 h", 0.0, 4 * 3600.0);
+    MilestoneTarget(results, checks, "active", "every office look", "every office look within 4 h",
+                    0.0, 4 * 3600.0);
     return checks;
 }
 

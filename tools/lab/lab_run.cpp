@@ -36,8 +36,9 @@ nlohmann::json RunEntry(const RunOutcome& outcome, const fs::path& out, double g
             ReadRunRecord(outcome.spec.folder, outcome.spec.profile, outcome.spec.seed);
         nlohmann::json milestones = nlohmann::json::object();
         for (const Milestone& milestone : MilestonesOf(record)) {
-            milestones[milestone.name] =
-                milestone.seconds == kNever ? nlohmann::json(nullptr) : nlohmann::json(milestone.seconds);
+            milestones[milestone.name] = milestone.seconds == kNever
+                                             ? nlohmann::json(nullptr)
+                                             : nlohmann::json(milestone.seconds);
         }
         entry["milestones"] = milestones;
         std::ofstream(outcome.spec.folder / kSummaryFile) << entry.dump(2) << "\n";
@@ -69,13 +70,14 @@ int RunLab(const RunRequest& request, std::ostream& out, std::ostream& progress,
     const double gameSeconds = request.hours * 3600.0;
     PoolSettings settings{request.worker, request.out / "assets", gameSeconds, request.jobs,
                           request.stallSeconds};
-    progress << "tycoon-lab: " << specs.size() << " runs of " << request.hours
-             << " game hours on " << request.jobs << " workers\n";
+    progress << "tycoon-lab: " << specs.size() << " runs of " << request.hours << " game hours on "
+             << request.jobs << " workers\n";
     ProgressPrinter printer(progress, terminal);
     const auto start = std::chrono::steady_clock::now();
     const std::vector<RunOutcome> outcomes = RunWorkers(specs, settings, std::ref(printer));
     printer.Finish();
-    const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const double wall =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 
     nlohmann::json summary = {{"workbook", fs::absolute(request.workbook).string()},
                               {"hours", request.hours},

@@ -16,7 +16,7 @@ public:
 // a link to the same entry of `shippedAssets`, so the game loads its usual pictures and
 // sounds with the lab's tables. Throws WorkbookRefused when the check fails or the
 // workbook cannot be read.
-void PrepareAssets(const std::filesystem::path& workbook, const std::filesystem::path& shippedAssets,
-                   const std::filesystem::path& assets);
+void PrepareAssets(const std::filesystem::path& workbook,
+                   const std::filesystem::path& shippedAssets, const std::filesystem::path& assets);
 
 }  // namespace Tycoon::Lab

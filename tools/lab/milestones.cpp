@@ -44,8 +44,7 @@ double AllLooks(const RunRecord& run) {
 }
 
 bool OpenAtStart(const RunRecord& run, int station) {
-    return !run.minutes.rows.empty() &&
-           run.minutes.At(0, "level_" + std::to_string(station)) > 0;
+    return !run.minutes.rows.empty() && run.minutes.At(0, "level_" + std::to_string(station)) > 0;
 }
 
 }  // namespace

@@ -22,9 +22,9 @@ std::string Duration(double seconds) {
 }  // namespace
 
 std::string ProgressText(const PoolProgress& progress, int width) {
-    const double share =
-        progress.gameSeconds > 0.0 ? std::min(1.0, progress.gameSecondsDone / progress.gameSeconds)
-                                   : 0.0;
+    const double share = progress.gameSeconds > 0.0
+                             ? std::min(1.0, progress.gameSecondsDone / progress.gameSeconds)
+                             : 0.0;
     const int filled = static_cast<int>(share * width);
     std::string text = "[" + std::string(static_cast<std::size_t>(filled), '#') +
                        std::string(static_cast<std::size_t>(width - filled), '.') + "] ";
@@ -43,9 +43,10 @@ void ProgressPrinter::operator()(const PoolProgress& progress) {
         out_ << "\r" << ProgressText(progress, 30) << "\033[K" << std::flush;
         return;
     }
-    const int tenths = progress.gameSeconds > 0.0
-                           ? static_cast<int>(10.0 * progress.gameSecondsDone / progress.gameSeconds)
-                           : 0;
+    const int tenths =
+        progress.gameSeconds > 0.0
+            ? static_cast<int>(10.0 * progress.gameSecondsDone / progress.gameSeconds)
+            : 0;
     if (progress.runsDone != runsShown_ || tenths != tenthsShown_) {
         runsShown_ = progress.runsDone;
         tenthsShown_ = tenths;

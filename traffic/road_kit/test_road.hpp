@@ -8,10 +8,10 @@
 #include "platform/physics/collider.hpp"
 #include "traffic/intersection.hpp"
 #include "traffic/red_light_status.hpp"
-#include "traffic/stop_checker.hpp"
 #include "traffic/road_kit/car_spawner.hpp"
 #include "traffic/road_kit/car_template.hpp"
 #include "traffic/road_kit/test_station.hpp"
+#include "traffic/stop_checker.hpp"
 #include "traffic/traffic_system.hpp"
 
 namespace TrafficSimulation {

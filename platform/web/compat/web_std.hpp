@@ -28,9 +28,8 @@ using std::experimental::suspend_always;
 using std::experimental::suspend_never;
 
 template <class To, class From>
-    requires(sizeof(To) == sizeof(From) && is_trivially_copyable_v<To> &&
-             is_trivially_copyable_v<From>)
-constexpr To bit_cast(const From& from) noexcept {
+requires(sizeof(To) == sizeof(From) && is_trivially_copyable_v<To> &&
+         is_trivially_copyable_v<From>) constexpr To bit_cast(const From& from) noexcept {
     return __builtin_bit_cast(To, from);
 }
 
@@ -76,7 +75,8 @@ inline string Scientific(const string& digits, int exponent) {
         text.append(digits, 1, string::npos);
     }
     char tail[8];
-    snprintf(tail, sizeof tail, "e%c%02d", exponent < 0 ? '-' : '+', exponent < 0 ? -exponent : exponent);
+    snprintf(tail, sizeof tail, "e%c%02d", exponent < 0 ? '-' : '+',
+             exponent < 0 ? -exponent : exponent);
     return text + tail;
 }
 
@@ -120,8 +120,9 @@ template <class F>
 from_chars_result FromChars(const char* first, const char* last, F& value) {
     const char* start = first != last && *first == '-' ? first + 1 : first;
     // Like the standard's: no leading space or '+', and no hexadecimal prefix.
-    if (start == last || !(isdigit(static_cast<unsigned char>(*start)) || *start == '.' ||
-                           *start == 'i' || *start == 'I' || *start == 'n' || *start == 'N') ||
+    if (start == last ||
+        !(isdigit(static_cast<unsigned char>(*start)) || *start == '.' || *start == 'i' ||
+          *start == 'I' || *start == 'n' || *start == 'N') ||
         (last - start > 1 && start[0] == '0' && (start[1] == 'x' || start[1] == 'X'))) {
         return {first, errc::invalid_argument};
     }

@@ -29,8 +29,8 @@ struct Part {
 void CollectParts(const SceneObject& object, const std::string& path, std::vector<Part>& parts) {
     const std::string here = path + "/" + object.Name();
     parts.push_back({&object, here, object.Slot().use_count()});
-    parts.push_back({&object.GetTransform(), here + " (transform)",
-                     object.GetTransform().Slot().use_count()});
+    parts.push_back(
+        {&object.GetTransform(), here + " (transform)", object.GetTransform().Slot().use_count()});
     for (const auto& component : object.Components()) {
         parts.push_back(
             {component.get(), here + " " + component->TypeName(), component->Slot().use_count()});

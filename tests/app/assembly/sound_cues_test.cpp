@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "app/autoplay/world_tap.hpp"
 #include "app/assembly/game_world.hpp"
+#include "app/autoplay/world_tap.hpp"
 #include "game/bonus/bonus_manager.hpp"
 #include "game/bonus/drone_system.hpp"
 #include "game/economy/save_access.hpp"

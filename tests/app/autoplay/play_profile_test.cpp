@@ -16,13 +16,13 @@ TEST(PlayProfileTest, EachProfileIsAtTheGameOnItsOwnSchedule) {
         bool playing;
     };
     const Case cases[] = {
-        {PlayProfile::Active, 0.0, true},      {PlayProfile::Active, 5000.0, true},
-        {PlayProfile::Casual, 0.0, true},      {PlayProfile::Casual, 59.9, true},
-        {PlayProfile::Casual, 60.0, false},    {PlayProfile::Casual, 599.9, false},
-        {PlayProfile::Casual, 600.0, true},    {PlayProfile::Casual, 7230.0, true},
-        {PlayProfile::Idle, 30.0, true},       {PlayProfile::Idle, 60.0, false},
-        {PlayProfile::Idle, 600.0, false},     {PlayProfile::Idle, 3600.0, true},
-        {PlayProfile::Idle, 3661.0, false},    {PlayProfile::Idle, 11 * 3600.0 + 59, true},
+        {PlayProfile::Active, 0.0, true},   {PlayProfile::Active, 5000.0, true},
+        {PlayProfile::Casual, 0.0, true},   {PlayProfile::Casual, 59.9, true},
+        {PlayProfile::Casual, 60.0, false}, {PlayProfile::Casual, 599.9, false},
+        {PlayProfile::Casual, 600.0, true}, {PlayProfile::Casual, 7230.0, true},
+        {PlayProfile::Idle, 30.0, true},    {PlayProfile::Idle, 60.0, false},
+        {PlayProfile::Idle, 600.0, false},  {PlayProfile::Idle, 3600.0, true},
+        {PlayProfile::Idle, 3661.0, false}, {PlayProfile::Idle, 11 * 3600.0 + 59, true},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(AutoPlay::Playing(c.profile, c.seconds), c.playing)
@@ -34,7 +34,8 @@ TEST(PlayProfileTest, EachProfileIsAtTheGameOnItsOwnSchedule) {
 }
 
 TEST(PlayProfileTest, NamesReadBackAndOthersAreRefused) {
-    for (const PlayProfile profile : {PlayProfile::Active, PlayProfile::Casual, PlayProfile::Idle}) {
+    for (const PlayProfile profile :
+         {PlayProfile::Active, PlayProfile::Casual, PlayProfile::Idle}) {
         EXPECT_EQ(AutoPlay::ParsePlayProfile(AutoPlay::PlayProfileName(profile)), profile);
     }
     EXPECT_FALSE(AutoPlay::ParsePlayProfile("busy"));

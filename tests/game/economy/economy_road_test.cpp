@@ -9,8 +9,8 @@
 #include "platform/physics/collider.hpp"
 #include "tests/game/economy/hub_test.hpp"
 #include "traffic/car_ai.hpp"
-#include "traffic/segment.hpp"
 #include "traffic/road_kit/test_road.hpp"
+#include "traffic/segment.hpp"
 
 namespace Tycoon::Testing {
 namespace {

@@ -92,8 +92,8 @@ TEST_F(RayTargetsTest, RaysAgainstTheGatheredTargetsMatchTheWorldsRaycast) {
         EXPECT_EQ(found.object, expected.object) << "ray " << i;
         EXPECT_NEAR(Vector3::Dot(found.point - expected.point, found.normal), 0, 1e-2f)
             << "ray " << i;
-        EXPECT_NEAR((origin + direction.Normalized() * found.distance - found.point).Magnitude(),
-                    0, 1e-4f)
+        EXPECT_NEAR((origin + direction.Normalized() * found.distance - found.point).Magnitude(), 0,
+                    1e-4f)
             << "ray " << i;
     }
     EXPECT_GT(hits, 150);
@@ -112,7 +112,8 @@ TEST_F(RayTargetsTest, WheelRaysHitTheGatheredGroundAndRememberTheirResults) {
     PhysicsSystem& physics = PhysicsSystem::Of(scene);
     MaskedVehicleRaycaster wheelRays(PhysicsLayers::MaskOf(layer));
     wheelRays.CoverWheel(4);
-    wheelRays.NewStep(physics.RayTargetsNear({0, -1, -5}, wheelRays.Reach(), wheelRays.GroundMask()));
+    wheelRays.NewStep(
+        physics.RayTargetsNear({0, -1, -5}, wheelRays.Reach(), wheelRays.GroundMask()));
     btVehicleRaycaster::btVehicleRaycasterResult result;
     // Straight down onto the lift's top at y = -2.75.
     void* hit = wheelRays.castRay({0, -1, -5}, {0, -5, -5}, result);

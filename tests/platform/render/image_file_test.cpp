@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/render/texture.hpp"
 #include "platform/log/log.hpp"
+#include "platform/render/texture.hpp"
 #include "tests/support/temp_folder.hpp"
 
 namespace {

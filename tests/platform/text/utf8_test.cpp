@@ -25,7 +25,10 @@ const Case kCases[] = {
     {"truncated at the end", "a\xC3", U"a\uFFFD"},
     {"truncated before a letter", "\xE2\x82!", U"\uFFFD!"},
     {"a stray continuation byte", "\x80x", U"\uFFFDx"},
-    {"an invalid lead byte", "\xFF" "b", U"\uFFFDb"},
+    {"an invalid lead byte",
+     "\xFF"
+     "b",
+     U"\uFFFDb"},
 };
 
 TEST(Utf8, DecodesTheTableOfCases) {
@@ -43,7 +46,9 @@ TEST(Utf8, ConvertsToUtf16AndBackLikeTheDecoder) {
 }
 
 TEST(Utf8, UnpairedSurrogatesInUtf16BecomeReplacementCharacters) {
-    EXPECT_EQ(Engine::Utf16ToUtf8(std::u16string{u'a', 0xD83D, u'b'}), "a\xEF\xBF\xBD" "b");
+    EXPECT_EQ(Engine::Utf16ToUtf8(std::u16string{u'a', 0xD83D, u'b'}),
+              "a\xEF\xBF\xBD"
+              "b");
     EXPECT_EQ(Engine::Utf16ToUtf8(std::u16string{0xDE00}), "\xEF\xBF\xBD");
 }
 

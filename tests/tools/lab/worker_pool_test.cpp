@@ -40,7 +40,8 @@ TEST_F(WorkerPoolTest, AWorkerThatCrashesFailsOrHangsIsReportedAndTheOthersFinis
     const Status expected[] = {Status::Done, Status::Crashed, Status::Failed, Status::Hung,
                                Status::Done};
     for (std::size_t i = 0; i < outcomes.size(); ++i) {
-        EXPECT_EQ(outcomes[i].status, expected[i]) << "seed " << i + 1 << ": " << outcomes[i].detail;
+        EXPECT_EQ(outcomes[i].status, expected[i])
+            << "seed " << i + 1 << ": " << outcomes[i].detail;
         EXPECT_EQ(outcomes[i].spec.seed, static_cast<int>(i) + 1);
     }
     EXPECT_NE(outcomes[1].detail.find("signal 11"), std::string::npos) << outcomes[1].detail;
@@ -51,9 +52,11 @@ TEST_F(WorkerPoolTest, AWorkerThatCrashesFailsOrHangsIsReportedAndTheOthersFinis
     // The game is played headless by the scripted player, on the lab's assets.
     EXPECT_EQ(Read(folder / "run1" / "args"),
               "--headless\n--autoplay\n--profile\ncasual\n--seed\n1\n--seconds\n120.000000\n"
-              "--data-dir\n" + (folder / "run1" / "data").string() + "\n--record\n" +
+              "--data-dir\n" +
+                  (folder / "run1" / "data").string() + "\n--record\n" +
                   (folder / "run1").string() + "\n");
-    EXPECT_EQ(Read(folder / "run5" / "worker.log"), "assets " + (folder / "assets").string() + "\n");
+    EXPECT_EQ(Read(folder / "run5" / "worker.log"),
+              "assets " + (folder / "assets").string() + "\n");
 }
 
 }  // namespace
