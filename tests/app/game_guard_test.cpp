@@ -7,13 +7,12 @@
 #include <unistd.h>
 
 #include <csignal>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <string>
 #include <thread>
 
+#include "tests/support/run_command.hpp"
 #include "tests/support/temp_folder.hpp"
 
 extern char** environ;
@@ -22,49 +21,32 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct Result {
-    int status = -1;
-    std::string output;
-};
+using Engine::Testing::CommandResult;
+using Engine::Testing::ReadFile;
 
-Result RunCommand(const std::string& command) {
-    Result result;
-    FILE* pipe = popen((command + " 2>&1").c_str(), "r");
-    if (pipe == nullptr) {
-        ADD_FAILURE() << "cannot start " << command;
-        return result;
-    }
-    char buffer[512];
-    while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) {
-        result.output += buffer;
-    }
-    const int status = pclose(pipe);
-    result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return result;
-}
-
-std::string ReadFile(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
+// Runs `command` with its diagnostics folded into its output.
+CommandResult RunWithDiagnostics(const std::string& command) {
+    return Engine::Testing::RunCommand(command + " 2>&1");
 }
 
 std::string Quoted(const fs::path& path) {
     return "'" + path.string() + "'";
 }
 
-Result Game(const fs::path& data, const std::string& arguments) {
-    return RunCommand(Quoted(TYCOON_EXECUTABLE) + " --headless --seed 3 --data-dir " +
-                      Quoted(data) + " " + arguments);
+CommandResult Game(const fs::path& data, const std::string& arguments) {
+    return RunWithDiagnostics(Quoted(TYCOON_EXECUTABLE) + " --headless --seed 3 --data-dir " +
+                              Quoted(data) + " " + arguments);
 }
 
-Result SaveTool(const fs::path& data, const std::string& arguments) {
-    return RunCommand(Quoted(TYCOON_SAVE_TOOL) + " --data-dir " + Quoted(data) + " " + arguments);
+CommandResult SaveTool(const fs::path& data, const std::string& arguments) {
+    return RunWithDiagnostics(Quoted(TYCOON_SAVE_TOOL) + " --data-dir " + Quoted(data) + " " +
+                              arguments);
 }
 
 void Import(const fs::path& data, const std::string& record) {
     const fs::path file = data.parent_path() / "record.json";
     std::ofstream(file) << record;
-    const Result imported = SaveTool(data, "import " + Quoted(file));
+    const CommandResult imported = SaveTool(data, "import " + Quoted(file));
     ASSERT_EQ(imported.status, 0) << imported.output;
 }
 
@@ -120,22 +102,22 @@ TEST(GameGuard, ASecondGameOnTheDataFolderRefusesAndAKilledOneLeavesNoLock) {
     const std::string holder =
         "another game is running with this data folder (pid " + std::to_string(first.Pid()) + ")";
 
-    const Result second = Game(data, "--seconds 1");
+    const CommandResult second = Game(data, "--seconds 1");
     EXPECT_EQ(second.status, 2) << second.output;
     EXPECT_NE(second.output.find(holder), std::string::npos) << second.output;
     for (const std::string& command :
          {"import " + Quoted(dir / "record.json"), std::string("reset")}) {
         SCOPED_TRACE(command);
-        const Result refused = SaveTool(data, command);
+        const CommandResult refused = SaveTool(data, command);
         EXPECT_EQ(refused.status, 1) << refused.output;
         EXPECT_NE(refused.output.find(holder), std::string::npos) << refused.output;
     }
-    const Result shown = SaveTool(data, "show");
+    const CommandResult shown = SaveTool(data, "show");
     EXPECT_EQ(shown.status, 0) << shown.output;
     EXPECT_NE(shown.output.find("\"Value\": 77"), std::string::npos) << shown.output;
 
     first.Kill();
-    const Result after = Game(data, "--seconds 1");
+    const CommandResult after = Game(data, "--seconds 1");
     EXPECT_EQ(after.status, 0) << after.output;
     EXPECT_EQ(SaveTool(data, "reset").status, 0);
 }
@@ -173,9 +155,9 @@ TEST(GameGuard, ADamagedBalanceResourceStopsTheGameAndLeavesTheSaveUntouched) {
             fs::copy_file(fs::path(shipped) += ".sha256",
                           assets / "Table" / "DriveUnit.bytes.sha256");
         }
-        const Result run =
-            RunCommand("TYCOON_ASSETS_DIR=" + Quoted(assets) + " " + Quoted(TYCOON_EXECUTABLE) +
-                       " --headless --seconds 5 --data-dir " + Quoted(data));
+        const CommandResult run = RunWithDiagnostics(
+            "TYCOON_ASSETS_DIR=" + Quoted(assets) + " " + Quoted(TYCOON_EXECUTABLE) +
+            " --headless --seconds 5 --data-dir " + Quoted(data));
         EXPECT_EQ(run.status, 1) << run.output;
         EXPECT_NE(run.output.find((assets / "Table" / "DriveUnit.bytes").string()),
                   std::string::npos)
@@ -196,7 +178,7 @@ TEST(GameGuard, ATamperedRecordIsBroughtIntoRangeAndPlays) {
                  R"("AdCount":{"Value":-2147483648},"Step1":{"Value":2147483647},)"
                  R"("Step4":{"Value":2147483646},"Step1Up":{"Value":2147483647},)"
                  R"("BestPrice":{"Value":2147483647},"OfficeChange02":{"Value":-9}})");
-    const Result run = Game(data, "--autoplay --seconds 90");
+    const CommandResult run = Game(data, "--autoplay --seconds 90");
     EXPECT_EQ(run.status, 0) << run.output;
     for (const char* field : {"AdCount -2147483648", "Step1 2147483647", "Step4 2147483646",
                               "Step1Up 2147483647", "BestPrice 2147483647", "OfficeChange02 -9"}) {

@@ -2,9 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <string>
+
+#include "tests/support/run_command.hpp"
 
 namespace Tycoon::Testing {
 
@@ -18,18 +19,9 @@ inline std::string PlayHeadless(const std::filesystem::path& data, int seconds, 
                                 "' --headless --autoplay --seconds " + std::to_string(seconds) +
                                 " --seed " + std::to_string(seed) + " --data-dir '" +
                                 data.string() + "'" + (withDiagnostics ? " 2>&1" : " 2>/dev/null");
-    std::string output;
-    FILE* run = popen(command.c_str(), "r");
-    if (run == nullptr) {
-        ADD_FAILURE() << "cannot start " << command;
-        return output;
-    }
-    char buffer[512];
-    while (std::fgets(buffer, sizeof buffer, run) != nullptr) {
-        output += buffer;
-    }
-    EXPECT_EQ(pclose(run), 0) << output;
-    return output;
+    const auto run = Engine::Testing::RunCommand(command);
+    EXPECT_EQ(run.status, 0) << run.output;
+    return run.output;
 }
 
 }  // namespace Tycoon::Testing

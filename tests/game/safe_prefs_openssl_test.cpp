@@ -3,10 +3,10 @@
 
 #include <cstdio>
 #include <fstream>
-#include <memory>
 
 #include "game/safe_prefs.hpp"
 #include "tests/game/save_test_fixture.hpp"
+#include "tests/support/run_command.hpp"
 
 namespace Tycoon {
 namespace {
@@ -29,13 +29,7 @@ protected:
         std::ofstream(file, std::ios::binary) << input;
         std::string command = "openssl enc -aes-256-ecb -K " + KeyHex() + " -base64 -A" +
                               (decrypt ? " -d" : "") + " -in '" + file.string() + "' 2>&1";
-        std::unique_ptr<FILE, decltype(&pclose)> pipe(popen(command.c_str(), "r"), &pclose);
-        EXPECT_TRUE(pipe) << "cannot run openssl; scripts/setup installs it";
-        std::string output;
-        char buffer[256];
-        while (pipe && std::fgets(buffer, sizeof buffer, pipe.get()) != nullptr) {
-            output += buffer;
-        }
+        std::string output = Engine::Testing::RunCommand(command).output;
         if (!decrypt && !output.empty() && output.back() == '\n') {
             output.pop_back();
         }

@@ -1,19 +1,15 @@
 // tycoon-save, run as the player or support would run it.
-#include <sys/stat.h>
-#include <sys/wait.h>
-
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <cstdlib>
 #include <fstream>
-#include <iterator>
-#include <memory>
 
 #include "game/safe_prefs.hpp"
 #include "game/save_data_json.hpp"
 #include "tests/game/save_test_fixture.hpp"
 #include "tests/platform/services/scoped_tmpfs.hpp"
+#include "tests/support/run_command.hpp"
+#include "tests/support/temp_folder.hpp"
 
 namespace Tycoon {
 namespace {
@@ -24,24 +20,15 @@ struct Result {
     std::string err;
 };
 
-std::string ReadFile(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
+using Engine::Testing::ReadFile;
 
 class SaveToolTest : public Testing::SaveTest {
 protected:
     Result Run(const std::string& arguments) {
         std::string command = std::string(TYCOON_SAVE_TOOL) + " " + arguments + " --data-dir '" +
                               dir.Path().string() + "' 2>'" + (dir / "stderr").string() + "'";
-        std::unique_ptr<FILE, decltype(&pclose)> pipe(popen(command.c_str(), "r"), &pclose);
-        std::string out;
-        char buffer[512];
-        while (std::fgets(buffer, sizeof buffer, pipe.get()) != nullptr) {
-            out += buffer;
-        }
-        int status = pclose(pipe.release());
-        return {WEXITSTATUS(status), out, ReadFile(dir / "stderr")};
+        const auto run = Engine::Testing::RunCommand(command);
+        return {run.status, run.output, ReadFile(dir / "stderr")};
     }
 
     std::filesystem::path WriteFile(const std::string& name, const std::string& text) {
@@ -204,14 +191,9 @@ TEST_F(SaveToolTest, ShowReadsAStoreOnAReadOnlyDisk) {
     };
     ASSERT_EQ(std::system(tool("import '" + record.string() + "' >/dev/null").c_str()), 0);
     ASSERT_TRUE(disk.MakeReadOnly());
-    std::unique_ptr<FILE, decltype(&pclose)> shown(popen(tool("show 2>&1").c_str(), "r"), &pclose);
-    std::string out;
-    char buffer[512];
-    while (std::fgets(buffer, sizeof buffer, shown.get()) != nullptr) {
-        out += buffer;
-    }
-    EXPECT_EQ(pclose(shown.release()), 0) << out;
-    EXPECT_NE(out.find("\"Value\": 64"), std::string::npos) << out;
+    const auto shown = Engine::Testing::RunCommand(tool("show 2>&1"));
+    EXPECT_EQ(shown.status, 0) << shown.output;
+    EXPECT_NE(shown.output.find("\"Value\": 64"), std::string::npos) << shown.output;
 }
 
 }  // namespace

@@ -26,6 +26,9 @@ private:
     std::filesystem::path path_;
 };
 
+// The whole content of `file`, or an empty string when it cannot be read.
+std::string ReadFile(const std::filesystem::path& file);
+
 // Sets an environment variable (or unsets it, for a null value) for the lifetime of this
 // object, then restores it.
 class ScopedEnv {

@@ -63,7 +63,7 @@ TEST_F(LabRunTest, AShortRunRecordsEveryMinuteAndTheReportNamesEveryPlot) {
     EXPECT_NE(progress.str().find("active seed 2 crashed"), std::string::npos) << progress.str();
 
     const std::filesystem::path run = request.out / "runs" / "active-seed1";
-    std::istringstream minutes(Read(run / "minutes.csv"));
+    std::istringstream minutes(ReadFile(run / "minutes.csv"));
     std::string header;
     std::getline(minutes, header);
     EXPECT_EQ(header,
@@ -76,10 +76,10 @@ TEST_F(LabRunTest, AShortRunRecordsEveryMinuteAndTheReportNamesEveryPlot) {
         ++rows;
     }
     EXPECT_EQ(rows, 4);  // minutes 0 to 3
-    EXPECT_NE(Read(run / "events.csv").find(",start,"), std::string::npos);
-    EXPECT_NE(Read(run / "events.csv").find(",level_up,1,20,2,9,6"), std::string::npos);
+    EXPECT_NE(ReadFile(run / "events.csv").find(",start,"), std::string::npos);
+    EXPECT_NE(ReadFile(run / "events.csv").find(",level_up,1,20,2,9,6"), std::string::npos);
 
-    const nlohmann::json summary = nlohmann::json::parse(Read(request.out / kSummaryFile));
+    const nlohmann::json summary = nlohmann::json::parse(ReadFile(request.out / kSummaryFile));
     ASSERT_EQ(summary["missing"].size(), 1u);
     EXPECT_EQ(summary["missing"][0]["seed"], 2);
     EXPECT_EQ(summary["missing"][0]["status"], "crashed");
@@ -87,7 +87,7 @@ TEST_F(LabRunTest, AShortRunRecordsEveryMinuteAndTheReportNamesEveryPlot) {
     const std::vector<LabResults> sets{LoadResults(request.out)};
     EXPECT_EQ(sets.front().profiles.front().seeds, 2);
     WriteReport(sets, request.out);
-    const std::string html = Read(request.out / "report.html");
+    const std::string html = ReadFile(request.out / "report.html");
     for (const char* plot : kPlotFiles) {
         EXPECT_TRUE(std::filesystem::file_size(request.out / plot) > 0) << plot;
         EXPECT_NE(html.find(plot), std::string::npos) << plot;

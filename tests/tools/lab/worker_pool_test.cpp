@@ -50,12 +50,12 @@ TEST_F(WorkerPoolTest, AWorkerThatCrashesFailsOrHangsIsReportedAndTheOthersFinis
     EXPECT_EQ(last.runsDone, 5);
     EXPECT_GE(calls, 1);
     // The game is played headless by the scripted player, on the lab's assets.
-    EXPECT_EQ(Read(folder / "run1" / "args"),
+    EXPECT_EQ(ReadFile(folder / "run1" / "args"),
               "--headless\n--autoplay\n--profile\ncasual\n--seed\n1\n--seconds\n120.000000\n"
               "--data-dir\n" +
                   (folder / "run1" / "data").string() + "\n--record\n" +
                   (folder / "run1").string() + "\n");
-    EXPECT_EQ(Read(folder / "run5" / "worker.log"),
+    EXPECT_EQ(ReadFile(folder / "run5" / "worker.log"),
               "assets " + (folder / "assets").string() + "\n");
 }
 
