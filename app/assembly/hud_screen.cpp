@@ -133,8 +133,9 @@ void Start(SceneObject& canvas, const ScreenPictures& pictures, HudWidgets& hud)
 }  // namespace
 
 void BuildStartBlock(SceneObject& canvas, HudWidgets& hud) {
+    // The whole canvas: in landscape the world shows beside the station menu too. The menu,
+    // drawn later, stays clear and takes its taps.
     SceneObject& block = Ui::Fill(canvas, "Start block");
-    block.GetComponent<Engine::RectTransform>()->Stretch(0, Layout::kMenuHeight, 0, 0);
     block.AddComponent<Engine::Image>().color = Color(0.04f, 0.06f, 0.12f, 0.35f);
     hud.startBlock = &block;
 }

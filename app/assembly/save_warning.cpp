@@ -1,5 +1,6 @@
 #include "app/assembly/save_warning.hpp"
 
+#include "app/assembly/portrait_fit.hpp"
 #include "app/assembly/ui_kit.hpp"
 #include "game/save_manager.hpp"
 #include "platform/services/services.hpp"
@@ -42,6 +43,7 @@ void SaveWarning::Refresh() {
 
 SaveWarning& AddSaveWarning(Engine::Scene& scene) {
     Engine::SceneObject& canvas = Ui::Canvas(scene, "Save warning", 30);
+    canvas.AddComponent<PortraitFit>();
     Engine::Image& panel =
         Ui::Panel(canvas, "Banner", {{0.5f, 1}, {1000, 170}, {0, -240}, {0.5f, 1}},
                   Engine::Color::Hex(0xB3261E), 36);

@@ -162,7 +162,7 @@ void BuildWorldLooks(Engine::Scene& scene, SceneObject& parent, const RoadLayout
     SceneObject& world = Look::Group(scene, &parent, "World looks");
     const Vector3 middle = (road.boundsMin + road.boundsMax) * 0.5f;
     Look::Box(scene, world, "Grass", Color::Hex(0x86C96B), {middle.x, -0.1f, middle.z},
-              {400, 0.2f, 400});
+              {1200, 0.2f, 1200});
     Offices(scene, world, road);
     Roads(scene, world, road);
     Trees(scene, world, road);
