@@ -148,7 +148,8 @@ struct GameScreens {
 GameScreens BuildScreens(Engine::Scene& scene, const ScreenPictures& pictures,
                          const std::array<std::string, kStations>& stationNames);
 
-// The dim over the world above the station menu until play starts, across the whole canvas.
+// The dim over the world until play starts, across the whole canvas; the screens are drawn
+// over it.
 void BuildStartBlock(Engine::SceneObject& canvas, HudWidgets& hud);
 void BuildHud(Engine::SceneObject& canvas, const ScreenPictures& pictures, HudWidgets& hud);
 void BuildStationMenu(Engine::SceneObject& canvas, const ScreenPictures& pictures,
