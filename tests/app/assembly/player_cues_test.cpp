@@ -24,6 +24,7 @@
 #include "platform/render/camera.hpp"
 #include "platform/render/screen.hpp"
 #include "tables/table_manager.hpp"
+#include "tests/app/assembly/game_camera.hpp"
 #include "tests/game/save_test_fixture.hpp"
 
 namespace Tycoon::Testing {
@@ -47,13 +48,7 @@ protected:
     void Build() {
         scene.Random().Seed(3);
         scene.Time().SetFixedStep(kStep);
-        auto& cameraObject = scene.CreateObject("Main Camera");
-        cameraObject.SetTag("MainCamera");
-        const Engine::Quaternion look = Engine::Quaternion::Euler(55.0f, 0.0f, 0.0f);
-        cameraObject.GetTransform().SetPositionAndRotation(
-            Engine::Vector3{-22.0f, 0.0f, 62.0f} - look * Engine::Vector3::Forward() * 92.0f, look);
-        auto& camera = cameraObject.AddComponent<Engine::Camera>();
-        world = Scene::BuildGame(scene, camera);
+        world = Scene::BuildGame(scene, AddGameCamera(scene));
         scene.Start();
         scene.RunFrame();
     }

@@ -16,11 +16,10 @@
 #include "game/economy/save_access.hpp"
 #include "game/economy/step_title_slot.hpp"
 #include "game/economy/ui_manager.hpp"
-#include "platform/core/quaternion.hpp"
-#include "platform/render/camera.hpp"
 #include "platform/services/headless_sound_player.hpp"
 #include "platform/ui/button.hpp"
 #include "tables/table_manager.hpp"
+#include "tests/app/assembly/game_camera.hpp"
 #include "tests/game/save_test_fixture.hpp"
 
 namespace Tycoon::Testing {
@@ -41,14 +40,7 @@ protected:
         Engine::Services::Install(std::move(sound));
         scene.Random().Seed(5);
         scene.Time().SetFixedStep(kStep);
-        auto& cameraObject = scene.CreateObject("Main Camera");
-        cameraObject.SetTag("MainCamera");
-        const Engine::Quaternion look = Engine::Quaternion::Euler(55.0f, 0.0f, 0.0f);
-        cameraObject.GetTransform().SetPositionAndRotation(
-            Engine::Vector3{-22.0f, 0.0f, 62.0f} - look * Engine::Vector3::Forward() * 92.0f, look);
-        auto& camera = cameraObject.AddComponent<Engine::Camera>();
-        camera.fieldOfView = 60.0f;
-        world = Scene::BuildGame(scene, camera);
+        world = Scene::BuildGame(scene, AddGameCamera(scene));
         scene.Start();
         scene.RunFrame();
         LiveRecord()->Coin.SetValue(1'000'000);
