@@ -2,17 +2,9 @@
 
 #include <openssl/evp.h>
 
-#include <algorithm>
+#include "game/base64_strict.hpp"
 
 namespace Tycoon {
-namespace {
-
-bool InAlphabet(char c) {
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '+' ||
-           c == '/';
-}
-
-}  // namespace
 
 std::string EncodeBase64(const std::vector<std::uint8_t>& bytes) {
     std::string text(4 * ((bytes.size() + 2) / 3), '\0');
@@ -23,14 +15,8 @@ std::string EncodeBase64(const std::vector<std::uint8_t>& bytes) {
 }
 
 std::optional<std::vector<std::uint8_t>> DecodeBase64(std::string_view text) {
-    if (text.size() % 4 != 0) {
-        return std::nullopt;
-    }
-    size_t padding = 0;
-    while (padding < 2 && padding < text.size() && text[text.size() - 1 - padding] == '=') {
-        ++padding;
-    }
-    if (!std::all_of(text.begin(), text.end() - static_cast<std::ptrdiff_t>(padding), InAlphabet)) {
+    const auto padding = StrictBase64Padding(text);
+    if (!padding) {
         return std::nullopt;
     }
     std::vector<std::uint8_t> bytes(text.size() / 4 * 3);
@@ -39,7 +25,7 @@ std::optional<std::vector<std::uint8_t>> DecodeBase64(std::string_view text) {
     if (decoded < 0) {
         return std::nullopt;
     }
-    bytes.resize(static_cast<size_t>(decoded) - padding);
+    bytes.resize(static_cast<size_t>(decoded) - *padding);
     return bytes;
 }
 

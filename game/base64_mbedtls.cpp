@@ -1,19 +1,10 @@
 // Base64 of the save through mbedTLS, for the web build (no OpenSSL there).
 #include <mbedtls/base64.h>
 
-#include <algorithm>
-
 #include "game/base64.hpp"
+#include "game/base64_strict.hpp"
 
 namespace Tycoon {
-namespace {
-
-bool InAlphabet(char c) {
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '+' ||
-           c == '/';
-}
-
-}  // namespace
 
 std::string EncodeBase64(const std::vector<std::uint8_t>& bytes) {
     std::string text(4 * ((bytes.size() + 2) / 3) + 1, '\0');
@@ -25,14 +16,8 @@ std::string EncodeBase64(const std::vector<std::uint8_t>& bytes) {
 }
 
 std::optional<std::vector<std::uint8_t>> DecodeBase64(std::string_view text) {
-    if (text.size() % 4 != 0) {
-        return std::nullopt;
-    }
-    std::size_t padding = 0;
-    while (padding < 2 && padding < text.size() && text[text.size() - 1 - padding] == '=') {
-        ++padding;
-    }
-    if (!std::all_of(text.begin(), text.end() - static_cast<std::ptrdiff_t>(padding), InAlphabet)) {
+    const auto padding = StrictBase64Padding(text);
+    if (!padding) {
         return std::nullopt;
     }
     std::vector<std::uint8_t> bytes(text.size() / 4 * 3);
