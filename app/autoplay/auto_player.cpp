@@ -114,7 +114,7 @@ void AutoPlayer::OnFrame() {
         bursting_ = false;
         return;
     }
-    if (UiManager* hub = GetScene().FindComponent<UiManager>(); hub != nullptr) {
+    if (UiManager* hub = hubs_.FirstActive(GetScene()); hub != nullptr) {
         Think(*hub);
     }
 }
@@ -131,13 +131,13 @@ void AutoPlayer::Think(UiManager& hub) {
         return;
     }
     if (Shown(hub._BonusObject)) {
-        if (auto* bonus = GetScene().FindComponent<BonusManager>(true)) {
+        if (auto* bonus = bonusPanels_.First(GetScene())) {
             PlayBonusPanel(*bonus);
         }
         return;
     }
     if (Shown(hub._OfficeUiObject)) {
-        if (auto* offices = GetScene().FindComponent<OfficeUi>(true)) {
+        if (auto* offices = officeScreens_.First(GetScene())) {
             PlayOfficeScreen(*offices);
         }
         return;
@@ -230,11 +230,11 @@ bool AutoPlayer::TapWorld() {
     Engine::Scene& scene = GetScene();
     std::vector<const Engine::SceneObject*> boxes;
     const Engine::SceneObject* drone = nullptr;
-    if (auto* drones = scene.FindComponent<DroneSystem>(true)) {
+    if (auto* drones = droneSystems_.First(scene)) {
         drone = Shown(drones->_DroneObject) ? drones->_DroneObject.Get() : nullptr;
         boxes = Shown(drones->_BoxObjects);
     }
-    for (const FlyScript* more : scene.FindComponents<FlyScript>(true)) {
+    for (const FlyScript* more : flyScripts_.All(scene)) {
         for (const Engine::SceneObject* box : Shown(more->BoxObjects)) {
             boxes.push_back(box);
         }
@@ -254,7 +254,7 @@ bool AutoPlayer::Touch(const Engine::SceneObject& target, int& taps) {
 }
 
 bool AutoPlayer::OpenOfficesForVariant(UiManager& hub) {
-    const auto* offices = GetScene().FindComponent<OfficeUi>(true);
+    const auto* offices = officeScreens_.First(GetScene());
     if (offices == nullptr || OfficeWantingVariant(*offices) < 0) {
         return false;
     }

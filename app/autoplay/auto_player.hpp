@@ -4,11 +4,14 @@
 #include <cstdint>
 
 #include "app/autoplay/play_profile.hpp"
+#include "app/autoplay/scene_lookup.hpp"
 #include "app/autoplay/world_tap.hpp"
 #include "platform/core/component.hpp"
 
 namespace Tycoon {
 class BonusManager;
+class DroneSystem;
+class FlyScript;
 class OfficeUi;
 class UiManager;
 }  // namespace Tycoon
@@ -73,6 +76,11 @@ private:
     std::array<std::int32_t, 3> triedVariant_{-1, -1, -1};
     WorldTapper tapper_;
     AutoPlayStats stats_;
+    SceneLookup<UiManager> hubs_;
+    SceneLookup<BonusManager> bonusPanels_;
+    SceneLookup<OfficeUi> officeScreens_;
+    SceneLookup<DroneSystem> droneSystems_;
+    SceneLookup<FlyScript> flyScripts_;
 };
 
 // Adds the scripted player to a built scene; false (and no player) when the scene has no

@@ -19,11 +19,6 @@ constexpr float kLongestDrag = 0.3f;
 // A drag that moved its target less than this many pixels did not help.
 constexpr float kNoProgressPixels = 4.0f;
 
-const Engine::Camera* TouchCamera(const Engine::Scene& scene) {
-    const auto* touch = scene.FindComponent<ScrollAndPinch>();
-    return touch != nullptr && touch->Camera ? touch->Camera.Get() : nullptr;
-}
-
 bool Free(Engine::Scene& scene, const Engine::Rect& pixels, Engine::Vector2 point) {
     return pixels.Contains(point) && !Engine::EventSystem::Of(scene).IsPointerOverUi(point);
 }
@@ -47,6 +42,11 @@ std::optional<Engine::Vector2> ViewSpot(Engine::Scene& scene, const Engine::Rect
 }
 
 }  // namespace
+
+const Engine::Camera* WorldTapper::TouchCamera(const Engine::Scene& scene) {
+    const auto* touch = touchControls_.FirstActive(scene);
+    return touch != nullptr && touch->Camera ? touch->Camera.Get() : nullptr;
+}
 
 WorldTapper::Result WorldTapper::Reach(Engine::Scene& scene, const Engine::SceneObject& target) {
     const Engine::Camera* camera = TouchCamera(scene);

@@ -3,9 +3,18 @@
 #include <deque>
 #include <map>
 
+#include "app/autoplay/scene_lookup.hpp"
 #include "platform/core/scene.hpp"
 #include "platform/core/vector2.hpp"
 #include "platform/render/rect.hpp"
+
+namespace Engine {
+class Camera;
+}  // namespace Engine
+
+namespace Tycoon {
+class ScrollAndPinch;
+}  // namespace Tycoon
 
 namespace Tycoon::AutoPlay {
 
@@ -40,6 +49,8 @@ private:
         Engine::Vector2 from;
     };
 
+    // The camera the scene's touch control moves, or null.
+    const Engine::Camera* TouchCamera(const Engine::Scene& scene);
     // Plans a drag within the camera's `pixels` that brings `seen` toward a free spot.
     bool DragToward(Engine::Scene& scene, const Engine::Rect& pixels,
                     const Engine::SceneObject& target, Engine::Vector2 seen);
@@ -47,6 +58,7 @@ private:
     std::deque<Event> steps_;
     Drag lastDrag_;
     std::map<const Engine::SceneObject*, double> unreachableUntil_;
+    SceneLookup<ScrollAndPinch> touchControls_;
 };
 
 }  // namespace Tycoon::AutoPlay

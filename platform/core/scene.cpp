@@ -38,6 +38,7 @@ void Scene::Attach(SceneObject& object, std::unique_ptr<Component> component) {
     attached.owner_ = &object;
     object.components_.push_back(std::move(component));
     components_.push_back(&attached);
+    ++contentVersion_;
     if (object.activeInHierarchy_) {
         Activate(attached);
     }
@@ -259,6 +260,7 @@ void Scene::Teardown(Component& component) {
         component.OnDestroy();
     }
     component.removed_ = true;
+    ++contentVersion_;
     scheduler_.StopCoroutines(component);
     scheduler_.CancelInvokes(component, {});
     auto owned = std::move(component.owned_);
@@ -269,6 +271,7 @@ void Scene::Teardown(Component& component) {
 
 void Scene::Compact() {
     removalPending_ = false;
+    ++contentVersion_;
     auto removedComponent = [](const Component* c) { return c->removed_; };
     components_.erase(std::remove_if(components_.begin(), components_.end(), removedComponent),
                       components_.end());

@@ -96,6 +96,10 @@ public:
     std::vector<T*> FindComponents(bool includeInactive = false) const;
     std::vector<SceneObject*> RootObjects() const;
     std::size_t ObjectCount() const { return objects_.size(); }
+    // Changes whenever a component joins or leaves the scene and whenever references to
+    // removed objects or components start to read null: a look-up cached at one version
+    // (what FindComponents found, which Refs are live) holds until the version changes.
+    std::uint64_t ContentVersion() const { return contentVersion_; }
 
     // Destroys every object not marked DontDestroyOnLoad (at once between frames, at the end
     // of the frame during one), then builds the new content. The new components get their
@@ -152,6 +156,7 @@ private:
     bool started_ = false;
     bool inFrame_ = false;
     bool removalPending_ = false;
+    std::uint64_t contentVersion_ = 0;
 };
 
 template <class T, class... Args>

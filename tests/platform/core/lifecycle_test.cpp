@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <functional>
+
 #include "platform/core/scene.hpp"
 #include "tests/platform/core/recorder.hpp"
 
@@ -204,6 +207,44 @@ TEST(Lifecycle, FindsComponentsByTypeNameAndTag) {
     EXPECT_EQ(root.GetComponentInChildren<Recorder>(), &top);
     EXPECT_EQ(mid.GetComponentInChildren<Recorder>(), nullptr);
     EXPECT_EQ(mid.GetComponentInChildren<Recorder>(true), &bottom);
+}
+
+// A cached look-up stays right while the content version holds: it moves when a component
+// comes or goes and when references to removed things turn null, and only then.
+TEST(Lifecycle, ContentVersionMovesExactlyWhenLookUpsCanChange) {
+    struct Case {
+        const char* action;
+        std::function<void(Scene&, SceneObject&)> act;
+        bool moves;
+    };
+    Journal journal;
+    const Case cases[] = {
+        {"a frame", [](Scene&, SceneObject&) {}, false},
+        {"hide and show",
+         [](Scene&, SceneObject& o) {
+             o.SetActive(false);
+             o.SetActive(true);
+         },
+         false},
+        {"an empty object", [](Scene& s, SceneObject&) { s.CreateObject("bare"); }, false},
+        {"add a component",
+         [&](Scene&, SceneObject& o) { o.AddComponent<Recorder>(journal, "more"); }, true},
+        {"remove a component",
+         [](Scene&, SceneObject& o) { o.RemoveComponent(*o.GetComponent<Recorder>()); }, true},
+        {"destroy the object", [](Scene&, SceneObject& o) { o.Destroy(); }, true},
+        {"destroy an empty object",
+         [](Scene& s, SceneObject&) { s.CreateObject("bare").Destroy(); }, true},
+    };
+    for (const Case& c : cases) {
+        Scene scene;
+        SceneObject& object = scene.CreateObject("a");
+        object.AddComponent<Recorder>(journal, "a");
+        scene.RunFrame();
+        const std::uint64_t before = scene.ContentVersion();
+        c.act(scene, object);
+        scene.RunFrame();
+        EXPECT_EQ(scene.ContentVersion() != before, c.moves) << c.action;
+    }
 }
 
 TEST(Lifecycle, ReparentingUnderAnInactiveObjectDisables) {
