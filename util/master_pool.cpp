@@ -127,8 +127,41 @@ MasterPool::Pool& MasterPool::PoolFor(SceneObject& prefab) {
 }
 
 void MasterPool::Hand(SceneObject& copy, SceneObject& prefab) {
-    spawnedObjects.push_back({Engine::Ref<SceneObject>(copy), Engine::Ref<SceneObject>(prefab)});
+    spawnedObjects.push_back(
+        {Engine::Ref<SceneObject>(copy), Engine::Ref<SceneObject>(prefab), &copy});
     spawnedIndex[&copy] = std::prev(spawnedObjects.end());
+    ++CountOf(prefab).copies;
+}
+
+MasterPool::SpawnCount& MasterPool::CountOf(SceneObject& prefab) {
+    SpawnCount& count = spawnedCounts[&prefab];
+    // A count left by a removed template whose address a new one now has starts again.
+    if (count.prefab.Get() != &prefab) {
+        count = {Engine::Ref<SceneObject>(prefab), 0};
+    }
+    return count;
+}
+
+std::list<MasterPool::Spawned>::iterator MasterPool::Forget(std::list<Spawned>::iterator entry) {
+    if (SceneObject* prefab = entry->prefab.Get()) {
+        --CountOf(*prefab).copies;
+    }
+    if (const auto it = spawnedIndex.find(entry->address);
+        it != spawnedIndex.end() && it->second == entry) {
+        spawnedIndex.erase(it);
+    }
+    return spawnedObjects.erase(entry);
+}
+
+void MasterPool::ForgetRemovedCopies() {
+    const std::uint64_t version = GetScene().ContentVersion();
+    if (version == countedVersion) {
+        return;
+    }
+    countedVersion = version;
+    for (auto entry = spawnedObjects.begin(); entry != spawnedObjects.end();) {
+        entry = entry->copy ? std::next(entry) : Forget(entry);
+    }
 }
 
 void MasterPool::CreatePool(SceneObject* prefab, std::int32_t initialPoolSize) {
@@ -242,8 +275,7 @@ void MasterPool::Recycle(SceneObject* obj) {
             return;
         }
         // Its template is gone: nothing can spawn it again.
-        self.spawnedObjects.erase(it->second);
-        self.spawnedIndex.erase(it);
+        self.Forget(it->second);
     }
     obj->Destroy();
 }
@@ -263,8 +295,7 @@ void MasterPool::Return(SceneObject& obj, SceneObject& prefab) {
     }
     copies.emplace_back(obj);
     if (const auto it = spawnedIndex.find(&obj); it != spawnedIndex.end()) {
-        spawnedObjects.erase(it->second);
-        spawnedIndex.erase(it);
+        Forget(it->second);
     }
     obj.GetTransform().SetParent(&GetTransform(), true);
     obj.GetTransform().SetLocalScale(prefab.GetTransform().LocalScale());
@@ -322,13 +353,10 @@ std::int32_t MasterPool::CountSpawned(SceneObject* prefab) {
     if (prefab == nullptr) {
         return 0;
     }
-    std::int32_t count = 0;
-    for (const Spawned& spawned : instance(prefab->GetScene()).spawnedObjects) {
-        if (spawned.prefab == prefab && spawned.copy) {
-            ++count;
-        }
-    }
-    return count;
+    MasterPool& self = instance(prefab->GetScene());
+    self.ForgetRemovedCopies();
+    const auto it = self.spawnedCounts.find(prefab);
+    return it != self.spawnedCounts.end() && it->second.prefab == prefab ? it->second.copies : 0;
 }
 
 std::int32_t MasterPool::CountAllPooled(Scene& scene) {

@@ -132,6 +132,12 @@ private:
     struct Spawned {
         Engine::Ref<Engine::SceneObject> copy;
         Engine::Ref<Engine::SceneObject> prefab;
+        // The copy's key in spawnedIndex, still known once the copy is gone.
+        const Engine::SceneObject* address = nullptr;
+    };
+    struct SpawnCount {
+        Engine::Ref<Engine::SceneObject> prefab;
+        std::int32_t copies = 0;
     };
 
     template <class T>
@@ -175,6 +181,9 @@ private:
                Engine::Quaternion rotation, bool activate);
     void Hand(Engine::SceneObject& copy, Engine::SceneObject& prefab);
     void Return(Engine::SceneObject& obj, Engine::SceneObject& prefab);
+    SpawnCount& CountOf(Engine::SceneObject& prefab);
+    std::list<Spawned>::iterator Forget(std::list<Spawned>::iterator entry);
+    void ForgetRemovedCopies();
     void RecycleEach();
 
     // Template → pool, in the order the pools were created.
@@ -183,6 +192,10 @@ private:
     // Copy → template, in the order the copies were handed out.
     std::list<Spawned> spawnedObjects;
     std::unordered_map<const Engine::SceneObject*, std::list<Spawned>::iterator> spawnedIndex;
+    // Template → its entries in spawnedObjects, kept as copies are handed out and taken back;
+    // entries of copies removed from the scene go once the scene's content version moves.
+    std::unordered_map<const Engine::SceneObject*, SpawnCount> spawnedCounts;
+    std::uint64_t countedVersion = 0;
     bool startupPoolsCreated = false;
 
     static Engine::Ref<MasterPool> _instance;

@@ -248,6 +248,28 @@ TEST_F(MasterPoolTest, DestroyedPooledCopiesAreSkipped) {
     EXPECT_EQ(MasterPool::CountPooled(&prefab), 0);
 }
 
+// A handed-out copy destroyed instead of recycled counts until it is removed at the end of
+// the frame, and no longer after; the others keep counting.
+TEST_F(MasterPoolTest, DestroyedSpawnedCopiesStopCountingOnceRemoved) {
+    SceneObject& prefab = Template(scene);
+    SceneObject* first = MasterPool::Spawn(&prefab);
+    SceneObject* second = MasterPool::Spawn(&prefab);
+    MasterPool::Spawn(&prefab);
+    scene.RunFrame();
+    first->Destroy();
+    EXPECT_EQ(MasterPool::CountSpawned(&prefab), 3);
+    scene.RunFrame();
+    EXPECT_EQ(MasterPool::CountSpawned(&prefab), 2);
+    EXPECT_EQ(MasterPool::GetSpawned(&prefab).size(), 2u);
+
+    MasterPool::Recycle(second);
+    EXPECT_EQ(MasterPool::CountSpawned(&prefab), 1);
+    ASSERT_NE(MasterPool::Spawn(&prefab), nullptr);
+    EXPECT_EQ(MasterPool::CountSpawned(&prefab), 2);
+    MasterPool::RecycleAll(&prefab);
+    EXPECT_EQ(MasterPool::CountSpawned(&prefab), 0);
+}
+
 TEST_F(MasterPoolTest, DestroyPooledAndDestroyAll) {
     SceneObject& prefab = Template(scene);
     SceneObject* out = MasterPool::Spawn(&prefab);
