@@ -60,7 +60,7 @@ fuzz: build-fuzz
 	done
 
 bench: build
-	@for b in build/bench/*; do [ ! -x "$$b" ] || "$$b" || exit 1; done
+	@for b in build/bench/*; do [ ! -f "$$b" ] || [ ! -x "$$b" ] || "$$b" || exit 1; done
 
 # How the shipped workbook plays: eight seeds of every player profile, two game hours each,
 # played by the balance lab; the plots land in assets/tables/plots/ for its README.

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace Tycoon::Bench {
+
+struct GameRun {
+    double seconds = 0;        // wall time from start to exit
+    double peakMegabytes = 0;  // peak resident memory
+};
+
+// Runs the game executable (build/bin/tycoon) with `arguments` and a fresh data folder of
+// its own, removed afterwards, so no save carries over; its output is discarded. Throws
+// std::runtime_error when the game cannot start or does not exit with status 0.
+GameRun RunGame(std::vector<std::string> arguments);
+
+}  // namespace Tycoon::Bench
