@@ -10,6 +10,8 @@ namespace Engine {
 Component::Component(const Component& other)
     : Object(other),
       cloner_(other.cloner_),
+      framed_(other.framed_),
+      afterFramed_(other.afterFramed_),
       enabled_(other.enabled_),
       operations_(other.operations_) {}
 

@@ -142,6 +142,10 @@ private:
 
     SceneObject* owner_ = nullptr;
     Cloner cloner_ = nullptr;
+    // Whether its class has an OnFrame / OnAfterFrame of its own; the frame passes over
+    // components without one.
+    bool framed_ = true;
+    bool afterFramed_ = true;
     bool enabled_ = true;
     bool created_ = false;
     bool enableNotified_ = false;
@@ -152,6 +156,45 @@ private:
     std::vector<Operation> operations_;
     std::vector<Subscription> owned_;
 };
+
+namespace Detail {
+// Whether a component class has an OnFrame / OnAfterFrame of its own.
+struct FrameHooks {
+    bool onFrame = true;
+    bool onAfterFrame = true;
+};
+
+// A hook's member pointer belongs to the class that declares the hook.
+template <class Hook>
+constexpr bool OwnHook(Hook) {
+    return !std::is_same_v<Hook, void (Component::*)()>;
+}
+
+// Sees T's hooks as a class derived from it does; a hook it cannot see counts as its own.
+template <class T>
+struct HookProbe : T {
+    static constexpr FrameHooks Hooks() {
+        FrameHooks hooks;
+        if constexpr (requires { &HookProbe::OnFrame; }) {
+            hooks.onFrame = OwnHook(&HookProbe::OnFrame);
+        }
+        if constexpr (requires { &HookProbe::OnAfterFrame; }) {
+            hooks.onAfterFrame = OwnHook(&HookProbe::OnAfterFrame);
+        }
+        return hooks;
+    }
+};
+
+// The hooks of T, or of a class between it and Component.
+template <class T>
+constexpr FrameHooks FrameHooksOf() {
+    if constexpr (std::is_final_v<T>) {
+        return {};
+    } else {
+        return HookProbe<T>::Hooks();
+    }
+}
+}  // namespace Detail
 
 template <class A>
 const std::decay_t<A>* Component::ArgumentAs(const std::any* argument) {

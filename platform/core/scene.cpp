@@ -38,6 +38,12 @@ void Scene::Attach(SceneObject& object, std::unique_ptr<Component> component) {
     attached.owner_ = &object;
     object.components_.push_back(std::move(component));
     components_.push_back(&attached);
+    if (attached.framed_) {
+        framed_.push_back(&attached);
+    }
+    if (attached.afterFramed_) {
+        afterFramed_.push_back(&attached);
+    }
     ++contentVersion_;
     if (object.activeInHierarchy_) {
         Activate(attached);
@@ -138,16 +144,16 @@ void Scene::RunFrame(float seconds) {
     RunHooks(FramePhase::Input, dt);
     RunHooks(FramePhase::Physics, dt);
     RunFirstRuns();
-    const std::size_t count = components_.size();
+    const std::size_t count = framed_.size();
     for (std::size_t i = 0; i < count; ++i) {
-        Component& component = *components_[i];
+        Component& component = *framed_[i];
         if (component.firstRunDone_ && component.enableNotified_) {
             component.OnFrame();
         }
     }
     scheduler_.Run();
-    for (std::size_t i = 0; i < components_.size(); ++i) {
-        Component& component = *components_[i];
+    for (std::size_t i = 0; i < afterFramed_.size(); ++i) {
+        Component& component = *afterFramed_[i];
         if (component.firstRunDone_ && component.enableNotified_) {
             component.OnAfterFrame();
         }
@@ -273,8 +279,9 @@ void Scene::Compact() {
     removalPending_ = false;
     ++contentVersion_;
     auto removedComponent = [](const Component* c) { return c->removed_; };
-    components_.erase(std::remove_if(components_.begin(), components_.end(), removedComponent),
-                      components_.end());
+    for (auto* list : {&components_, &framed_, &afterFramed_}) {
+        list->erase(std::remove_if(list->begin(), list->end(), removedComponent), list->end());
+    }
     firstRuns_.erase(std::remove_if(firstRuns_.begin(), firstRuns_.end(), removedComponent),
                      firstRuns_.end());
     for (auto& object : objects_) {

@@ -143,6 +143,9 @@ private:
     Scheduler scheduler_{clock_};
     std::vector<std::unique_ptr<SceneObject>> objects_;
     std::vector<Component*> components_;
+    // The components with an OnFrame / OnAfterFrame of their own, in creation order.
+    std::vector<Component*> framed_;
+    std::vector<Component*> afterFramed_;
     std::vector<Component*> firstRuns_;
     std::vector<SceneObject*> destroyedObjects_;
     std::vector<Component*> destroyedComponents_;

@@ -124,8 +124,11 @@ T& SceneObject::AddComponent(Args&&... args) {
     static_assert(std::is_base_of_v<Component, T>, "AddComponent<T> needs a Component");
     auto component = std::make_unique<T>(std::forward<Args>(args)...);
     T& added = *component;
-    static_cast<Component&>(added).cloner_ =
-        std::is_copy_constructible_v<T> ? &Detail::CloneComponent<T> : nullptr;
+    Component& base = added;
+    base.cloner_ = std::is_copy_constructible_v<T> ? &Detail::CloneComponent<T> : nullptr;
+    constexpr Detail::FrameHooks hooks = Detail::FrameHooksOf<T>();
+    base.framed_ = hooks.onFrame;
+    base.afterFramed_ = hooks.onAfterFrame;
     Detail::AttachComponent(*this, std::move(component));
     return added;
 }

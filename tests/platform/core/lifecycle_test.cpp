@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 
 #include "platform/core/scene.hpp"
 #include "tests/platform/core/recorder.hpp"
@@ -87,6 +88,65 @@ TEST(Lifecycle, ComponentDisabledBeforeStartGetsCreatedButNotEnabledNorRun) {
     object.SetActive(true);
     scene.RunFrames(2);
     EXPECT_EQ(journal, (Journal{"a.create"}));
+}
+
+// Components with and without frame hooks of their own, declared in every way a class can.
+class Writer : public Engine::Component {
+public:
+    Writer(Journal& journal, std::string label) : journal(&journal), label(std::move(label)) {}
+    void Note(const char* hook) { journal->push_back(label + "." + hook); }
+    Journal* journal;
+    std::string label;
+};
+class Quiet : public Writer {
+    using Writer::Writer;
+};
+class Framed : public Writer {
+public:
+    using Writer::Writer;
+
+protected:
+    void OnFrame() override { Note("frame"); }
+};
+class AfterFramed : public Writer {
+public:
+    using Writer::Writer;
+    void OnAfterFrame() override { Note("after"); }
+};
+class InheritsFrame : public Framed {
+    using Framed::Framed;
+};
+class Sealed final : public Writer {
+public:
+    using Writer::Writer;
+
+protected:
+    void OnFrame() override { Note("frame"); }
+};
+class PrivateHooks : public Writer {
+public:
+    using Writer::Writer;
+
+private:
+    void OnFrame() override { Note("frame"); }
+    void OnAfterFrame() override { Note("after"); }
+};
+
+TEST(Lifecycle, EveryFrameHookRunsInCreationOrderHoweverItIsDeclared) {
+    Journal journal;
+    Scene scene;
+    auto object = [&scene]() -> SceneObject& { return scene.CreateObject(); };
+    object().AddComponent<Quiet>(journal, "quiet");
+    object().AddComponent<AfterFramed>(journal, "after");
+    SceneObject& model = object();
+    model.AddComponent<InheritsFrame>(journal, "inherits");
+    object().AddComponent<PrivateHooks>(journal, "private");
+    object().AddComponent<Sealed>(journal, "sealed");
+    object().AddComponent<Framed>(journal, "framed");
+    scene.CreateFromTemplate(model).GetComponent<InheritsFrame>()->label = "copy";
+    scene.RunFrame();
+    EXPECT_EQ(journal, (Journal{"inherits.frame", "private.frame", "sealed.frame", "framed.frame",
+                                "copy.frame", "after.after", "private.after"}));
 }
 
 // A component that destroys its own object while the frame runs.
