@@ -21,6 +21,9 @@ std::uint64_t Key(int x, int z) {
     return (pack(x) << 32) | pack(z);
 }
 
+// No cell packs to this key: it marks a free slot of the table.
+constexpr std::uint64_t kFree = ~std::uint64_t{0};
+
 }  // namespace
 
 BodyGrid::Cells BodyGrid::CellsOf(Vector3 min, Vector3 max) const {
@@ -38,8 +41,19 @@ BodyGrid::Cells BodyGrid::CellsOf(Vector3 min, Vector3 max) const {
     return cells;
 }
 
+std::size_t BodyGrid::SlotOf(std::uint64_t key) const {
+    const std::size_t mask = table_.size() - 1;
+    std::size_t slot = static_cast<std::size_t>((key * 0x9E3779B97F4A7C15ull) >> 32) & mask;
+    while (table_[slot].key != key && table_[slot].key != kFree) {
+        slot = (slot + 1) & mask;
+    }
+    return slot;
+}
+
 void BodyGrid::Clear() {
     entries_.clear();
+    table_.clear();
+    members_.clear();
     boxes_.clear();
     oversized_.clear();
 }
@@ -61,9 +75,29 @@ int BodyGrid::Insert(Vector3 min, Vector3 max) {
 }
 
 void BodyGrid::Finish() {
-    std::sort(entries_.begin(), entries_.end(), [](const Entry& a, const Entry& b) {
-        return a.cell != b.cell ? a.cell < b.cell : a.index < b.index;
-    });
+    // At most half full, so probes stay short. Counted first, then each cell's boxes are
+    // laid out together, in the order they were inserted.
+    std::size_t size = 16;
+    while (size < 2 * entries_.size()) {
+        size *= 2;
+    }
+    table_.assign(size, Cell{kFree, 0, 0});
+    for (const Entry& entry : entries_) {
+        Cell& cell = table_[SlotOf(entry.cell)];
+        cell.key = entry.cell;
+        ++cell.count;
+    }
+    int next = 0;
+    for (Cell& cell : table_) {
+        cell.begin = next;
+        next += cell.count;
+        cell.count = 0;
+    }
+    members_.resize(entries_.size());
+    for (const Entry& entry : entries_) {
+        Cell& cell = table_[SlotOf(entry.cell)];
+        members_[cell.begin + cell.count++] = entry.index;
+    }
 }
 
 void BodyGrid::Query(Vector3 min, Vector3 max, std::vector<int>& found) const {
@@ -84,13 +118,11 @@ void BodyGrid::Query(Vector3 min, Vector3 max, std::vector<int>& found) const {
     for (int index : oversized_) {
         keep(index);
     }
-    const auto byCell = [](const Entry& e, std::uint64_t cell) { return e.cell < cell; };
-    for (int x = cells.x0; x <= cells.x1; ++x) {
+    for (int x = cells.x0; x <= cells.x1 && !table_.empty(); ++x) {
         for (int z = cells.z0; z <= cells.z1; ++z) {
-            const std::uint64_t key = Key(x, z);
-            auto it = std::lower_bound(entries_.begin(), entries_.end(), key, byCell);
-            for (; it != entries_.end() && it->cell == key; ++it) {
-                keep(it->index);
+            const Cell& cell = table_[SlotOf(Key(x, z))];
+            for (int i = cell.begin; i < cell.begin + cell.count; ++i) {
+                keep(members_[i]);
             }
         }
     }

@@ -8,7 +8,8 @@
 namespace Engine {
 
 // A uniform grid of columns over boxes (the bodies' bounds), rebuilt whenever they move,
-// that answers "which boxes overlap this box" without visiting the others. The columns
+// that answers "which boxes overlap this box" without visiting the others. The occupied
+// cells sit in a hash table, so a query costs the same however many boxes there are. The columns
 // split the ground plane (x, z) only: a road's things spread out sideways, not upward. Filled with
 // Insert, then Finish; queries in between a Finish and the next Clear. Boxes are numbered in the
 // order they were inserted, from 0.
@@ -27,6 +28,12 @@ private:
         std::uint64_t cell;
         int index;
     };
+    // A cell in the open-addressing table: its boxes are members_[begin, begin + count).
+    struct Cell {
+        std::uint64_t key;
+        int begin;
+        int count;
+    };
     struct Box {
         Vector3 min;
         Vector3 max;
@@ -37,9 +44,12 @@ private:
     };
 
     Cells CellsOf(Vector3 min, Vector3 max) const;
+    std::size_t SlotOf(std::uint64_t key) const;
 
     float cellSize_;
     std::vector<Entry> entries_;
+    std::vector<Cell> table_;
+    std::vector<int> members_;
     std::vector<Box> boxes_;
     std::vector<int> oversized_;
 };

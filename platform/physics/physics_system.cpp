@@ -138,11 +138,14 @@ const RayTargets& PhysicsSystem::GatherRayTargets(Vector3 center, float radius,
     }
     rayTargets_.Clear();
     const Vector3 reach(radius, radius, radius);
-    bodyGrid_.Query(center - reach, center + reach, gridHits_);
-    for (int index : gridHits_) {
-        const RigidBody& body = *bodies_[index];
-        if ((layerMask & PhysicsLayers::MaskOf(body.state_->proxy.layer)) != 0) {
-            rayTargets_.AddObject(*body.state_->body, body.Colliders());
+    // Wheels ask for the ground only: no moving body is on those layers, so skip the grid.
+    if ((layerMask & bodyLayers_) != 0) {
+        bodyGrid_.Query(center - reach, center + reach, gridHits_);
+        for (int index : gridHits_) {
+            const RigidBody& body = *bodies_[index];
+            if ((layerMask & PhysicsLayers::MaskOf(body.state_->proxy.layer)) != 0) {
+                rayTargets_.AddObject(*body.state_->body, body.Colliders());
+            }
         }
     }
     if ((layerMask & staticLayers_) == 0) {
@@ -167,8 +170,10 @@ void PhysicsSystem::RebuildGrids() {
         grid.Insert(FromBullet(min), FromBullet(max));
     };
     bodyGrid_.Clear();
+    bodyLayers_ = 0;
     for (const RigidBody* body : bodies_) {
         bounds(*body->state_->body, bodyGrid_);
+        bodyLayers_ |= PhysicsLayers::MaskOf(body->state_->proxy.layer);
     }
     bodyGrid_.Finish();
     if (staticsStale_) {

@@ -129,6 +129,7 @@ private:
     // The bounds of `bodies_` (rebuilt after each step) and of the solid standalone
     // colliders (rebuilt when one comes, goes or moves), for RayTargetsNear.
     BodyGrid bodyGrid_{16.0f};
+    std::uint32_t bodyLayers_ = 0;
     // Road pieces are large: coarser cells keep them in the grid.
     BodyGrid staticGrid_{64.0f};
     std::uint32_t staticLayers_ = 0;

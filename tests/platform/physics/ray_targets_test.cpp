@@ -106,6 +106,10 @@ TEST_F(RayTargetsTest, OnlySolidCollidersOnTheLayersWithinReachAreGathered) {
     // Everything on the layer: wall, ball, the car's two parts and the lift.
     EXPECT_EQ(physics.RayTargetsNear({0, 0, 0}, 30, PhysicsLayers::MaskOf(layer)).Size(), 5u);
     EXPECT_TRUE(physics.RayTargetsNear({0, 40, 0}, 5, PhysicsLayers::AllLayers).Empty());
+    // A layer that holds no moving body, as the wheels' ground.
+    const std::uint32_t other = PhysicsLayers::MaskOf(PhysicsLayers::Define("RayTargetsOther"));
+    EXPECT_EQ(physics.RayTargetsNear({0, 0, -8}, 1, other).Size(), 1u);
+    EXPECT_TRUE(physics.RayTargetsNear({4, 0, -3}, 1, other).Empty());
 }
 
 TEST_F(RayTargetsTest, WheelRaysHitTheGatheredGroundAndRememberTheirResults) {
@@ -131,35 +135,54 @@ TEST(BodyGridTest, QueriesFindExactlyTheOverlappingBoxes) {
     RandomSource random(5);
     for (float cell : {1.0f, 8.0f}) {
         BodyGrid grid(cell);
-        std::vector<std::pair<Vector3, Vector3>> boxes;
-        for (int i = 0; i < 300; ++i) {
-            const Vector3 min = RandomPoint(random, 60);
-            // Mostly car-sized, a few much larger than a cell.
-            const float size = i % 50 == 0 ? 40.0f : 4.0f;
-            const Vector3 max = min + Vector3(random.Range(0.0f, size), random.Range(0.0f, size),
-                                              random.Range(0.0f, size));
-            boxes.emplace_back(min, max);
-            EXPECT_EQ(grid.Insert(min, max), i);
-        }
-        grid.Finish();
-        std::vector<int> found;
-        for (int q = 0; q < 200; ++q) {
-            const Vector3 center = RandomPoint(random, 70);
-            const float reach = q % 20 == 0 ? 50.0f : random.Range(0.0f, 10.0f);
-            const Vector3 low = center - Vector3(reach, reach, reach);
-            const Vector3 high = center + Vector3(reach, reach, reach);
-            std::vector<int> expected;
-            for (int i = 0; i < static_cast<int>(boxes.size()); ++i) {
-                const auto& [min, max] = boxes[i];
-                if (min.x <= high.x && low.x <= max.x && min.y <= high.y && low.y <= max.y &&
-                    min.z <= high.z && low.z <= max.z) {
-                    expected.push_back(i);
-                }
+        // Filled twice, as the physics refills it after every step.
+        for (int fill = 0; fill < 2; ++fill) {
+            grid.Clear();
+            std::vector<std::pair<Vector3, Vector3>> boxes;
+            for (int i = 0; i < 300; ++i) {
+                const Vector3 min = RandomPoint(random, 60);
+                // Mostly car-sized, a few much larger than a cell.
+                const float size = i % 50 == 0 ? 40.0f : 4.0f;
+                const Vector3 max =
+                    min + Vector3(random.Range(0.0f, size), random.Range(0.0f, size),
+                                  random.Range(0.0f, size));
+                boxes.emplace_back(min, max);
+                EXPECT_EQ(grid.Insert(min, max), i);
             }
-            grid.Query(low, high, found);
-            EXPECT_EQ(found, expected) << "cell " << cell << ", query " << q;
+            grid.Finish();
+            std::vector<int> found;
+            for (int q = 0; q < 200; ++q) {
+                const Vector3 center = RandomPoint(random, 70);
+                const float reach = q % 20 == 0 ? 50.0f : random.Range(0.0f, 10.0f);
+                const Vector3 low = center - Vector3(reach, reach, reach);
+                const Vector3 high = center + Vector3(reach, reach, reach);
+                std::vector<int> expected;
+                for (int i = 0; i < static_cast<int>(boxes.size()); ++i) {
+                    const auto& [min, max] = boxes[i];
+                    if (min.x <= high.x && low.x <= max.x && min.y <= high.y && low.y <= max.y &&
+                        min.z <= high.z && low.z <= max.z) {
+                        expected.push_back(i);
+                    }
+                }
+                grid.Query(low, high, found);
+                EXPECT_EQ(found, expected)
+                    << "cell " << cell << ", fill " << fill << ", query " << q;
+            }
         }
     }
+}
+
+TEST(BodyGridTest, AnEmptyGridFindsNothing) {
+    BodyGrid grid(16.0f);
+    std::vector<int> found{7};
+    grid.Finish();
+    grid.Query({-100, -100, -100}, {100, 100, 100}, found);
+    EXPECT_TRUE(found.empty());
+    grid.Insert({0, 0, 0}, {1, 1, 1});
+    grid.Finish();
+    grid.Clear();
+    grid.Query({-1, -1, -1}, {1, 1, 1}, found);
+    EXPECT_TRUE(found.empty());
 }
 
 }  // namespace
