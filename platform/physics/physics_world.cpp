@@ -57,6 +57,17 @@ struct MaskedClosestRay : btCollisionWorld::ClosestRayResultCallback {
     int childIndex = -1;
 };
 
+// A moving body's bounds are widened ahead of it by this share of their half size, so
+// that a car re-enters the broadphase's tree (and searches it for new pairs) every few
+// steps rather than every step. Pairs only start the narrow phase; contacts are the same.
+constexpr float kBoundsPrediction = 0.5f;
+
+std::unique_ptr<btBroadphaseInterface> MakeBroadphase() {
+    auto broadphase = std::make_unique<btDbvtBroadphase>();
+    broadphase->setVelocityPrediction(kBoundsPrediction);
+    return broadphase;
+}
+
 }  // namespace
 
 struct PhysicsWorld::PairFilter : btOverlapFilterCallback {
@@ -90,7 +101,7 @@ struct PhysicsWorld::PairFilter : btOverlapFilterCallback {
 PhysicsWorld::PhysicsWorld()
     : configuration_(std::make_unique<btDefaultCollisionConfiguration>()),
       dispatcher_(std::make_unique<btCollisionDispatcher>(configuration_.get())),
-      broadphase_(std::make_unique<btDbvtBroadphase>()),
+      broadphase_(MakeBroadphase()),
       solver_(std::make_unique<btSequentialImpulseConstraintSolver>()),
       dynamics_(std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(),
                                                           solver_.get(), configuration_.get())),
@@ -98,7 +109,7 @@ PhysicsWorld::PhysicsWorld()
     std::fill(std::begin(layerCollisions_), std::end(layerCollisions_), ~0u);
     dynamics_->getPairCache()->setOverlapFilterCallback(filter_.get());
     dynamics_->setGravity(btVector3(0, -9.81f, 0));
-    // Static objects keep their bounds; whoever moves one refreshes them.
+    // Static objects keep their bounds (they sleep, see Add); whoever moves one refreshes them.
     dynamics_->setForceUpdateAllAabbs(false);
 }
 
@@ -144,6 +155,10 @@ void PhysicsWorld::Add(PhysicsProxy& proxy) {
         proxy.object->setActivationState(DISABLE_DEACTIVATION);
         dynamics_->addRigidBody(static_cast<btRigidBody*>(proxy.object));
     } else {
+        // Bullet refreshes the bounds of every awake object in each step, and an object whose
+        // bounds were refreshed stays among the broadphase's moving ones. Asleep, a static
+        // object joins the broadphase's tree of fixed objects; whoever moves one refreshes it.
+        proxy.object->forceActivationState(ISLAND_SLEEPING);
         dynamics_->addCollisionObject(proxy.object);
     }
     proxy.inWorld = true;

@@ -46,6 +46,14 @@ SceneObject& Zone(Scene& scene, Vector3 position, Vector3 size) {
     return zone;
 }
 
+// A falling body of 1 kg, its collider for the caller to add.
+SceneObject& Crate(Scene& scene, Vector3 position) {
+    SceneObject& crate = scene.CreateObject("crate");
+    crate.GetTransform().SetPosition(position);
+    crate.AddComponent<RigidBody>();
+    return crate;
+}
+
 // A 1200 kg car body on four wheels, its origin at axle height.
 SceneObject& Car(Scene& scene, Vector3 position, int layer, std::uint32_t groundLayers) {
     SceneObject& car = scene.CreateObject("car");
@@ -75,10 +83,8 @@ TEST(PhysicsSceneTest, TriggerContactsReachTheComponentsOfBothObjects) {
     std::vector<std::string> lines;
     SceneObject& zone = Zone(scene, {0, 1, 0}, {4, 2, 4});
     zone.AddComponent<TriggerLog>().lines = &lines;
-    SceneObject& crate = scene.CreateObject("crate");
+    SceneObject& crate = Crate(scene, {0, 8, 0});
     crate.SetTag("Box");
-    crate.GetTransform().SetPosition({0, 8, 0});
-    crate.AddComponent<RigidBody>();
     crate.AddComponent<SphereCollider>();
     crate.AddComponent<TriggerLog>().lines = &lines;
     Ground(scene, 0);
@@ -93,6 +99,36 @@ TEST(PhysicsSceneTest, TriggerContactsReachTheComponentsOfBothObjects) {
     EXPECT_EQ(lines.size(), 3u);
     scene.RunFrames(3);
     EXPECT_EQ(lines.size(), 3u);
+}
+
+// Static colliders keep their bounds from step to step; one that is moved is found at
+// its new place, by bodies and by rays alike.
+TEST(PhysicsSceneTest, AMovedStaticColliderIsFoundAtItsNewPlace) {
+    Scene scene;
+    std::vector<std::string> lines;
+    SceneObject& zone = Zone(scene, {30, 1, 0}, {4, 2, 4});
+    zone.AddComponent<TriggerLog>().lines = &lines;
+    SceneObject& wall = scene.CreateObject("wall");
+    wall.GetTransform().SetPosition({0, 1, 40});
+    wall.AddComponent<BoxCollider>().size = {4, 2, 1};
+    Crate(scene, {0, 0.5f, 0}).AddComponent<BoxCollider>();
+    Ground(scene, 0);
+    scene.RunFor(2);
+    ASSERT_TRUE(lines.empty());
+
+    zone.GetTransform().SetPosition({0, 1, 0});
+    wall.GetTransform().SetPosition({0, 1, 10});
+    scene.RunFrames(2);
+    EXPECT_EQ(lines, (std::vector<std::string>{"zone enter crate [Untagged]"}));
+    RaycastHit hit;
+    ASSERT_TRUE(
+        PhysicsSystem::Of(scene).Raycast({0, 1, 1}, {0, 0, 1}, 20, PhysicsLayers::AllLayers, hit));
+    EXPECT_EQ(hit.object, &wall);
+    EXPECT_NEAR(hit.distance, 8.5f, 1e-3f);
+
+    zone.GetTransform().SetPosition({-30, 1, 0});
+    scene.RunFrames(2);
+    EXPECT_EQ(lines.back(), "zone leave crate");
 }
 
 TEST(PhysicsSceneTest, FixedStepsFollowTheFrameTimeUpToTheCap) {
