@@ -83,7 +83,8 @@ int Run(const RunOptions& options) {
         try {
             dataFolderLock.emplace(Engine::Services::App().PersistentDataPath());
         } catch (const Engine::DataFolderBusy& busy) {
-            std::cerr << "tycoon: " << busy.what() << "\n";
+            std::cerr << "tycoon: " << busy.what()
+                      << ": close that game first, or start this one with --data-dir DIR\n";
             return 2;
         }
         LoadCheckedBalanceTables();

@@ -17,6 +17,8 @@
 #include "game/economy/exit_car.hpp"
 #include "game/economy/scene_widgets.hpp"
 #include "game/economy/ui_manager.hpp"
+#include "platform/log/log.hpp"
+#include "platform/services/preference_store.hpp"
 #include "platform/services/services.hpp"
 
 namespace Tycoon::Scene {
@@ -35,8 +37,14 @@ protected:
         if (auto* sw = toggle.Get()) {
             sw->SetIsOnWithoutNotify(Engine::Services::Preferences().GetString(key, "On") != "Off");
         }
+        // A store that cannot be written (a full disk) leaves the switch as set for this run.
         OnValueChanged(toggle, *this, [this] {
-            Engine::Services::Preferences().SetString(key, toggle && toggle->IsOn() ? "On" : "Off");
+            try {
+                Engine::Services::Preferences().SetString(key,
+                                                          toggle && toggle->IsOn() ? "On" : "Off");
+            } catch (const Engine::PreferenceStoreError& error) {
+                Engine::Log::Error("the " + key + " switch could not be stored: " + error.what());
+            }
         });
     }
 };

@@ -29,30 +29,36 @@ Module.preRun.push(function () {
   });
 });
 
-// Copies the save folder to the browser's storage; one copy at a time, the last request wins.
+// Copies the save folder to the browser's storage, one copy at a time. A request made while
+// a copy runs is served by one more copy after it, since the copy running may miss its change.
 (function () {
   var syncing = false;
   var again = false;
+  var waiting = [];
   Module.saveFrozen = false;
+  function copy() {
+    syncing = true;
+    again = false;
+    var callers = waiting;
+    waiting = [];
+    FS.syncfs(false, function (error) {
+      syncing = false;
+      if (error) console.warn('save: copying to the browser storage failed: ' + error);
+      callers.forEach(function (done) { done(error || null); });
+      if (again) copy();
+    });
+  }
   Module.persistStorage = function (done) {
     if (Module.storageUnavailable || Module.saveFrozen && !done) {
       if (done) done(Module.storageUnavailable || null);
       return;
     }
+    if (done) waiting.push(done);
     if (syncing) {
       again = true;
       return;
     }
-    syncing = true;
-    FS.syncfs(false, function (error) {
-      syncing = false;
-      if (error) console.warn('save: copying to the browser storage failed: ' + error);
-      if (again) {
-        again = false;
-        Module.persistStorage();
-      }
-      if (done) done(error || null);
-    });
+    copy();
   };
   document.addEventListener('visibilitychange', function () {
     if (document.visibilityState === 'hidden') Module.persistStorage();

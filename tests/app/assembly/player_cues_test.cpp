@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
 #include "app/assembly/camera_framing.hpp"
@@ -21,8 +22,11 @@
 #include "game/safe_prefs.hpp"
 #include "game/save_data_json.hpp"
 #include "platform/core/quaternion.hpp"
+#include "platform/log/log.hpp"
 #include "platform/render/camera.hpp"
 #include "platform/render/screen.hpp"
+#include "platform/services/preference_store.hpp"
+#include "platform/services/services.hpp"
 #include "tables/table_manager.hpp"
 #include "tests/app/assembly/game_camera.hpp"
 #include "tests/game/save_test_fixture.hpp"
@@ -245,6 +249,15 @@ TEST_F(PlayerCuesTest, WelcomeBackSwitchedOffPaysNothing) {
     EXPECT_FALSE(world.screens.dialogs.welcomeBack->IsOn());
     world.screens.dialogs.welcomeBack->SetIsOn(true);
     EXPECT_EQ(Store().GetString(Scene::WelcomeBackReward::SwitchKey(), ""), "On");
+}
+
+TEST_F(PlayerCuesTest, ASwitchFlippedOnAStoreThatCannotBeWrittenKeepsItsPlaceForTheRun) {
+    Build();
+    Engine::Log::SetEcho(false);
+    Engine::Services::Install(std::make_unique<Engine::PreferenceStore>(
+        Store().File(), Engine::PreferenceStore::Access::kReadOnly));
+    EXPECT_NO_THROW(world.screens.dialogs.welcomeBack->SetIsOn(false));
+    EXPECT_FALSE(world.screens.dialogs.welcomeBack->IsOn());
 }
 
 TEST_F(PlayerCuesTest, TheCameraFramesTheOpenStationsAndFollowsTheChosenOffice) {
