@@ -34,9 +34,11 @@ void LoadWorkbook(Loader& loader, const std::string& workbook, const std::string
     loader.ExcelLoad(workbook, language, 0);
 }
 
-// Says whether a packed resource matches the digest beside it, when there is one.
-void ReportDigest(const std::string& file, const std::string& bytes) {
-    switch (TBL::CheckDigest(file, bytes)) {
+// Says whether a packed resource matches the digest beside it, when there is one; true when
+// it does not, so the game refuses it.
+bool ReportDigest(const std::string& file, const std::string& bytes) {
+    const TBL::DigestCheck check = TBL::CheckDigest(file, bytes);
+    switch (check) {
         case TBL::DigestCheck::kMatches:
             std::cerr << "tycoon-tables: " << file << " matches its digest "
                       << TBL::DigestFileOf(file).string() << "\n";
@@ -44,22 +46,25 @@ void ReportDigest(const std::string& file, const std::string& bytes) {
         case TBL::DigestCheck::kDiffers:
             std::cerr << "tycoon-tables: " << file << " does not match its digest "
                       << TBL::DigestFileOf(file).string()
-                      << ": it is damaged or was changed after the build; the game refuses it\n";
+                      << ": it is damaged or was changed after the build; the game refuses it "
+                         "(rebuild it with tycoon-tables build)\n";
             break;
         case TBL::DigestCheck::kAbsent:
             break;
     }
+    return check == TBL::DigestCheck::kDiffers;
 }
 
 // Loads the rows of a packed resource as the game would; returns the stretches of the
-// file that gave no row.
-std::vector<Loader::StreamIssue> LoadResource(Loader& loader, const std::string& file) {
+// file that gave no row, and sets `refused` when the resource does not match its digest.
+std::vector<Loader::StreamIssue> LoadResource(Loader& loader, const std::string& file,
+                                              bool& refused) {
     std::ifstream in(file, std::ios::binary);
     if (!in) {
         throw std::runtime_error("cannot open " + file + "; give a DriveUnit.bytes file");
     }
     const std::string bytes{std::istreambuf_iterator<char>(in), {}};
-    ReportDigest(file, bytes);
+    refused = ReportDigest(file, bytes);
     std::istringstream stream(bytes);
     return loader.ReadStreamWithIssues(stream);
 }
@@ -101,10 +106,11 @@ int Dump(const std::string& file, const std::string& language) {
         loader.WriteText(std::cout);
         return 0;
     }
-    const std::vector<Loader::StreamIssue> issues = LoadResource(loader, file);
+    bool refused = false;
+    const std::vector<Loader::StreamIssue> issues = LoadResource(loader, file, refused);
     loader.WriteText(std::cout);
     if (issues.empty()) {
-        return 0;
+        return refused ? 1 : 0;
     }
     std::cout << "damaged or skipped:\n";
     std::size_t lost = 0;
