@@ -66,10 +66,15 @@ int main(int argc, char** argv) {
             return 2;
         }
         Engine::Services::UseDataFolder(kWebDataFolder);
+        // As on the desktop, the game starts only on sound tables, before its save is read.
+        if (entry->name == kGameSceneName) {
+            LoadCheckedBalanceTables();
+        }
         AttachBalanceTables();
         game = new WebGame{OpenWindowBackend(*options), {}};
         if (!game->backend) {
-            std::cerr << "tycoon: no WebGL 2 canvas\n";
+            std::cerr << "tycoon: no WebGL 2 canvas: this browser lacks WebGL 2, or its hardware "
+                         "acceleration is switched off\n";
             return 1;
         }
         const std::uint32_t seed = options->seed.value_or(std::random_device{}());
