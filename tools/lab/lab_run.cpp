@@ -5,6 +5,7 @@
 #include <chrono>
 #include <fstream>
 #include <ostream>
+#include <stdexcept>
 
 #include "tools/lab/band.hpp"
 #include "tools/lab/lab_results.hpp"
@@ -19,13 +20,24 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// Writes `json` to `file`; throws when it cannot be written whole.
+void WriteJson(const fs::path& file, const nlohmann::json& json) {
+    std::ofstream out(file);
+    out << json.dump(2) << "\n";
+    out.close();
+    if (!out) {
+        throw std::runtime_error("cannot write " + file.string() +
+                                 " (is the disk full or read-only?)");
+    }
+}
+
 nlohmann::json RunEntry(const RunOutcome& outcome, const fs::path& out, double gameSeconds) {
-    nlohmann::json entry = {{"profile", outcome.spec.profile},
-                            {"seed", outcome.spec.seed},
+    nlohmann::json entry = {{"profile", outcome.plan.profile},
+                            {"seed", outcome.plan.seed},
                             {"status", StatusName(outcome.status)},
                             {"detail", outcome.detail},
                             {"wall_seconds", outcome.wallSeconds},
-                            {"folder", fs::relative(outcome.spec.folder, out).string()}};
+                            {"folder", fs::relative(outcome.plan.folder, out).string()}};
     if (outcome.status != RunOutcome::Status::Done) {
         return entry;
     }
@@ -33,7 +45,7 @@ nlohmann::json RunEntry(const RunOutcome& outcome, const fs::path& out, double g
         outcome.wallSeconds > 0.0 ? gameSeconds / outcome.wallSeconds : 0.0;
     try {
         const RunRecord record =
-            ReadRunRecord(outcome.spec.folder, outcome.spec.profile, outcome.spec.seed);
+            ReadRunRecord(outcome.plan.folder, outcome.plan.profile, outcome.plan.seed);
         nlohmann::json milestones = nlohmann::json::object();
         for (const Milestone& milestone : MilestonesOf(record)) {
             milestones[milestone.name] = milestone.seconds == kNever
@@ -41,7 +53,7 @@ nlohmann::json RunEntry(const RunOutcome& outcome, const fs::path& out, double g
                                              : nlohmann::json(milestone.seconds);
         }
         entry["milestones"] = milestones;
-        std::ofstream(outcome.spec.folder / kSummaryFile) << entry.dump(2) << "\n";
+        WriteJson(outcome.plan.folder / kSummaryFile, entry);
     } catch (const std::exception& error) {
         entry["status"] = "failed";
         entry["detail"] = error.what();
@@ -58,23 +70,27 @@ int RunLab(const RunRequest& request, std::ostream& out, std::ostream& progress,
         progress << "tycoon-lab: " << refused.what() << "\n";
         return 2;
     }
-    std::vector<RunSpec> specs;
+    std::vector<RunPlan> plans;
     for (const std::string& profile : request.profiles) {
         for (int seed = 1; seed <= request.seeds; ++seed) {
             const fs::path folder =
                 request.out / "runs" / (profile + "-seed" + std::to_string(seed));
             fs::remove_all(folder);
-            specs.push_back({profile, seed, folder});
+            plans.push_back({profile, seed, folder});
         }
     }
     const double gameSeconds = request.hours * 3600.0;
-    PoolSettings settings{request.worker, request.out / "assets", gameSeconds, request.jobs,
-                          request.stallSeconds};
-    progress << "tycoon-lab: " << specs.size() << " runs of " << request.hours << " game hours on "
+    PoolSettings settings;
+    settings.worker = request.worker;
+    settings.assets = request.out / "assets";
+    settings.gameSeconds = gameSeconds;
+    settings.jobs = request.jobs;
+    settings.stallSeconds = request.stallSeconds;
+    progress << "tycoon-lab: " << plans.size() << " runs of " << request.hours << " game hours on "
              << request.jobs << " workers\n";
     ProgressPrinter printer(progress, terminal);
     const auto start = std::chrono::steady_clock::now();
-    const std::vector<RunOutcome> outcomes = RunWorkers(specs, settings, std::ref(printer));
+    const std::vector<RunOutcome> outcomes = RunWorkers(plans, settings, std::ref(printer));
     printer.Finish();
     const double wall =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
@@ -93,18 +109,18 @@ int RunLab(const RunRequest& request, std::ostream& out, std::ostream& progress,
         if (entry["status"] == "done") {
             speeds.push_back(entry["game_seconds_per_wall_second"].get<double>());
         } else {
-            summary["missing"].push_back({{"profile", outcome.spec.profile},
-                                          {"seed", outcome.spec.seed},
+            summary["missing"].push_back({{"profile", outcome.plan.profile},
+                                          {"seed", outcome.plan.seed},
                                           {"status", entry["status"]},
                                           {"detail", entry["detail"]}});
-            progress << "tycoon-lab: " << outcome.spec.profile << " seed " << outcome.spec.seed
+            progress << "tycoon-lab: " << outcome.plan.profile << " seed " << outcome.plan.seed
                      << " " << entry["status"].get<std::string>() << ": "
                      << entry["detail"].get<std::string>() << "\n";
         }
         summary["runs"].push_back(entry);
     }
     summary["worker_game_seconds_per_wall_second"] = Quantile(speeds, 0.5);
-    std::ofstream(request.out / kSummaryFile) << summary.dump(2) << "\n";
+    WriteJson(request.out / kSummaryFile, summary);
     out << "tycoon-lab: " << speeds.size() << " of " << outcomes.size() << " runs finished in "
         << static_cast<int>(wall) << " s of wall time; one worker ran "
         << static_cast<int>(Quantile(speeds, 0.5)) << " game seconds per wall second; "

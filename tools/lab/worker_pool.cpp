@@ -17,14 +17,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
 constexpr auto kPollPeriod = std::chrono::milliseconds(50);
-constexpr auto kProgressPeriod = std::chrono::milliseconds(500);
-
-double SecondsSince(Clock::time_point start) {
-    return std::chrono::duration<double>(Clock::now() - start).count();
-}
+constexpr double kProgressPeriod = 0.5;
 
 // Game minutes a running worker has recorded so far (rows after the first, minute 0).
 int RecordedMinutes(const fs::path& folder) {
@@ -37,36 +31,37 @@ int RecordedMinutes(const fs::path& folder) {
 }
 
 struct Running {
-    std::size_t spec = 0;
+    std::size_t plan = 0;
     pid_t pid = 0;
-    Clock::time_point started;
-    Clock::time_point lastGrowth;
+    double started = 0.0;
+    double lastGrowth = 0.0;
     int minutes = 0;
 };
 
-pid_t Spawn(const RunSpec& spec, const PoolSettings& settings) {
-    fs::create_directories(spec.folder / "data");
+// Starts the worker of `plan`; returns its pid, or -1 with errno set when it cannot be forked.
+pid_t Spawn(const RunPlan& plan, const PoolSettings& settings) {
+    fs::create_directories(plan.folder / "data");
     std::vector<std::string> args = {settings.worker.string(),
                                      "--headless",
                                      "--autoplay",
                                      "--profile",
-                                     spec.profile,
+                                     plan.profile,
                                      "--seed",
-                                     std::to_string(spec.seed),
+                                     std::to_string(plan.seed),
                                      "--seconds",
                                      std::to_string(settings.gameSeconds),
                                      "--data-dir",
-                                     (spec.folder / "data").string(),
+                                     (plan.folder / "data").string(),
                                      "--record",
-                                     spec.folder.string()};
-    const std::string log = (spec.folder / "worker.log").string();
+                                     plan.folder.string()};
+    const std::string log = (plan.folder / "worker.log").string();
     const std::string assets = settings.assets.string();
     std::vector<char*> argv;
     for (std::string& arg : args) {
         argv.push_back(arg.data());
     }
     argv.push_back(nullptr);
-    const pid_t pid = fork();
+    const pid_t pid = settings.fork();
     if (pid == 0) {
         const int out = open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         if (out >= 0) {
@@ -82,9 +77,13 @@ pid_t Spawn(const RunSpec& spec, const PoolSettings& settings) {
     return pid;
 }
 
-RunOutcome Finished(const RunSpec& spec, int status, double wallSeconds) {
-    RunOutcome outcome{spec, RunOutcome::Status::Done, "", wallSeconds};
-    const std::string log = (spec.folder / "worker.log").string();
+std::string Reason(const char* what) {
+    return std::string(what) + " failed: " + std::strerror(errno);
+}
+
+RunOutcome Finished(const RunPlan& plan, int status, double wallSeconds) {
+    RunOutcome outcome{plan, RunOutcome::Status::Done, "", wallSeconds};
+    const std::string log = (plan.folder / "worker.log").string();
     if (WIFSIGNALED(status)) {
         outcome.status = RunOutcome::Status::Crashed;
         outcome.detail = std::string("stopped by signal ") + std::to_string(WTERMSIG(status)) +
@@ -113,63 +112,81 @@ const char* StatusName(RunOutcome::Status status) {
     return "done";
 }
 
-std::vector<RunOutcome> RunWorkers(const std::vector<RunSpec>& specs, const PoolSettings& settings,
+double SteadySeconds() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+std::vector<RunOutcome> RunWorkers(const std::vector<RunPlan>& plans, const PoolSettings& settings,
                                    const std::function<void(const PoolProgress&)>& progress) {
-    const Clock::time_point start = Clock::now();
-    std::vector<RunOutcome> outcomes(specs.size());
+    const auto now = settings.wallSeconds;
+    const double start = now();
+    std::vector<RunOutcome> outcomes(plans.size());
     std::vector<Running> running;
     std::size_t next = 0;
     int done = 0;
     int doneMinutes = 0;
-    Clock::time_point lastProgress = start;
+    double lastProgress = start;
     const auto report = [&] {
-        PoolProgress state{done, static_cast<int>(specs.size()), 0.0,
-                           settings.gameSeconds * static_cast<double>(specs.size()),
-                           SecondsSince(start)};
+        PoolProgress state{done, static_cast<int>(plans.size()), 0.0,
+                           settings.gameSeconds * static_cast<double>(plans.size()), now() - start};
         int minutes = doneMinutes;
         for (const Running& run : running) {
             minutes += run.minutes;
         }
         state.gameSecondsDone = std::min(state.gameSeconds, minutes * 60.0);
         progress(state);
-        lastProgress = Clock::now();
+        lastProgress = now();
     };
-    while (next < specs.size() || !running.empty()) {
-        while (next < specs.size() && static_cast<int>(running.size()) < settings.jobs) {
-            const Clock::time_point now = Clock::now();
-            running.push_back({next, Spawn(specs[next], settings), now, now, 0});
+    while (next < plans.size() || !running.empty()) {
+        bool ended = false;
+        while (next < plans.size() && static_cast<int>(running.size()) < settings.jobs) {
+            const pid_t pid = Spawn(plans[next], settings);
+            if (pid > 0) {
+                running.push_back({next, pid, now(), now(), 0});
+            } else {
+                outcomes[next] = {plans[next], RunOutcome::Status::Failed,
+                                  "could not be started: " + Reason("fork") +
+                                      " (too many processes? try fewer --jobs)",
+                                  0.0};
+                ++done;
+                ended = true;
+            }
             ++next;
         }
         std::this_thread::sleep_for(kPollPeriod);
-        bool ended = false;
         for (auto run = running.begin(); run != running.end();) {
-            const RunSpec& spec = specs[run->spec];
+            const RunPlan& plan = plans[run->plan];
             int status = 0;
-            if (waitpid(run->pid, &status, WNOHANG) == run->pid) {
-                outcomes[run->spec] = Finished(spec, status, SecondsSince(run->started));
-            } else if (const int minutes = RecordedMinutes(spec.folder); minutes != run->minutes) {
+            const pid_t waited = waitpid(run->pid, &status, WNOHANG);
+            if (waited == run->pid) {
+                outcomes[run->plan] = Finished(plan, status, now() - run->started);
+            } else if (waited < 0) {
+                outcomes[run->plan] = {plan, RunOutcome::Status::Failed,
+                                       "was lost: " + Reason("waitpid"), now() - run->started};
+            } else if (const int minutes = RecordedMinutes(plan.folder); minutes != run->minutes) {
                 run->minutes = minutes;
-                run->lastGrowth = Clock::now();
+                run->lastGrowth = now();
                 ++run;
                 continue;
-            } else if (SecondsSince(run->lastGrowth) < settings.stallSeconds) {
+            } else if (now() - run->lastGrowth < settings.stallSeconds) {
                 ++run;
                 continue;
             } else {
                 kill(run->pid, SIGKILL);
                 waitpid(run->pid, &status, 0);
-                outcomes[run->spec] = {spec, RunOutcome::Status::Hung,
+                outcomes[run->plan] = {plan, RunOutcome::Status::Hung,
                                        "recorded nothing for " +
                                            std::to_string(static_cast<int>(settings.stallSeconds)) +
                                            " s and was stopped",
-                                       SecondsSince(run->started)};
+                                       now() - run->started};
             }
-            doneMinutes += std::max(run->minutes, RecordedMinutes(spec.folder));
+            doneMinutes += std::max(run->minutes, RecordedMinutes(plan.folder));
             ++done;
             ended = true;
             run = running.erase(run);
         }
-        if (ended || Clock::now() - lastProgress >= kProgressPeriod) {
+        if (ended || now() - lastProgress >= kProgressPeriod) {
             report();
         }
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -8,7 +10,7 @@
 namespace Tycoon::Lab {
 
 // One run of the game: a profile, a seed and the folder its record goes to.
-struct RunSpec {
+struct RunPlan {
     std::string profile;
     int seed = 0;
     std::filesystem::path folder;
@@ -16,13 +18,16 @@ struct RunSpec {
 
 struct RunOutcome {
     enum class Status { Done, Failed, Crashed, Hung };
-    RunSpec spec;
+    RunPlan plan;
     Status status = Status::Done;
     std::string detail;  // what went wrong, for the runs that did not finish
     double wallSeconds = 0.0;
 };
 
 const char* StatusName(RunOutcome::Status status);
+
+// Seconds of the steady clock since an arbitrary start.
+double SteadySeconds();
 
 struct PoolSettings {
     std::filesystem::path worker;  // the game executable
@@ -31,6 +36,9 @@ struct PoolSettings {
     int jobs = 1;
     // A worker whose record has not grown for this many wall seconds is stopped as hung.
     double stallSeconds = 300.0;
+    // How workers are forked and wall time is read; tests replace them.
+    std::function<pid_t()> fork = [] { return ::fork(); };
+    std::function<double()> wallSeconds = SteadySeconds;
 };
 
 struct PoolProgress {
@@ -41,12 +49,12 @@ struct PoolProgress {
     double wallSeconds = 0.0;
 };
 
-// Runs every spec as its own worker process, at most `jobs` at a time:
+// Runs every plan as its own worker process, at most `jobs` at a time:
 //   WORKER --headless --autoplay --profile P --seed S --seconds T --data-dir F/data --record F
 // with TYCOON_ASSETS_DIR set to the assets folder and the worker's output in F/worker.log.
 // A worker that crashes, fails or hangs is reported in its outcome; the others go on.
 // `progress` is called about twice a second and whenever a run ends.
-std::vector<RunOutcome> RunWorkers(const std::vector<RunSpec>& specs, const PoolSettings& settings,
+std::vector<RunOutcome> RunWorkers(const std::vector<RunPlan>& plans, const PoolSettings& settings,
                                    const std::function<void(const PoolProgress&)>& progress);
 
 }  // namespace Tycoon::Lab

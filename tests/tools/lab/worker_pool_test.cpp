@@ -20,17 +20,30 @@ printf '%s\n' "$@" > "${12}/args"
 echo "assets $TYCOON_ASSETS_DIR"
 )";
 
-class WorkerPoolTest : public LabFolderTest {};
+class WorkerPoolTest : public LabFolderTest {
+protected:
+    PoolSettings Settings() {
+        PoolSettings settings;
+        settings.worker = Script("game", kFakeGame);
+        settings.assets = folder / "assets";
+        settings.gameSeconds = 120.0;
+        settings.jobs = 3;
+        return settings;
+    }
+};
 
 TEST_F(WorkerPoolTest, AWorkerThatCrashesFailsOrHangsIsReportedAndTheOthersFinish) {
-    std::vector<RunSpec> specs;
+    std::vector<RunPlan> plans;
     for (int seed = 1; seed <= 5; ++seed) {
-        specs.push_back({"casual", seed, folder / ("run" + std::to_string(seed))});
+        plans.push_back({"casual", seed, folder / ("run" + std::to_string(seed))});
     }
-    PoolSettings settings{Script("game", kFakeGame), folder / "assets", 120.0, 3, 0.5};
+    PoolSettings settings = Settings();
+    // The wall clock stands still until every other worker has ended, then jumps past the
+    // stall limit: only the worker that hangs is stopped, however slow the machine is.
     int calls = 0;
     PoolProgress last;
-    const auto outcomes = RunWorkers(specs, settings, [&](const PoolProgress& progress) {
+    settings.wallSeconds = [&] { return last.runsDone >= 4 ? 2 * settings.stallSeconds : 0.0; };
+    const auto outcomes = RunWorkers(plans, settings, [&](const PoolProgress& progress) {
         ++calls;
         last = progress;
     });
@@ -42,7 +55,7 @@ TEST_F(WorkerPoolTest, AWorkerThatCrashesFailsOrHangsIsReportedAndTheOthersFinis
     for (std::size_t i = 0; i < outcomes.size(); ++i) {
         EXPECT_EQ(outcomes[i].status, expected[i])
             << "seed " << i + 1 << ": " << outcomes[i].detail;
-        EXPECT_EQ(outcomes[i].spec.seed, static_cast<int>(i) + 1);
+        EXPECT_EQ(outcomes[i].plan.seed, static_cast<int>(i) + 1);
     }
     EXPECT_NE(outcomes[1].detail.find("signal 11"), std::string::npos) << outcomes[1].detail;
     EXPECT_NE(outcomes[2].detail.find("code 3"), std::string::npos) << outcomes[2].detail;
@@ -57,6 +70,30 @@ TEST_F(WorkerPoolTest, AWorkerThatCrashesFailsOrHangsIsReportedAndTheOthersFinis
                   (folder / "run1").string() + "\n");
     EXPECT_EQ(ReadFile(folder / "run5" / "worker.log"),
               "assets " + (folder / "assets").string() + "\n");
+}
+
+TEST_F(WorkerPoolTest, ARunThatCannotBeForkedFailsAndTheOthersFinish) {
+    PoolSettings settings = Settings();
+    int forks = 0;
+    settings.fork = [&]() -> pid_t {
+        if (++forks == 2) {
+            errno = EAGAIN;
+            return -1;
+        }
+        return ::fork();
+    };
+    const std::vector<RunPlan> plans = {{"casual", 1, folder / "run1"},
+                                        {"casual", 5, folder / "run5"},
+                                        {"idle", 5, folder / "run6"}};
+    const auto outcomes = RunWorkers(plans, settings, [](const PoolProgress&) {});
+
+    ASSERT_EQ(outcomes.size(), 3u);
+    EXPECT_EQ(outcomes[0].status, RunOutcome::Status::Done) << outcomes[0].detail;
+    EXPECT_EQ(outcomes[1].status, RunOutcome::Status::Failed);
+    EXPECT_EQ(outcomes[1].plan.seed, 5);
+    EXPECT_NE(outcomes[1].detail.find("could not be started: fork failed"), std::string::npos)
+        << outcomes[1].detail;
+    EXPECT_EQ(outcomes[2].status, RunOutcome::Status::Done) << outcomes[2].detail;
 }
 
 }  // namespace
