@@ -34,8 +34,24 @@ std::string SetLabel(const std::vector<LabResults>& sets, std::size_t set) {
     return sets.size() == 1 ? std::string() : (set == 0 ? " A" : " B");
 }
 
-std::string DataFile(std::size_t set, const std::string& profile) {
-    return "series_" + std::to_string(set) + "_" + profile + ".dat";
+// The series of a set's profile, named by their indices so that no read text reaches a
+// file name.
+std::string DataFile(std::size_t set, std::size_t profile) {
+    return "series_" + std::to_string(set) + "_" + std::to_string(profile) + ".dat";
+}
+
+// `text` as a single-quoted gnuplot string, in which nothing is expanded: quotes are
+// doubled and line breaks, which would end the command, become spaces.
+std::string Quoted(const std::string& text) {
+    std::string quoted = "'";
+    for (const char c : text) {
+        if (c == '\'') {
+            quoted += "''";
+        } else {
+            quoted += (c == '\n' || c == '\r') ? ' ' : c;
+        }
+    }
+    return quoted + "'";
 }
 
 std::string Number(double value) {
@@ -70,18 +86,19 @@ void WriteSeries(const ProfileSummary& profile, const fs::path& file) {
 std::string BandPlot(const std::vector<LabResults>& sets, const std::string& file,
                      const std::string& title, const std::string& ylabel, int column) {
     std::ostringstream gp;
-    gp << "set output '" << file << "'\nset title '" << title << "'\nset ylabel '" << ylabel
-       << "'\nplot ";
+    gp << "set output " << Quoted(file) << "\nset title " << Quoted(title) << "\nset ylabel "
+       << Quoted(ylabel) << "\nplot ";
     const char* separator = "";
     for (std::size_t set = 0; set < sets.size(); ++set) {
-        for (const ProfileSummary& profile : sets[set].profiles) {
-            const std::string data = "'" + DataFile(set, profile.profile) + "'";
+        const std::vector<ProfileSummary>& profiles = sets[set].profiles;
+        for (std::size_t p = 0; p < profiles.size(); ++p) {
+            const std::string data = Quoted(DataFile(set, p));
+            const std::string colour = Quoted(ProfileColour(profiles[p].profile));
             gp << separator << data << " using ($1/60):" << column + 1 << ":" << column + 2
-               << " with filledcurves fs transparent solid 0.15 noborder lc rgb '"
-               << ProfileColour(profile.profile) << "' notitle, " << data
-               << " using ($1/60):" << column << " with lines lw 2 dt " << set + 1 << " lc rgb '"
-               << ProfileColour(profile.profile) << "' title '" << profile.profile
-               << SetLabel(sets, set) << "'";
+               << " with filledcurves fs transparent solid 0.15 noborder lc rgb " << colour
+               << " notitle, " << data << " using ($1/60):" << column << " with lines lw 2 dt "
+               << set + 1 << " lc rgb " << colour << " title "
+               << Quoted(profiles[p].profile + SetLabel(sets, set));
             separator = ", ";
         }
     }
@@ -96,20 +113,20 @@ std::string SourcesPlot(const std::vector<LabResults>& sets) {
        << " title 'Income per minute by source (median across seeds)'\nset ylabel 'coins per "
           "minute'\n";
     for (std::size_t panel = 0; panel < panels; ++panel) {
-        gp << "set title '" << sets.front().profiles[panel].profile << "'\nplot ";
+        gp << "set title " << Quoted(sets.front().profiles[panel].profile) << "\nplot ";
         const char* separator = "";
         for (std::size_t set = 0; set < sets.size(); ++set) {
             if (panel >= sets[set].profiles.size()) {
                 continue;
             }
-            const std::string data = "'" + DataFile(set, sets[set].profiles[panel].profile) + "'";
+            const std::string data = Quoted(DataFile(set, panel));
             const std::array<std::pair<int, const char*>, 3> sources = {
                 std::pair{11, "cars"}, std::pair{12, "free coins"}, std::pair{13, "boxes"}};
             const std::array<const char*, 3> colours = {"#1f5fbf", "#c0392b", "#8e44ad"};
             for (std::size_t i = 0; i < sources.size(); ++i) {
                 gp << separator << data << " using ($1/60):" << sources[i].first
-                   << " with lines lw 2 dt " << set + 1 << " lc rgb '" << colours[i] << "' title '"
-                   << sources[i].second << SetLabel(sets, set) << "'";
+                   << " with lines lw 2 dt " << set + 1 << " lc rgb " << Quoted(colours[i])
+                   << " title " << Quoted(sources[i].second + SetLabel(sets, set));
                 separator = ", ";
             }
         }
@@ -150,9 +167,9 @@ std::string OpeningPlot(const std::vector<LabResults>& sets, const fs::path& out
     for (std::size_t set = 0; set < sets.size(); ++set) {
         for (const ProfileSummary& profile : sets[set].profiles) {
             gp << (column == 2 ? "" : ", ") << "'station_opening.dat' using " << column
-               << (column == 2 ? ":xtic(1)" : "") << " lc rgb '" << ProfileColour(profile.profile)
-               << "'" << (set == 1 ? " fs pattern 4" : "") << " title '" << titles[column - 2]
-               << "'";
+               << (column == 2 ? ":xtic(1)" : "") << " lc rgb "
+               << Quoted(ProfileColour(profile.profile)) << (set == 1 ? " fs pattern 4" : "")
+               << " title " << Quoted(titles[column - 2]);
             ++column;
         }
     }
@@ -331,8 +348,8 @@ std::string MilestoneText(const std::vector<LabResults>& sets) {
 void WriteReport(const std::vector<LabResults>& sets, const fs::path& out) {
     fs::create_directories(out);
     for (std::size_t set = 0; set < sets.size(); ++set) {
-        for (const ProfileSummary& profile : sets[set].profiles) {
-            WriteSeries(profile, out / DataFile(set, profile.profile));
+        for (std::size_t p = 0; p < sets[set].profiles.size(); ++p) {
+            WriteSeries(sets[set].profiles[p], out / DataFile(set, p));
         }
     }
     RunGnuplot(out, PlotScript(sets, out));

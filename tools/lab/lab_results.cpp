@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <fstream>
@@ -60,6 +61,60 @@ void MilestoneTarget(const LabResults& results, std::vector<TargetCheck>& checks
                       median >= from && median <= to});
 }
 
+bool KnownProfile(const std::string& name) {
+    return name == "active" || name == "casual" || name == "idle";
+}
+
+// The profile named by `value`; throws for any other text, which is never used further.
+std::string CheckedProfile(const nlohmann::json& value, const fs::path& file) {
+    const std::string name = value.get<std::string>();
+    if (!KnownProfile(name)) {
+        throw std::runtime_error(file.string() +
+                                 " names an unknown profile (only active, casual "
+                                 "and idle are played); it is not a summary of this lab");
+    }
+    return name;
+}
+
+// The record folder of a run, which must lie inside `out`.
+fs::path RunFolder(const nlohmann::json& run, const fs::path& out, const fs::path& file) {
+    const fs::path folder = run.at("folder").get<std::string>();
+    if (folder.is_absolute() || std::find(folder.begin(), folder.end(), "..") != folder.end()) {
+        throw std::runtime_error(file.string() + " names a run folder outside " + out.string());
+    }
+    return out / folder;
+}
+
+LabResults ParseResults(const nlohmann::json& summary, const fs::path& out) {
+    const fs::path file = out / kSummaryFile;
+    LabResults results;
+    results.workbook = summary.at("workbook").get<std::string>();
+    results.hours = summary.at("hours").get<double>();
+    results.wallSeconds = summary.at("wall_seconds").get<double>();
+    results.workerSpeed = summary.at("worker_game_seconds_per_wall_second").get<double>();
+    std::vector<std::string> profiles;
+    std::map<std::string, std::vector<RunRecord>> byProfile;
+    for (const nlohmann::json& profile : summary.at("profiles")) {
+        profiles.push_back(CheckedProfile(profile, file));
+        byProfile[profiles.back()];
+    }
+    for (const nlohmann::json& run : summary.at("runs")) {
+        const std::string profile = CheckedProfile(run.at("profile"), file);
+        const int seed = run.at("seed").get<int>();
+        const std::string status = run.at("status").get<std::string>();
+        if (status != "done") {
+            results.missing.push_back(profile + " seed " + std::to_string(seed) + ": " + status +
+                                      ", " + run.at("detail").get<std::string>());
+            continue;
+        }
+        byProfile[profile].push_back(ReadRunRecord(RunFolder(run, out, file), profile, seed));
+    }
+    for (const std::string& profile : profiles) {
+        results.profiles.push_back(Summarize(profile, byProfile[profile]));
+    }
+    return results;
+}
+
 }  // namespace
 
 std::string FormatSeconds(double seconds) {
@@ -78,37 +133,21 @@ std::string FormatSeconds(double seconds) {
 }
 
 LabResults LoadResults(const fs::path& out) {
-    std::ifstream in(out / kSummaryFile);
+    const fs::path file = out / kSummaryFile;
+    const std::string rerun = "; run tycoon-lab run -o " + out.string() + " again";
+    std::ifstream in(file);
     if (!in) {
         throw std::runtime_error("no lab run in " + out.string() + " (" + kSummaryFile +
                                  " is missing); run tycoon-lab run -o " + out.string() + " first");
     }
-    const nlohmann::json summary = nlohmann::json::parse(in);
-    LabResults results;
-    results.workbook = summary.at("workbook").get<std::string>();
-    results.hours = summary.at("hours").get<double>();
-    results.wallSeconds = summary.at("wall_seconds").get<double>();
-    results.workerSpeed = summary.at("worker_game_seconds_per_wall_second").get<double>();
-    std::map<std::string, std::vector<RunRecord>> byProfile;
-    for (const std::string profile : summary.at("profiles")) {
-        byProfile[profile];
+    try {
+        return ParseResults(nlohmann::json::parse(in), out);
+    } catch (const nlohmann::json::exception& error) {
+        throw std::runtime_error("cannot read " + file.string() + " (" + error.what() + ")" +
+                                 rerun);
+    } catch (const std::runtime_error& error) {
+        throw std::runtime_error(error.what() + rerun);
     }
-    for (const nlohmann::json& run : summary.at("runs")) {
-        const std::string profile = run.at("profile").get<std::string>();
-        const int seed = run.at("seed").get<int>();
-        const std::string status = run.at("status").get<std::string>();
-        if (status != "done") {
-            results.missing.push_back(profile + " seed " + std::to_string(seed) + ": " + status +
-                                      ", " + run.at("detail").get<std::string>());
-            continue;
-        }
-        byProfile[profile].push_back(
-            ReadRunRecord(out / run.at("folder").get<std::string>(), profile, seed));
-    }
-    for (const std::string profile : summary.at("profiles")) {
-        results.profiles.push_back(Summarize(profile, byProfile[profile]));
-    }
-    return results;
 }
 
 std::vector<TargetCheck> CheckTargets(const LabResults& results) {
@@ -120,10 +159,11 @@ std::vector<TargetCheck> CheckTargets(const LabResults& results) {
         shortened += profile.shortened;
     }
     checks.push_back({"every level-up shortens the processing time",
-                      std::to_string(shortened) + " of " + std::to_string(levelUps) +
-                          " level-ups (" + Percent(levelUps ? 1.0 * shortened / levelUps : 1.0) +
-                          ")",
-                      shortened == levelUps});
+                      levelUps == 0
+                          ? std::string("no data (no level-up was recorded)")
+                          : std::to_string(shortened) + " of " + std::to_string(levelUps) +
+                                " level-ups (" + Percent(1.0 * shortened / levelUps) + ")",
+                      levelUps > 0 && shortened == levelUps});
     MilestoneTarget(results, checks, "active", "first purchase",
                     "first purchase within 30 s of start", 0.0, 30.0);
     if (const ProfileSummary* active = FindProfile(results, "active")) {
