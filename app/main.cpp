@@ -111,7 +111,10 @@ int Run(const RunOptions& options) {
         std::cerr << "tycoon: scene '" << entry->name
                   << "' has no economy hub, so --autoplay has nothing to play\n";
     }
-    if (options.recordDir && !Tycoon::AutoPlay::AttachPlayRecorder(scene, *options.recordDir)) {
+    const Tycoon::AutoPlay::PlayRecorder* recorder =
+        options.recordDir ? Tycoon::AutoPlay::AttachPlayRecorder(scene, *options.recordDir)
+                          : nullptr;
+    if (options.recordDir && recorder == nullptr) {
         std::cerr << "tycoon: cannot write the record into " << options.recordDir->string()
                   << "; give a folder that can be written\n";
         return 1;
@@ -144,6 +147,10 @@ int Run(const RunOptions& options) {
     probe.reset();
     if (backend) {
         backend->Detach(scene);
+    }
+    if (recorder != nullptr && !recorder->Failure().empty()) {
+        std::cerr << "tycoon: " << recorder->Failure() << "\n";
+        return 1;
     }
     return 0;
 }

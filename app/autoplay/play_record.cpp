@@ -11,6 +11,7 @@
 #include "game/economy/station_levels.hpp"
 #include "game/economy/ui_manager.hpp"
 #include "platform/core/scene.hpp"
+#include "platform/services/services.hpp"
 #include "tables/table_manager.hpp"
 
 namespace Tycoon::AutoPlay {
@@ -41,9 +42,25 @@ std::int32_t StepPrice(int station, std::int32_t level) {
 
 }  // namespace
 
+bool PlayRecorder::Written(const std::ofstream& stream, const char* file) {
+    if (stream && failure_.empty()) {
+        return true;
+    }
+    if (failure_.empty()) {
+        failure_ = "cannot write the record file " + (folder_ / file).string() +
+                   " (is the disk full?); the run stopped at game minute " +
+                   std::to_string(nextMinute_);
+        Engine::Services::App().Quit();
+    }
+    return false;
+}
+
 void PlayRecorder::OnFirstRun() {
     minutes_.open(folder_ / kMinutesFile);
     events_.open(folder_ / kEventsFile);
+    if (!Written(minutes_, kMinutesFile) || !Written(events_, kEventsFile)) {
+        return;
+    }
     minutes_ << "minute,coins,earned_cars,earned_free_coins,earned_bonus_boxes,"
                 "earned_delivery_boxes,cars_served,stations_open";
     for (const char* column : {"level_", "time_"}) {
@@ -128,7 +145,8 @@ void PlayRecorder::OnFrame() {
             WriteEvent("start", 0, 0, 0, 0, 0);
         }
     }
-    while (Time().TimeSinceStart() + 1e-6 >= static_cast<double>(nextMinute_) * kMinute) {
+    while (failure_.empty() &&
+           Time().TimeSinceStart() + 1e-6 >= static_cast<double>(nextMinute_) * kMinute) {
         WriteMinute();
         ++nextMinute_;
     }
@@ -156,23 +174,27 @@ void PlayRecorder::WriteMinute() {
         minutes_ << "," << (record->*unlock).Value();
     }
     minutes_ << "," << record->BestPrice.Value() << std::endl;
+    Written(minutes_, kMinutesFile);
     earned_ = {};
 }
 
 void PlayRecorder::WriteEvent(const char* event, int station, std::int64_t price,
                               std::int32_t level, std::int32_t timeBefore, std::int32_t timeAfter) {
+    if (!failure_.empty()) {
+        return;
+    }
     events_ << Time().TimeSinceStart() << "," << event << "," << station << "," << price << ","
             << level << "," << timeBefore << "," << timeAfter << std::endl;
+    Written(events_, kEventsFile);
 }
 
-bool AttachPlayRecorder(Engine::Scene& scene, const std::filesystem::path& folder) {
+PlayRecorder* AttachPlayRecorder(Engine::Scene& scene, const std::filesystem::path& folder) {
     std::error_code error;
     std::filesystem::create_directories(folder, error);
     if (error || !std::filesystem::is_directory(folder)) {
-        return false;
+        return nullptr;
     }
-    scene.CreateObject("PlayRecorder").AddComponent<PlayRecorder>(folder);
-    return true;
+    return &scene.CreateObject("PlayRecorder").AddComponent<PlayRecorder>(folder);
 }
 
 }  // namespace Tycoon::AutoPlay

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <string>
 
 #include "platform/core/component.hpp"
 
@@ -19,10 +20,14 @@ inline constexpr const char* kEventsFile = "events.csv";
 //   unlock levels and the best prices found;
 // - events.csv, one row per event: the press of start, each opening and level-up with its
 //   price and the processing time before and after, each best-price find.
-// Every row is flushed as it is written, so a run cut short keeps what it played.
+// Every row is flushed as it is written, so a run cut short keeps what it played. When a
+// file cannot be written (a full disk), recording stops and the game is asked to quit.
 class PlayRecorder : public Engine::Component {
 public:
     explicit PlayRecorder(std::filesystem::path folder) : folder_(std::move(folder)) {}
+
+    // What could not be written, naming the file; empty while the record is whole.
+    const std::string& Failure() const { return failure_; }
 
 protected:
     void OnFirstRun() override;
@@ -42,6 +47,8 @@ private:
     void WriteMinute();
     void WriteEvent(const char* event, int station, std::int64_t price, std::int32_t level,
                     std::int32_t timeBefore, std::int32_t timeAfter);
+    // False, after noting the failure and asking the game to quit, when `stream` failed.
+    bool Written(const std::ofstream& stream, const char* file);
 
     std::filesystem::path folder_;
     std::ofstream minutes_;
@@ -52,10 +59,11 @@ private:
     std::array<std::int32_t, 9> levels_{};
     std::int32_t bestPrices_ = 0;
     std::int32_t freeClaims_ = 0;
+    std::string failure_;
 };
 
-// Adds a recorder writing into `folder` (created when missing) to a built scene; false
+// Adds a recorder writing into `folder` (created when missing) to a built scene; nullptr
 // when the folder cannot be written.
-bool AttachPlayRecorder(Engine::Scene& scene, const std::filesystem::path& folder);
+PlayRecorder* AttachPlayRecorder(Engine::Scene& scene, const std::filesystem::path& folder);
 
 }  // namespace Tycoon::AutoPlay

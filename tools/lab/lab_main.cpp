@@ -110,15 +110,17 @@ int main(int argc, char** argv) {
         RunRequest other = request;
         other.workbook = second;
         other.out = out / "b";
+        int code = 0;
         for (const RunRequest& each : {first, other}) {
-            if (const int code = RunLab(each, std::cout, std::cerr, terminal); code == 2) {
+            code = std::max(code, RunLab(each, std::cout, std::cerr, terminal));
+            if (code == 2) {
                 return code;
             }
         }
         const std::vector<LabResults> sets{LoadResults(first.out), LoadResults(other.out)};
         WriteReport(sets, out);
         PrintResults(sets, out);
-        return 0;
+        return code;
     } catch (const std::exception& error) {
         std::cerr << "tycoon-lab: " << error.what() << "\n";
         return 1;

@@ -29,6 +29,32 @@ std::ifstream OpenFile(const std::filesystem::path& file) {
     return in;
 }
 
+std::runtime_error CutShort(const std::filesystem::path& file, int line, const std::string& what) {
+    return std::runtime_error(file.string() + ":" + std::to_string(line) + ": " + what +
+                              "; the record is cut short or damaged (a full disk?)");
+}
+
+// The next row of `in` into `line`; false at the end. Every row the game writes ends with
+// a line break, so one without is a row cut short.
+bool NextRow(std::ifstream& in, std::string& line, const std::filesystem::path& file, int number) {
+    if (!std::getline(in, line)) {
+        return false;
+    }
+    if (in.eof()) {
+        throw CutShort(file, number, "the last row has no line end");
+    }
+    return true;
+}
+
+void CheckCells(const std::vector<std::string>& cells, std::size_t expected,
+                const std::filesystem::path& file, int line) {
+    if (cells.size() != expected) {
+        throw CutShort(
+            file, line,
+            std::to_string(cells.size()) + " cells instead of " + std::to_string(expected));
+    }
+}
+
 double Number(const std::string& cell, const std::filesystem::path& file, int line) {
     try {
         std::size_t used = 0;
@@ -45,16 +71,15 @@ double Number(const std::string& cell, const std::filesystem::path& file, int li
 MinuteTable ReadMinutes(const std::filesystem::path& file) {
     std::ifstream in = OpenFile(file);
     MinuteTable table;
+    table.file = file;
     std::string line;
-    if (std::getline(in, line)) {
-        table.columns = SplitCells(line);
+    if (!NextRow(in, line, file, 1)) {
+        throw CutShort(file, 1, "no header row");
     }
-    for (int number = 2; std::getline(in, line); ++number) {
+    table.columns = SplitCells(line);
+    for (int number = 2; NextRow(in, line, file, number); ++number) {
         const auto cells = SplitCells(line);
-        if (cells.size() != table.columns.size()) {
-            // A run cut short may leave its last row half written.
-            break;
-        }
+        CheckCells(cells, table.columns.size(), file, number);
         std::vector<double> row;
         for (const std::string& cell : cells) {
             row.push_back(Number(cell, file, number));
@@ -68,12 +93,12 @@ std::vector<PlayEvent> ReadEvents(const std::filesystem::path& file) {
     std::ifstream in = OpenFile(file);
     std::vector<PlayEvent> events;
     std::string line;
-    std::getline(in, line);
-    for (int number = 2; std::getline(in, line); ++number) {
+    if (!NextRow(in, line, file, 1)) {
+        throw CutShort(file, 1, "no header row");
+    }
+    for (int number = 2; NextRow(in, line, file, number); ++number) {
         const auto cells = SplitCells(line);
-        if (cells.size() != 7) {
-            break;
-        }
+        CheckCells(cells, 7, file, number);
         events.push_back({Number(cells[0], file, number), cells[1],
                           static_cast<int>(Number(cells[2], file, number)),
                           static_cast<std::int64_t>(Number(cells[3], file, number)),
@@ -92,7 +117,9 @@ std::size_t MinuteTable::Column(const std::string& name) const {
             return i;
         }
     }
-    throw std::runtime_error("the minute record has no column " + name);
+    throw std::runtime_error((file.empty() ? std::string("the minute record") : file.string()) +
+                             " has no column " + name +
+                             "; it was written by another version of the game");
 }
 
 RunRecord ReadRunRecord(const std::filesystem::path& folder, std::string profile, int seed) {

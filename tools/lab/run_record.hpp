@@ -11,6 +11,7 @@ namespace Tycoon::Lab {
 struct MinuteTable {
     std::vector<std::string> columns;
     std::vector<std::vector<double>> rows;
+    std::filesystem::path file;  // where the table was read from, for errors
 
     // Index of `name`; throws when the table has no such column.
     std::size_t Column(const std::string& name) const;
@@ -39,7 +40,8 @@ struct RunRecord {
 };
 
 // Reads minutes.csv and events.csv of `folder`; throws std::runtime_error naming the file
-// and line that cannot be read.
+// and line that cannot be read, a row cut short included (the game exits with an error
+// when its record cannot be written, so a finished run has whole rows).
 RunRecord ReadRunRecord(const std::filesystem::path& folder, std::string profile, int seed);
 
 }  // namespace Tycoon::Lab

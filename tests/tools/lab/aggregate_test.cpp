@@ -29,7 +29,7 @@ const std::vector<std::string> kColumns = {"minute",
 // and 7 open from the start and these events.
 RunRecord Played(int seed, int minutes, double cars, double freeCoins,
                  std::vector<PlayEvent> events, int allLooksFrom = 1000) {
-    RunRecord run{"active", seed, {kColumns, {}}, std::move(events)};
+    RunRecord run{"active", seed, {kColumns, {}, {}}, std::move(events)};
     for (int minute = 0; minute <= minutes; ++minute) {
         const double looks = minute >= allLooksFrom ? 5 : 1;
         const double earned = minute > 0 ? 1.0 : 0.0;

@@ -3,9 +3,13 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <sys/wait.h>
+
 #include <cstdlib>
+#include <fstream>
 #include <sstream>
 
+#include "tests/platform/services/scoped_tmpfs.hpp"
 #include "tests/tools/lab/lab_folder.hpp"
 #include "tools/lab/lab_report.hpp"
 #include "tools/lab/lab_results.hpp"
@@ -95,6 +99,66 @@ TEST_F(LabRunTest, AShortRunRecordsEveryMinuteAndTheReportNamesEveryPlot) {
     EXPECT_NE(html.find("missing run: active seed 2: crashed"), std::string::npos);
     EXPECT_NE(html.find("data:image/png;base64,"), std::string::npos);
     EXPECT_NE(MilestoneText(sets).find("first purchase"), std::string::npos);
+}
+
+TEST_F(LabRunTest, ARunWhoseRecordIsCutShortIsNotTakenAsData) {
+    RunRequest request = Request(TYCOON_SMALL_WORKBOOK);
+    request.seeds = 1;
+    request.worker = Script("game",
+                            "printf 'seconds,event\\n' > \"${12}/events.csv\"\n"
+                            "printf 'minute,coins\\n0,5\\n1,' > \"${12}/minutes.csv\"\n");
+    std::ostringstream out;
+    std::ostringstream progress;
+    EXPECT_EQ(RunLab(request, out, progress, false), 1);
+    EXPECT_NE(progress.str().find("active seed 1 failed"), std::string::npos) << progress.str();
+    EXPECT_NE(
+        progress.str().find("minutes.csv:3: the last row has no line end; the record is cut short"),
+        std::string::npos)
+        << progress.str();
+}
+
+TEST_F(LabRunTest, CompareFailsWhenARunFailsAndStillWritesTheReport) {
+    const std::filesystem::path out = folder / "compare";
+    // The runs of the second workbook crash.
+    const std::filesystem::path game =
+        Script("game", std::string("case \"${12}\" in */b/*) kill -SEGV $$ ;; esac\nexec ") +
+                           TYCOON_EXECUTABLE + " \"$@\"\n");
+    const std::string command = std::string("TYCOON_ASSETS_DIR=") + TYCOON_BUILT_ASSETS + " " +
+                                TYCOON_LAB + " compare " + TYCOON_SMALL_WORKBOOK + " " +
+                                TYCOON_SMALL_WORKBOOK + " -o " + out.string() +
+                                " --hours 0.05 --seeds 1 --jobs 2 --worker " + game.string() +
+                                " > " + (folder / "log").string() + " 2>&1";
+    const int status = std::system(command.c_str());
+    ASSERT_TRUE(WIFEXITED(status)) << ReadFile(folder / "log");
+    EXPECT_EQ(WEXITSTATUS(status), 1) << ReadFile(folder / "log");
+    EXPECT_NE(ReadFile(folder / "log").find("active seed 1 crashed"), std::string::npos)
+        << ReadFile(folder / "log");
+    EXPECT_TRUE(std::filesystem::exists(out / "report.html"));
+}
+
+TEST_F(LabRunTest, TheGameFailsNamingTheRecordFileWhenTheDiskIsFull) {
+    Engine::Testing::ScopedTmpfs disk(folder / "disk", 64 * 1024);
+    if (!disk.Mounted()) {
+        GTEST_SKIP() << Engine::Testing::ScopedTmpfs::kSkipReason;
+    }
+    const std::filesystem::path record = folder / "disk" / "record";
+    std::filesystem::create_directories(record);
+    {
+        std::ofstream filler(folder / "disk" / "filler", std::ios::binary);
+        const std::string block(4096, 'f');
+        while (filler.write(block.data(), block.size()) && filler.flush()) {
+        }
+    }
+    const std::string command = std::string("TYCOON_ASSETS_DIR=") + TYCOON_BUILT_ASSETS + " " +
+                                TYCOON_EXECUTABLE + " --headless --autoplay --seconds 120" +
+                                " --data-dir " + (folder / "data").string() + " --record " +
+                                record.string() + " > " + (folder / "log").string() + " 2>&1";
+    const int status = std::system(command.c_str());
+    const std::string log = ReadFile(folder / "log");
+    ASSERT_TRUE(WIFEXITED(status)) << log;
+    EXPECT_EQ(WEXITSTATUS(status), 1) << log;
+    EXPECT_NE(log.find("cannot write the record file " + record.string() + "/"), std::string::npos)
+        << log;
 }
 
 }  // namespace
