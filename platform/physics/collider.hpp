@@ -46,8 +46,6 @@ private:
         BulletPtr<btCollisionObject> object;
         PhysicsProxy proxy;
         PhysicsSystem* system = nullptr;
-        Vector3 syncedPosition;
-        Quaternion syncedRotation;
     };
     FreshOnCopy<Standalone> own_;
 };

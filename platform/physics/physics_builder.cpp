@@ -53,19 +53,17 @@ void PhysicsSystem::BuildStandalone(Collider& collider) {
     own.shape = collider.CreateShape(transform.LossyScale());
     own.object.reset(new btCollisionObject());
     own.object->setCollisionShape(own.shape.get());
-    own.syncedPosition = transform.Position();
-    own.syncedRotation = transform.Rotation();
-    own.object->setWorldTransform(
-        ToBullet(own.syncedPosition +
-                     own.syncedRotation * Vector3::Scale(collider.center, transform.LossyScale()),
-                 own.syncedRotation));
+    const Vector3 position = transform.Position();
+    const Quaternion rotation = transform.Rotation();
+    own.object->setWorldTransform(ToBullet(
+        position + rotation * Vector3::Scale(collider.center, transform.LossyScale()), rotation));
     own.proxy.object = own.object.get();
     own.proxy.kind = collider.isTrigger ? ProxyKind::Trigger : ProxyKind::Static;
     own.proxy.layer = std::clamp(collider.GetSceneObject().Layer(), 0, PhysicsLayers::Count - 1);
     own.proxy.owner = &collider;
     own.system = this;
     world_->Add(own.proxy);
-    standalone_.push_back(&collider);
+    standalone_.push_back({&collider, &transform, position, rotation});
     gridsStale_ = true;
     staticsStale_ = true;
 }

@@ -52,8 +52,8 @@ PhysicsSystem::PhysicsSystem(Scene& scene)
 
 PhysicsSystem::~PhysicsSystem() {
     world_->SetListener(nullptr);
-    for (Collider* collider : standalone_) {
-        collider->own_->system = nullptr;
+    for (const Placed& placed : standalone_) {
+        placed.collider->own_->system = nullptr;
     }
     for (RigidBody* body : bodies_) {
         body->state_->system = nullptr;
@@ -180,7 +180,8 @@ void PhysicsSystem::RebuildGrids() {
         staticGrid_.Clear();
         gridStatics_.clear();
         staticLayers_ = 0;
-        for (Collider* collider : standalone_) {
+        for (const Placed& placed : standalone_) {
+            Collider* collider = placed.collider;
             if (collider->own_->proxy.kind == ProxyKind::Static) {
                 bounds(*collider->own_->object, staticGrid_);
                 gridStatics_.push_back(collider);
@@ -216,7 +217,8 @@ void PhysicsSystem::ColliderEnabled(Collider& collider) {
 void PhysicsSystem::ColliderDisabled(Collider& collider) {
     EraseValue(pendingColliders_, &collider);
     if (collider.own_->proxy.inWorld) {
-        EraseValue(standalone_, &collider);
+        std::erase_if(standalone_,
+                      [&collider](const Placed& placed) { return placed.collider == &collider; });
         gridsStale_ = true;
         staticsStale_ = true;
         collider.own_->system = nullptr;
@@ -276,20 +278,21 @@ void PhysicsSystem::SyncBeforeStep() {
             state.vehicle->SetBrakeForce(i, std::max(wheel.brakeTorque, 0.0f) / radius);
         }
     }
-    for (Collider* collider : standalone_) {
-        auto& own = *collider->own_;
-        const Transform& transform = collider->GetTransform();
-        const Vector3 position = transform.Position();
-        const Quaternion rotation = transform.Rotation();
-        if (!(position == own.syncedPosition) || !(rotation == own.syncedRotation)) {
-            own.object->setWorldTransform(ToBullet(
-                position + rotation * Vector3::Scale(collider->center, transform.LossyScale()),
+    for (Placed& placed : standalone_) {
+        const Vector3 position = placed.transform->Position();
+        const Quaternion rotation = placed.transform->Rotation();
+        if (!(position == placed.position) || !(rotation == placed.rotation)) {
+            const Collider& collider = *placed.collider;
+            btCollisionObject& object = *collider.own_->object;
+            object.setWorldTransform(ToBullet(
+                position +
+                    rotation * Vector3::Scale(collider.center, placed.transform->LossyScale()),
                 rotation));
-            world_->Dynamics().updateSingleAabb(own.object.get());
+            world_->Dynamics().updateSingleAabb(&object);
             gridsStale_ = true;
             staticsStale_ = true;
-            own.syncedPosition = position;
-            own.syncedRotation = rotation;
+            placed.position = position;
+            placed.rotation = rotation;
         }
     }
 }

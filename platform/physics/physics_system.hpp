@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/core/clock.hpp"
+#include "platform/core/quaternion.hpp"
 #include "platform/core/subscriber_list.hpp"
 #include "platform/core/subscription.hpp"
 #include "platform/core/vector3.hpp"
@@ -22,6 +23,7 @@ class PhysicsWorld;
 class RigidBody;
 class Scene;
 class SceneObject;
+class Transform;
 class WheelCollider;
 
 struct RaycastHit {
@@ -120,7 +122,15 @@ private:
     std::uint64_t steps_ = 0;
     std::vector<Collider*> pendingColliders_;
     std::vector<RigidBody*> pendingBodies_;
-    std::vector<Collider*> standalone_;
+    // A standalone collider and the placement last written to the world, side by side, so
+    // that looking for moved ones in each step reads only these and the transforms.
+    struct Placed {
+        Collider* collider;
+        const Transform* transform;
+        Vector3 position;
+        Quaternion rotation;
+    };
+    std::vector<Placed> standalone_;
     std::vector<RigidBody*> bodies_;
     std::vector<TouchListener> touchListeners_;
     std::shared_ptr<Detail::SubscriberList<Unit>> extraStepListeners_ =
