@@ -3,6 +3,7 @@
 #include <lzf.h>
 
 #include <algorithm>
+#include <cstring>
 #include <limits>
 
 #include "platform/log/log.hpp"
@@ -16,6 +17,23 @@ namespace {
 // One LZF back reference (at most 3 bytes) expands to at most 264 bytes, so no valid
 // stream grows by more than this factor; a header claiming more cannot decompress.
 constexpr int64_t kMaxLzfExpansion = 88;
+
+// Stored bytes copied out before decompression (and decryption), kept for the thread's
+// next packet unless they were many.
+thread_local std::vector<uint8_t> tStoredCopy;
+
+const uint8_t* CopyForDecompression(const uint8_t* stored, int32_t size) {
+    tStoredCopy.assign(stored, stored + size);
+    Packet::DoDecrypt(tStoredCopy);
+    return tStoredCopy.data();
+}
+
+void ReleaseDecompressionCopy() {
+    constexpr std::size_t kKept = 64 * 1024;
+    if (tStoredCopy.capacity() > kKept) {
+        std::vector<uint8_t>().swap(tStoredCopy);
+    }
+}
 
 }  // namespace
 
@@ -63,16 +81,8 @@ void Packet::clear() {
 
 void Packet::Reset() {
     view_ = nullptr;
-    packetStartPosition = 0;
-    compressSize = 3;
-    dataSize = 7;
-    dataField = kHeaderSize;
-    readPosition = kHeaderSize;
-    writePosition = kHeaderSize;
-    endOfDataField = kHeaderSize;
+    StartPositions(0, kHeaderSize);
     buffer.Init();
-    receivedSize = 0;
-    readLimit_ = kHeaderSize;
 }
 
 void Packet::setValidPacketHeader() {
@@ -164,33 +174,36 @@ int32_t Packet::isValidPacketTail() {
 
 // The packet's own array receives the header and the decompressed payload. Bytes that
 // PacketBuffer lets it check in place are decompressed straight from the stream; its own
-// stored bytes (which the payload overwrites) and bytes to decrypt are copied out first,
-// into a scratch buffer kept for the thread's next packet unless it was a large one.
+// stored bytes (which the payload overwrites) and bytes to decrypt are copied out first.
 void Packet::Decompress(int32_t storedSize, int32_t dataBytes) {
-    constexpr std::size_t kKeptScratch = 64 * 1024;
-    thread_local std::vector<uint8_t> scratch;
     const uint8_t* source = Bytes() + dataField;
-    if (view_ == nullptr || mEnableEncrypt) {
-        scratch.assign(source, source + storedSize);
-        DoDecrypt(scratch);
-        source = scratch.data();
+    const bool copied = view_ == nullptr || mEnableEncrypt;
+    if (copied) {
+        source = CopyForDecompression(source, storedSize);
     }
-    if (view_ != nullptr) {
+    const bool fits = dataBytes > 0 && dataBytes <= storedSize * kMaxLzfExpansion &&
+                      dataBytes <= std::numeric_limits<int32_t>::max() - dataField;
+    const bool inPlace = view_ != nullptr;
+    if (inPlace) {
+        // The array holds the header and the payload; what lies past them reads 0 again.
         const uint8_t* header = view_;
         view_ = nullptr;
-        buffer.Init();
-        buffer.Relpace(0, std::span(header, kHeaderSize), kHeaderSize);
+        uint8_t* own = buffer.Rewrite(kHeaderSize + (fits ? dataBytes : 0));
+        std::memcpy(own, header, kHeaderSize);
     }
     unsigned int produced = 0;
-    if (dataBytes > 0 && dataBytes <= storedSize * kMaxLzfExpansion) {
-        produced = lzf_decompress(source, static_cast<unsigned int>(storedSize),
-                                  buffer.WritableRange(dataField, dataBytes),
+    uint8_t* out = fits ? buffer.WritableRange(dataField, dataBytes) : nullptr;
+    if (fits) {
+        produced = lzf_decompress(source, static_cast<unsigned int>(storedSize), out,
                                   static_cast<unsigned int>(dataBytes));
     }
-    if (scratch.capacity() > kKeptScratch) {
-        std::vector<uint8_t>().swap(scratch);
+    if (copied) {
+        ReleaseDecompressionCopy();
     }
     if (produced == 0 || produced != static_cast<unsigned int>(dataBytes)) {
+        if (inPlace && fits) {
+            std::memset(out, 0, static_cast<std::size_t>(dataBytes));
+        }
         Engine::Log::Console("decompress Failure");
         throw PacketError("LZF payload of " + std::to_string(storedSize) +
                           " bytes did not decompress to the announced " +

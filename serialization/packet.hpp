@@ -115,12 +115,34 @@ private:
     const uint8_t* Bytes() const { return view_ != nullptr ? view_ : buffer.Data(); }
     // Copies viewed bytes into the packet's own array, before they are changed.
     void OwnBytes() const;
-    // For PacketBuffer, under its lock: read `size` bytes in place from its buffer.
+    // For PacketBuffer: read `size` bytes in place from its buffer.
     void ViewReceived(PacketBuffer* lender, const uint8_t* bytes, int32_t size);
-    // For PacketBuffer, under its lock: keep the viewed bytes (copied), or let them go.
+    // For PacketBuffer: read in place a plain packet of `size` bytes whose header and end
+    // markers it has checked, as isValidPacket would leave it. The own array is not
+    // touched: it is cleared whenever the packet takes its bytes back.
+    void LendPlain(PacketBuffer* lender, const uint8_t* bytes, int32_t size, int32_t dataBytes) {
+        view_ = bytes;
+        lender_ = lender;
+        StartPositions(size, kHeaderSize + dataBytes);
+        packetEndPosition = kHeaderSize + dataBytes;
+    }
+    // For PacketBuffer: keep the viewed bytes (copied), or let them go.
     void KeepViewedBytes() const;
     void ForgetView() const;
     void Reset();
+    // The positions of a cleared packet, with `received` bytes present and the readable
+    // payload ending at `readEnd`.
+    void StartPositions(int32_t received, int32_t readEnd) {
+        packetStartPosition = 0;
+        compressSize = 3;
+        dataSize = 7;
+        dataField = kHeaderSize;
+        readPosition = kHeaderSize;
+        writePosition = kHeaderSize;
+        receivedSize = received;
+        endOfDataField = readEnd;
+        readLimit_ = readEnd;
+    }
 
     int32_t ReadInt32(int32_t position) const;
     void WriteInt32(int32_t position, int32_t value);

@@ -9,137 +9,182 @@
 namespace Vorel {
 namespace {
 
-// Consumed bytes are dropped from the front once they are at least this many and at
-// least half the buffer, so every byte is moved at most once on average.
-constexpr std::size_t kCompactThreshold = 4096;
+// A new block holds at least this many bytes, and at least twice what it must take in,
+// so bytes are copied into a new block about once per block's worth of stream.
+constexpr std::size_t kBlockSize = 64 * 1024;
+// A freed block larger than this goes back to the system rather than being reused.
+constexpr std::size_t kKeptBlockSize = 1024 * 1024;
 
 }  // namespace
 
 PacketBuffer::~PacketBuffer() {
-    std::lock_guard lock(mutex_);
     EndLoan();
+    if (Block* current = current_.load(std::memory_order_acquire)) {
+        Adopt(current);
+        delete current;
+    }
+    delete spare_.load(std::memory_order_acquire);
 }
 
 void PacketBuffer::Init() {
-    std::lock_guard lock(mutex_);
     EndLoan();
-    _Buffer.clear();
-    head_ = 0;
+    head_.store(tail_.load(std::memory_order_acquire), std::memory_order_release);
     scanned_ = 0;
-    dropped_ = 0;
-    appended_.store(0, std::memory_order_release);
     wanted_.store(0, std::memory_order_relaxed);
 }
 
 bool PacketBuffer::addBuffer(std::span<const uint8_t> pBuff, int32_t size) {
-    const auto wanted = static_cast<std::size_t>(std::max(size, 0));
-    const std::size_t present = std::min(wanted, pBuff.size());
-    std::lock_guard lock(mutex_);
-    if (lent_ == nullptr) {
-        if (head_ == _Buffer.size() ||
-            (head_ >= kCompactThreshold && head_ * 2 >= _Buffer.size())) {
-            Compact();
-        }
-    } else if (_Buffer.size() + wanted > _Buffer.capacity()) {
-        // A packet still reads the old bytes in place: move the unconsumed ones to a new
-        // buffer and keep the old one until that packet is done.
-        std::vector<uint8_t> moved;
-        moved.reserve(std::max<std::size_t>(2 * (_Buffer.size() - head_ + wanted), 1024));
-        moved.assign(_Buffer.begin() + static_cast<std::ptrdiff_t>(head_), _Buffer.end());
-        retired_.push_back(std::move(_Buffer));
-        _Buffer = std::move(moved);
-        dropped_ += head_;
-        head_ = 0;
+    const auto count = static_cast<std::size_t>(std::max(size, 0));
+    const std::size_t present = std::min(count, pBuff.size());
+    const uint64_t tail = tail_.load(std::memory_order_relaxed);
+    Block* block = writing_;
+    if (block == nullptr || tail + count > block->base + block->capacity) {
+        block = StartBlock(tail, count);
     }
+    uint8_t* at = block->bytes.get() + (tail - block->base);
     if (present == 1) {
-        _Buffer.push_back(pBuff[0]);
-    } else {
-        _Buffer.insert(_Buffer.end(), pBuff.begin(),
-                       pBuff.begin() + static_cast<std::ptrdiff_t>(present));
+        *at = pBuff[0];
+    } else if (present > 0) {
+        std::memcpy(at, pBuff.data(), present);
     }
-    _Buffer.resize(_Buffer.size() + (wanted - present), 0);
-    appended_.store(dropped_ + _Buffer.size(), std::memory_order_release);
+    if (count > present) {
+        std::memset(at + present, 0, count - present);
+    }
+    tail_.store(tail + count, std::memory_order_release);
     return true;
 }
 
-bool PacketBuffer::readPacket(Packet& packet) {
-    if (appended_.load(std::memory_order_acquire) < wanted_.load(std::memory_order_relaxed)) {
-        return false;
+PacketBuffer::Block* PacketBuffer::StartBlock(uint64_t tail, std::size_t count) {
+    const uint64_t head = head_.load(std::memory_order_acquire);
+    const auto kept = static_cast<std::size_t>(tail - head);
+    std::unique_ptr<Block> fresh(spare_.exchange(nullptr, std::memory_order_acquire));
+    if (!fresh || fresh->capacity < kept + count) {
+        fresh = std::make_unique<Block>();
+        fresh->capacity = std::max(kBlockSize, 2 * (kept + count));
+        fresh->bytes = std::make_unique_for_overwrite<uint8_t[]>(fresh->capacity);
     }
+    Block* old = writing_;
+    if (kept > 0) {
+        std::memcpy(fresh->bytes.get(), old->bytes.get() + (head - old->base), kept);
+    }
+    fresh->base = head;
+    fresh->previous = old;
+    writing_ = fresh.release();
+    current_.store(writing_, std::memory_order_release);
+    return writing_;
+}
+
+void PacketBuffer::Adopt(Block* current) {
+    for (Block* block = current->previous; block != nullptr;) {
+        Block* older = block->previous;
+        if (block == lentBlock_) {
+            lentBlockLeft_ = true;
+        } else {
+            Recycle(block);
+        }
+        block = older;
+    }
+    current->previous = nullptr;
+    reading_ = current;
+}
+
+void PacketBuffer::Recycle(Block* block) {
+    block->previous = nullptr;
+    if (block->capacity <= kKeptBlockSize) {
+        block = spare_.exchange(block, std::memory_order_acq_rel);
+    }
+    delete block;
+}
+
+bool PacketBuffer::ReadNext(Packet& packet) {
     if (packet.lender_ != nullptr && packet.lender_ != this) {
         packet.clear();
     }
-    std::lock_guard lock(mutex_);
-    if (head_ == _Buffer.size()) {
+    // Bytes before the tail are in the block published before it, or in a later one.
+    const uint64_t tail = tail_.load(std::memory_order_acquire);
+    Block* block = current_.load(std::memory_order_acquire);
+    if (block != reading_) {
+        Adopt(block);
+    }
+    const uint64_t head = head_.load(std::memory_order_relaxed);
+    if (head == tail) {
         return false;
     }
+    const uint8_t* data = block->bytes.get() + (head - block->base);
+    const auto size = static_cast<std::size_t>(tail - head);
     bool complete = false;
     std::size_t needed = 0;
-    std::size_t at = FindHeader(head_ + scanned_, complete, needed);
-    scanned_ = at - head_;
+    const std::size_t at = FindHeader(data, size, scanned_, complete, needed);
+    scanned_ = at;
     if (!complete) {
-        WaitFor(needed);
+        WaitFor(head + needed);
         return false;
     }
-    const int32_t stored = Wire::Load<int32_t>(_Buffer.data() + at + 3);
-    const int64_t payload = stored > 0 ? stored : Wire::Load<int32_t>(_Buffer.data() + at + 7);
+    const uint8_t* bytes = data + at;
+    const int32_t stored = Wire::Load<int32_t>(bytes + 3);
+    const int32_t dataBytes = Wire::Load<int32_t>(bytes + 7);
+    const int64_t payload = stored > 0 ? stored : dataBytes;
     const auto length = static_cast<std::size_t>(payload + Packet::kHeaderSize + Packet::kTailSize);
-    if (_Buffer.size() - at < length) {
-        WaitFor(at + length);
+    if (size - at < length) {
+        WaitFor(head + at + length);
         return false;
     }
-    // The packet is overwritten now, so nothing reads this buffer in place any more.
+    // The packet is overwritten now, so nothing reads a block in place any more.
     if (lent_ == &packet) {
         packet.ForgetView();
         lent_ = nullptr;
     }
     EndLoan();
-    if (head_ >= kCompactThreshold && head_ * 2 >= _Buffer.size()) {
-        at -= head_;
-        Compact();
+    const auto packetLength = static_cast<int32_t>(length);
+    if (stored <= 0 && bytes[length - 2] == Packet::PACKET_END1 &&
+        bytes[length - 1] == Packet::PACKET_END2) {
+        packet.LendPlain(this, bytes, packetLength, dataBytes);
+        lent_ = &packet;
+        lentBlock_ = block;
+        Consume(head, at + length);
+        return true;
     }
-    const uint8_t* bytes = _Buffer.data() + at;
     int32_t used = 0;
     if (stored > 0) {
-        // Checked in place and decompressed into the packet's own array, under the lock.
-        packet.ViewReceived(nullptr, bytes, static_cast<int32_t>(length));
+        // Checked in place and decompressed into the packet's own array.
+        packet.ViewReceived(nullptr, bytes, packetLength);
         used = packet.isValidPacket();
         if (packet.view_ != nullptr) {
             packet.KeepViewedBytes();
         }
     } else {
-        packet.ViewReceived(this, bytes, static_cast<int32_t>(length));
+        packet.ViewReceived(this, bytes, packetLength);
         lent_ = &packet;
+        lentBlock_ = block;
         used = packet.isValidPacket();
     }
     if (used > 0) {
-        Consume(scanned_ + static_cast<std::size_t>(used));
+        Consume(head, at + static_cast<std::size_t>(used));
         return true;
     }
     // Complete but with wrong end markers: drop it and the garbage before it.
-    Consume(scanned_ + static_cast<std::size_t>(packet.getPacketSize()));
+    Consume(head, at + static_cast<std::size_t>(packet.getPacketSize()));
     return false;
 }
 
-std::size_t PacketBuffer::FindHeader(std::size_t from, bool& complete, std::size_t& needed) const {
+std::size_t PacketBuffer::FindHeader(const uint8_t* data, std::size_t size, std::size_t from,
+                                     bool& complete, std::size_t& needed) const {
     complete = false;
-    const std::size_t end = _Buffer.size();
-    const uint8_t* data = _Buffer.data();
     std::size_t pos = from;
-    while (pos + 3 <= end) {
+    while (pos + 3 <= size) {
         if (data[pos] != Packet::PACKET_START1) {
-            const void* hit = std::memchr(data + pos, Packet::PACKET_START1, end - 2 - pos);
+            const void* hit = std::memchr(data + pos, Packet::PACKET_START1, size - 2 - pos);
             if (hit == nullptr) {
                 break;
             }
             pos = static_cast<std::size_t>(static_cast<const uint8_t*>(hit) - data);
         }
         if (data[pos + 1] == Packet::PACKET_START2 && data[pos + 2] == Packet::PROTOCOL_VER) {
-            if (pos + Packet::kHeaderSize > end) {
+            if (pos + Packet::kHeaderSize > size) {
                 needed = pos + Packet::kHeaderSize;
                 return pos;
             }
-            if (SaneHeader(pos)) {
+            if (SaneHeader(data + pos)) {
                 complete = true;
                 return pos;
             }
@@ -147,32 +192,28 @@ std::size_t PacketBuffer::FindHeader(std::size_t from, bool& complete, std::size
         ++pos;
     }
     // The last two bytes may still become the start of a header.
-    needed = end + 1;
-    return std::max(from, end >= 2 ? end - 2 : 0);
+    needed = size + 1;
+    return std::max(from, size >= 2 ? size - 2 : 0);
 }
 
 // A compressed size of 0 or less means the payload is stored plain; a negative data
 // size, or either size above the limit, cannot be a packet.
-bool PacketBuffer::SaneHeader(std::size_t at) const {
-    const int32_t stored = Wire::Load<int32_t>(_Buffer.data() + at + 3);
-    const int32_t data = Wire::Load<int32_t>(_Buffer.data() + at + 7);
-    return stored <= maxDataSize_ && data >= 0 && data <= maxDataSize_;
+bool PacketBuffer::SaneHeader(const uint8_t* header) const {
+    const int32_t limit = maxDataSize_.load(std::memory_order_relaxed);
+    const int32_t stored = Wire::Load<int32_t>(header + 3);
+    const int32_t data = Wire::Load<int32_t>(header + 7);
+    return stored <= limit && data >= 0 && data <= limit;
 }
 
-void PacketBuffer::Consume(std::size_t count) {
-    head_ += count;
+// Nothing can be found before a whole header has arrived behind the consumed bytes.
+void PacketBuffer::Consume(uint64_t head, std::size_t count) {
+    head_.store(head + count, std::memory_order_release);
     scanned_ = 0;
-    wanted_.store(0, std::memory_order_relaxed);
+    WaitFor(head + count + Packet::kHeaderSize);
 }
 
-void PacketBuffer::Compact() {
-    _Buffer.erase(_Buffer.begin(), _Buffer.begin() + static_cast<std::ptrdiff_t>(head_));
-    dropped_ += head_;
-    head_ = 0;
-}
-
-void PacketBuffer::WaitFor(std::size_t bufferSize) {
-    wanted_.store(dropped_ + bufferSize, std::memory_order_relaxed);
+void PacketBuffer::WaitFor(uint64_t position) {
+    wanted_.store(position, std::memory_order_relaxed);
 }
 
 void PacketBuffer::EndLoan() {
@@ -180,44 +221,48 @@ void PacketBuffer::EndLoan() {
         lent_->KeepViewedBytes();
         lent_ = nullptr;
     }
-    retired_.clear();
+    EndBlockLoan();
+}
+
+void PacketBuffer::EndBlockLoan() {
+    if (lentBlockLeft_) {
+        Recycle(lentBlock_);
+    }
+    lentBlock_ = nullptr;
+    lentBlockLeft_ = false;
 }
 
 void PacketBuffer::Release(const Packet& packet) {
-    std::lock_guard lock(mutex_);
     packet.ForgetView();
     if (lent_ == &packet) {
         lent_ = nullptr;
-        retired_.clear();
+        EndBlockLoan();
     }
 }
 
 void PacketBuffer::GiveBack(const Packet& packet) {
-    std::lock_guard lock(mutex_);
+    packet.KeepViewedBytes();
     if (lent_ == &packet) {
         lent_ = nullptr;
-        retired_.clear();
+        EndBlockLoan();
     }
-    packet.KeepViewedBytes();
 }
 
 void PacketBuffer::SetMaxDataSize(int32_t limit) {
     if (limit < 0) {
         throw std::invalid_argument("the largest packet payload cannot be negative");
     }
-    std::lock_guard lock(mutex_);
-    maxDataSize_ = limit;
+    maxDataSize_.store(limit, std::memory_order_relaxed);
     wanted_.store(0, std::memory_order_relaxed);
 }
 
 int32_t PacketBuffer::MaxDataSize() const {
-    std::lock_guard lock(mutex_);
-    return maxDataSize_;
+    return maxDataSize_.load(std::memory_order_relaxed);
 }
 
 std::size_t PacketBuffer::BufferedSize() const {
-    std::lock_guard lock(mutex_);
-    return _Buffer.size() - head_;
+    const uint64_t head = head_.load(std::memory_order_acquire);
+    return static_cast<std::size_t>(tail_.load(std::memory_order_acquire) - head);
 }
 
 }  // namespace Vorel

@@ -48,6 +48,20 @@ uint8_t* ResizableByteArray::WritableRange(int32_t index, int32_t size) {
     return _ByteList.data() + index;
 }
 
+uint8_t* ResizableByteArray::Rewrite(int32_t size) {
+    if (size < 0) {
+        throw std::out_of_range("cannot rewrite " + std::to_string(size) + " bytes");
+    }
+    GrowTo(size);
+    const auto end = static_cast<std::size_t>(size);
+    if (dirtyEnd_ > end) {
+        std::fill(_ByteList.begin() + static_cast<std::ptrdiff_t>(end),
+                  _ByteList.begin() + static_cast<std::ptrdiff_t>(dirtyEnd_), uint8_t{0});
+    }
+    dirtyEnd_ = end;
+    return _ByteList.data();
+}
+
 void ResizableByteArray::Init() {
     std::fill_n(_ByteList.begin(), std::min(dirtyEnd_, _ByteList.size()), uint8_t{0});
     dirtyEnd_ = 0;

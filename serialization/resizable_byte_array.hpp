@@ -43,6 +43,9 @@ public:
     const uint8_t* Data() const { return _ByteList.data(); }
     // Room for `size` bytes at `index` (growing as needed) that the caller fills in.
     uint8_t* WritableRange(int32_t index, int32_t size);
+    // Room for the first `size` bytes, which the caller fills in; the bytes after them
+    // read 0 again, as after Init.
+    uint8_t* Rewrite(int32_t size);
 
 private:
     [[noreturn]] void ThrowOutOfRange(int32_t index) const;

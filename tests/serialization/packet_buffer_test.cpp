@@ -143,19 +143,31 @@ TEST_F(PacketBufferTest, NegativeCompressedSizeIsAPlainPacket) {
 TEST_F(PacketBufferTest, PacketHandedOutSurvivesWhatTheStreamDoesNext) {
     struct Case {
         const char* name;
-        std::function<void(std::unique_ptr<PacketBuffer>&, Packet&)> next;
+        std::function<void(std::unique_ptr<PacketBuffer>&, Packet& first, Packet& other)> next;
+    };
+    const auto manyMoreBytes = [](PacketBuffer& buffer) {
+        for (int i = 0; i < 200; ++i) {
+            Add(buffer, DateTimePacket(1));
+        }
     };
     const std::vector<Case> cases = {
-        {"many more bytes arrive",
-         [](auto& buffer, Packet&) {
-             for (int i = 0; i < 200; ++i) {
-                 Add(*buffer, DateTimePacket(1));
+        {"many more bytes arrive", [&](auto& buffer, Packet&, Packet&) { manyMoreBytes(*buffer); }},
+        {"many more bytes arrive, then it copies its bytes",
+         [&](auto& buffer, Packet& first, Packet&) {
+             manyMoreBytes(*buffer);
+             EXPECT_EQ(first.getPacketBuffer()[0], Packet::PACKET_START1);
+         }},
+        {"garbage keeps arriving while another packet looks for a header",
+         [](auto& buffer, Packet&, Packet& other) {
+             for (int i = 0; i < 100; ++i) {
+                 Add(*buffer, std::vector<uint8_t>(3000, 7));
+                 ASSERT_FALSE(buffer->readPacket(other));
              }
          }},
-        {"the stream is reset", [](auto& buffer, Packet&) { buffer->Init(); }},
-        {"the stream is destroyed", [](auto& buffer, Packet&) { buffer.reset(); }},
+        {"the stream is reset", [](auto& buffer, Packet&, Packet&) { buffer->Init(); }},
+        {"the stream is destroyed", [](auto& buffer, Packet&, Packet&) { buffer.reset(); }},
         {"another packet takes the next one",
-         [](auto& buffer, Packet& other) {
+         [](auto& buffer, Packet&, Packet& other) {
              Add(*buffer, DateTimePacket(2));
              ASSERT_TRUE(buffer->readPacket(other));
          }},
@@ -166,7 +178,7 @@ TEST_F(PacketBufferTest, PacketHandedOutSurvivesWhatTheStreamDoesNext) {
         Packet other;
         Add(*buffer, DateTimePacket(1984));
         ASSERT_TRUE(buffer->readPacket(first)) << c.name;
-        c.next(buffer, other);
+        c.next(buffer, first, other);
         EXPECT_EQ(YearOf(first), 1984) << c.name;
     }
 }
@@ -265,4 +277,48 @@ TEST_F(PacketBufferTest, OneThreadAppendsWhileAnotherReads) {
     for (int i = 0; i < kPackets; ++i) {
         ASSERT_EQ(years[static_cast<std::size_t>(i)], i);
     }
+}
+
+// Enough bytes for the appender to move to new blocks many times while the reader reads
+// in place, in chunks of every size. Two packets take turns, so each one copies its bytes
+// out when the other takes the next packet; some copy them out before they are read.
+TEST_F(PacketBufferTest, ReaderKeepsUpWhileTheAppenderMovesOn) {
+    constexpr int kPackets = 20000;
+    constexpr std::size_t kYearAt = Packet::kHeaderSize + Vorel::Protocol::kObjectHeaderSize;
+    std::vector<uint8_t> all;
+    for (int i = 0; i < kPackets; ++i) {
+        const auto bytes = DateTimePacket(static_cast<int16_t>(i));
+        all.insert(all.end(), bytes.begin(), bytes.end());
+    }
+    std::thread writer([&] {
+        uint32_t seed = 12345;
+        for (std::size_t at = 0; at < all.size();) {
+            seed = seed * 1103515245u + 12345u;
+            const std::size_t size =
+                std::min<std::size_t>(1 + (seed >> 16) % 3000, all.size() - at);
+            stream.addBuffer(std::span(all.data() + at, size), static_cast<int32_t>(size));
+            at += size;
+        }
+    });
+    Packet packets[2];
+    std::vector<int16_t> years;
+    while (years.size() < kPackets) {
+        while (stream.readPacket(packets[years.size() % 2])) {
+            if (!years.empty()) {
+                const auto& earlier = packets[(years.size() - 1) % 2].getPacketBuffer();
+                ASSERT_EQ(earlier[kYearAt] | earlier[kYearAt + 1] << 8, years.size() - 1);
+            }
+            Packet& current = packets[years.size() % 2];
+            if (years.size() % 7 == 0) {
+                ASSERT_EQ(current.getPacketBuffer()[0], Packet::PACKET_START1);
+            }
+            years.push_back(YearOf(current));
+        }
+        std::this_thread::yield();
+    }
+    writer.join();
+    for (int i = 0; i < kPackets; ++i) {
+        ASSERT_EQ(years[static_cast<std::size_t>(i)], i);
+    }
+    EXPECT_EQ(stream.BufferedSize(), 0u);
 }
