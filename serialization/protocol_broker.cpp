@@ -38,7 +38,7 @@ std::shared_ptr<ProtocolFactory> ProtocolBroker::registProtocolFactory(
             set.second.push_back(each.get());
         }
     }
-    broker.current_.store(table.get(), std::memory_order_release);
+    current_.store(table.get(), std::memory_order_release);
     broker.tables_.push_back(std::move(table));
     return factory;
 }
@@ -72,7 +72,7 @@ std::shared_ptr<ProtocolFactory> ProtocolBroker::getProtocolFactory(int16_t nObj
 }
 
 const ProtocolFactory* ProtocolBroker::FindFactory(int16_t nObjectIndex, uint64_t hash_value) {
-    const FactoryTable* table = Instance().current_.load(std::memory_order_acquire);
+    const FactoryTable* table = current_.load(std::memory_order_acquire);
     if (table == nullptr) {
         return nullptr;
     }

@@ -49,7 +49,7 @@ private:
     std::mutex mutex_;
     std::unordered_map<uint64_t, std::vector<std::shared_ptr<ProtocolFactory>>> m_NamedContainer;
     std::vector<std::unique_ptr<const FactoryTable>> tables_;
-    std::atomic<const FactoryTable*> current_{nullptr};
+    static inline std::atomic<const FactoryTable*> current_{nullptr};
 };
 
 }  // namespace Vorel

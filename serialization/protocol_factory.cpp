@@ -18,11 +18,14 @@ std::shared_ptr<Protocol> ProtocolFactory::ReadPacket(Packet& packet) const {
         return nullptr;
     }
     object->ReadPacket(packet);
-    if (packet.getReadRemindSize() > 0) {
-        Engine::Log::Info("Packet RemainSize is => " + std::to_string(packet.getReadRemindSize()));
+    if (!WholePayloadRead(packet)) {
         return nullptr;
     }
     return object;
+}
+
+void ProtocolFactory::LogUnreadPayload(const Packet& packet) {
+    Engine::Log::Info("Packet RemainSize is => " + std::to_string(packet.getReadRemindSize()));
 }
 
 }  // namespace Vorel

@@ -26,7 +26,21 @@ public:
     std::shared_ptr<Protocol> getProtocol() const;
     // A new object read from the packet's payload; none when the packet holds more bytes
     // than the object's fields. A payload shorter than the fields raises PacketError.
-    std::shared_ptr<Protocol> ReadPacket(Packet& packet) const;
+    // Generated factories do the same without the virtual calls of getProtocol.
+    virtual std::shared_ptr<Protocol> ReadPacket(Packet& packet) const;
+
+protected:
+    // True when the object read the whole payload; otherwise logs what is left.
+    static bool WholePayloadRead(const Packet& packet) {
+        if (packet.getReadRemindSize() > 0) {
+            LogUnreadPayload(packet);
+            return false;
+        }
+        return true;
+    }
+
+private:
+    static void LogUnreadPayload(const Packet& packet);
 };
 
 }  // namespace Vorel

@@ -11,18 +11,17 @@ constexpr char32_t kReplacement = 0xFFFD;
 // surrogates become U+FFFD. ASCII, the common case, is copied without encoding.
 template <typename UnitAt>
 void AppendUtf8(std::size_t count, UnitAt unitAt, std::string& out) {
+    if (out.capacity() < out.size() + count) {
+        out.reserve(out.size() + count);
+    }
     std::size_t i = 0;
-    const std::size_t start = out.size();
-    out.resize(start + count);
-    char* ascii = out.data() + start;
     for (; i < count; ++i) {
         const char16_t unit = unitAt(i);
         if (unit >= 0x80) {
             break;
         }
-        ascii[i] = static_cast<char>(unit);
+        out.push_back(static_cast<char>(unit));
     }
-    out.resize(start + i);
     for (; i < count; ++i) {
         const char16_t unit = unitAt(i);
         if (unit >= 0xD800 && unit <= 0xDBFF && i + 1 < count) {

@@ -199,6 +199,8 @@ void EmitMessageHeader(std::ostringstream& out, const MessageDecl& decl) {
         << "        static std::shared_ptr<Factory> Instance() { return selfInstance; }\n"
         << "        std::string repository_id() const override { return kRepositoryId; }\n"
         << "        std::shared_ptr<::Vorel::Protocol> Create() const override;\n"
+        << "        std::shared_ptr<::Vorel::Protocol> ReadPacket(::Vorel::Packet& packet) const "
+           "override;\n"
         << "    };\n\n"
         << "    static constexpr const char* kRepositoryId = \"" << decl.repositoryId << "\";\n"
         << "    static constexpr int32_t kObjectIndex = " << decl.index << ";\n\n";
@@ -296,7 +298,17 @@ void EmitMessageSource(std::ostringstream& out, const Schema& schema, const Mess
         << "    });\n"
         << "}\n\n"
         << "std::shared_ptr<::Vorel::Protocol> " << type << "::Factory::Create() const {\n"
-        << "    return std::make_shared<" << type << ">();\n"
+        << "    return ::Vorel::MakePooled<" << type << ">();\n"
+        << "}\n\n"
+        << "std::shared_ptr<::Vorel::Protocol> " << type
+        << "::Factory::ReadPacket(::Vorel::Packet& packet) const {\n"
+        << "    auto object = ::Vorel::MakePooled<" << type << ">();\n"
+        << "    " << type << "::Init(*object);\n"
+        << "    " << type << "::Read(packet, *object);\n"
+        << "    if (!WholePayloadRead(packet)) {\n"
+        << "        return nullptr;\n"
+        << "    }\n"
+        << "    return object;\n"
         << "}\n\n"
         << "std::shared_ptr<" << type << "> " << type << "::CreateInstance() {\n"
         << "    if (!Factory::selfInstance) {\n"
@@ -309,7 +321,7 @@ void EmitMessageSource(std::ostringstream& out, const Schema& schema, const Mess
         << "}\n\n"
         << "std::shared_ptr<::Vorel::Protocol> " << type << "::Create() const {\n"
         << "    ::Engine::Log::Console(\"ProtocolCreate\");\n"
-        << "    return std::make_shared<" << type << ">();\n"
+        << "    return ::Vorel::MakePooled<" << type << ">();\n"
         << "}\n\n";
     const char* selfName = decl.fields.empty() ? "" : " self";
     const char* otherName = decl.fields.empty() ? "" : " other";
@@ -437,6 +449,7 @@ std::string EmitSource(const Schema& schema, const std::string& schemaName,
     out << Banner(schemaName) << "#include \"" << headerInclude << "\"\n\n"
         << "#include <mutex>\n\n"
         << "#include \"serialization/errors.hpp\"\n"
+        << "#include \"serialization/pooled_allocator.hpp\"\n"
         << "#include \"serialization/protocol_broker.hpp\"\n\n";
     for (const auto& declaration : schema.declarations) {
         if (const auto* m = std::get_if<MessageDecl>(&declaration)) {
