@@ -181,34 +181,62 @@ void Packet::Decompress(int32_t storedSize, int32_t dataBytes) {
     if (copied) {
         source = CopyForDecompression(source, storedSize);
     }
-    const bool fits = dataBytes > 0 && dataBytes <= storedSize * kMaxLzfExpansion &&
-                      dataBytes <= std::numeric_limits<int32_t>::max() - dataField;
-    const bool inPlace = view_ != nullptr;
-    if (inPlace) {
-        // The array holds the header and the payload; what lies past them reads 0 again.
-        const uint8_t* header = view_;
-        view_ = nullptr;
-        uint8_t* own = buffer.Rewrite(kHeaderSize + (fits ? dataBytes : 0));
-        std::memcpy(own, header, kHeaderSize);
-    }
-    unsigned int produced = 0;
-    uint8_t* out = fits ? buffer.WritableRange(dataField, dataBytes) : nullptr;
-    if (fits) {
-        produced = lzf_decompress(source, static_cast<unsigned int>(storedSize), out,
-                                  static_cast<unsigned int>(dataBytes));
-    }
+    const uint8_t* header = view_;
+    view_ = nullptr;
+    const bool done = DecompressBehind(header, source, storedSize, dataBytes);
     if (copied) {
         ReleaseDecompressionCopy();
     }
-    if (produced == 0 || produced != static_cast<unsigned int>(dataBytes)) {
-        if (inPlace && fits) {
-            std::memset(out, 0, static_cast<std::size_t>(dataBytes));
-        }
-        Engine::Log::Console("decompress Failure");
-        throw PacketError("LZF payload of " + std::to_string(storedSize) +
-                          " bytes did not decompress to the announced " +
-                          std::to_string(dataBytes) + " bytes: the packet is damaged");
+    if (!done) {
+        DecompressFailed(storedSize, dataBytes);
     }
+}
+
+void Packet::TakeCompressed(const uint8_t* bytes, int32_t size, int32_t storedSize,
+                            int32_t dataBytes) {
+    view_ = nullptr;
+    lender_ = nullptr;
+    StartPositions(size, kHeaderSize);
+    packetEndPosition = kHeaderSize + storedSize;
+    if (!DecompressBehind(bytes, bytes + kHeaderSize, storedSize, dataBytes)) {
+        DecompressFailed(storedSize, dataBytes);
+    }
+    packetEndPosition = kHeaderSize + dataBytes;
+    endOfDataField = packetEndPosition;
+    readLimit_ = packetEndPosition;
+}
+
+bool Packet::DecompressBehind(const uint8_t* header, const uint8_t* source, int32_t storedSize,
+                              int32_t dataBytes) {
+    const bool fits = dataBytes > 0 && dataBytes <= storedSize * kMaxLzfExpansion &&
+                      dataBytes <= std::numeric_limits<int32_t>::max() - dataField;
+    uint8_t* out = nullptr;
+    if (header != nullptr) {
+        uint8_t* own = buffer.Rewrite(kHeaderSize + (fits ? dataBytes : 0));
+        std::memcpy(own, header, kHeaderSize);
+        out = own + kHeaderSize;
+    } else if (fits) {
+        out = buffer.WritableRange(dataField, dataBytes);
+    }
+    if (!fits) {
+        return false;
+    }
+    const unsigned int produced = lzf_decompress(source, static_cast<unsigned int>(storedSize), out,
+                                                 static_cast<unsigned int>(dataBytes));
+    if (produced != 0 && produced == static_cast<unsigned int>(dataBytes)) {
+        return true;
+    }
+    if (header != nullptr) {
+        std::memset(out, 0, static_cast<std::size_t>(dataBytes));
+    }
+    return false;
+}
+
+void Packet::DecompressFailed(int32_t storedSize, int32_t dataBytes) {
+    Engine::Log::Console("decompress Failure");
+    throw PacketError("LZF payload of " + std::to_string(storedSize) +
+                      " bytes did not decompress to the announced " + std::to_string(dataBytes) +
+                      " bytes: the packet is damaged");
 }
 
 void Packet::UpdateReadLimit() {

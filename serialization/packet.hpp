@@ -126,6 +126,10 @@ private:
         StartPositions(size, kHeaderSize + dataBytes);
         packetEndPosition = kHeaderSize + dataBytes;
     }
+    // For PacketBuffer: a compressed packet of `size` bytes whose header and end markers
+    // it has checked, decompressed from there into the own array as isValidPacket would
+    // (the stored bytes need no decryption). Raises PacketError when it does not decompress.
+    void TakeCompressed(const uint8_t* bytes, int32_t size, int32_t storedSize, int32_t dataBytes);
     // For PacketBuffer: keep the viewed bytes (copied), or let them go.
     void KeepViewedBytes() const;
     void ForgetView() const;
@@ -150,6 +154,13 @@ private:
     // Reads end at the end of the received payload and within the announced data size.
     void UpdateReadLimit();
     void Decompress(int32_t storedSize, int32_t dataBytes);
+    // Decompresses `storedSize` bytes at `source` into the array behind the header: the
+    // one at `header` (the array then holds just the header and the payload, and reads 0
+    // past them), or when that is null the one already there. False when the payload
+    // does not decompress to exactly `dataBytes` bytes.
+    bool DecompressBehind(const uint8_t* header, const uint8_t* source, int32_t storedSize,
+                          int32_t dataBytes);
+    [[noreturn]] static void DecompressFailed(int32_t storedSize, int32_t dataBytes);
 
     int32_t packetStartPosition = 0;
     int32_t packetEndPosition = 0;

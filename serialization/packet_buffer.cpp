@@ -112,13 +112,17 @@ bool PacketBuffer::ReadNext(Packet& packet) {
     }
     const uint8_t* data = block->bytes.get() + (head - block->base);
     const auto size = static_cast<std::size_t>(tail - head);
-    bool complete = false;
-    std::size_t needed = 0;
-    const std::size_t at = FindHeader(data, size, scanned_, complete, needed);
-    scanned_ = at;
-    if (!complete) {
-        WaitFor(head + needed);
-        return false;
+    std::size_t at = 0;
+    // Most often the stream holds nothing but packets, and the next one starts right here.
+    if (scanned_ > 0 || size < Packet::kHeaderSize || !HeaderAt(data)) {
+        bool complete = false;
+        std::size_t needed = 0;
+        at = FindHeader(data, size, scanned_, complete, needed);
+        scanned_ = at;
+        if (!complete) {
+            WaitFor(head + needed);
+            return false;
+        }
     }
     const uint8_t* bytes = data + at;
     const int32_t stored = Wire::Load<int32_t>(bytes + 3);
@@ -136,13 +140,19 @@ bool PacketBuffer::ReadNext(Packet& packet) {
     }
     EndLoan();
     const auto packetLength = static_cast<int32_t>(length);
-    if (stored <= 0 && bytes[length - 2] == Packet::PACKET_END1 &&
-        bytes[length - 1] == Packet::PACKET_END2) {
-        packet.LendPlain(this, bytes, packetLength, dataBytes);
-        lent_ = &packet;
-        lentBlock_ = block;
-        Consume(head, at + length);
-        return true;
+    if (bytes[length - 2] == Packet::PACKET_END1 && bytes[length - 1] == Packet::PACKET_END2) {
+        if (stored <= 0) {
+            packet.LendPlain(this, bytes, packetLength, dataBytes);
+            lent_ = &packet;
+            lentBlock_ = block;
+            Consume(head, at + length);
+            return true;
+        }
+        if (!Packet::mEnableEncrypt) {
+            packet.TakeCompressed(bytes, packetLength, stored, dataBytes);
+            Consume(head, at + length);
+            return true;
+        }
     }
     int32_t used = 0;
     if (stored > 0) {
@@ -184,7 +194,7 @@ std::size_t PacketBuffer::FindHeader(const uint8_t* data, std::size_t size, std:
                 needed = pos + Packet::kHeaderSize;
                 return pos;
             }
-            if (SaneHeader(data + pos)) {
+            if (SaneSizes(data + pos)) {
                 complete = true;
                 return pos;
             }
@@ -198,11 +208,16 @@ std::size_t PacketBuffer::FindHeader(const uint8_t* data, std::size_t size, std:
 
 // A compressed size of 0 or less means the payload is stored plain; a negative data
 // size, or either size above the limit, cannot be a packet.
-bool PacketBuffer::SaneHeader(const uint8_t* header) const {
+bool PacketBuffer::SaneSizes(const uint8_t* header) const {
     const int32_t limit = maxDataSize_.load(std::memory_order_relaxed);
     const int32_t stored = Wire::Load<int32_t>(header + 3);
     const int32_t data = Wire::Load<int32_t>(header + 7);
     return stored <= limit && data >= 0 && data <= limit;
+}
+
+bool PacketBuffer::HeaderAt(const uint8_t* data) const {
+    return data[0] == Packet::PACKET_START1 && data[1] == Packet::PACKET_START2 &&
+           data[2] == Packet::PROTOCOL_VER && SaneSizes(data);
 }
 
 // Nothing can be found before a whole header has arrived behind the consumed bytes.

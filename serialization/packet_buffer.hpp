@@ -72,7 +72,9 @@ private:
     // scanning can get further.
     std::size_t FindHeader(const uint8_t* data, std::size_t size, std::size_t from, bool& complete,
                            std::size_t& needed) const;
-    bool SaneHeader(const uint8_t* header) const;
+    bool SaneSizes(const uint8_t* header) const;
+    // True when a whole, sane header starts at `data`.
+    bool HeaderAt(const uint8_t* data) const;
     void Consume(uint64_t head, std::size_t count);
     // Called by a packet that reads in place from this buffer: it is cleared or destroyed
     // (Release), or it needs its bytes for itself (GiveBack).

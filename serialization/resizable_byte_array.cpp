@@ -48,7 +48,7 @@ uint8_t* ResizableByteArray::WritableRange(int32_t index, int32_t size) {
     return _ByteList.data() + index;
 }
 
-uint8_t* ResizableByteArray::Rewrite(int32_t size) {
+uint8_t* ResizableByteArray::RewriteSlow(int32_t size) {
     if (size < 0) {
         throw std::out_of_range("cannot rewrite " + std::to_string(size) + " bytes");
     }

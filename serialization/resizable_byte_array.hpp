@@ -45,10 +45,17 @@ public:
     uint8_t* WritableRange(int32_t index, int32_t size);
     // Room for the first `size` bytes, which the caller fills in; the bytes after them
     // read 0 again, as after Init.
-    uint8_t* Rewrite(int32_t size);
+    uint8_t* Rewrite(int32_t size) {
+        if (size < 0 || size > Count() || dirtyEnd_ > static_cast<std::size_t>(size)) {
+            return RewriteSlow(size);
+        }
+        dirtyEnd_ = static_cast<std::size_t>(size);
+        return _ByteList.data();
+    }
 
 private:
     [[noreturn]] void ThrowOutOfRange(int32_t index) const;
+    uint8_t* RewriteSlow(int32_t size);
     void GrowFor(int32_t index);
     void GrowTo(int64_t length);
 
