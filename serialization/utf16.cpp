@@ -1,31 +1,50 @@
 #include "serialization/utf16.hpp"
 
+#include <bit>
 #include <cstdint>
+#include <cstring>
 
 namespace Vorel {
 namespace {
 
 constexpr char32_t kReplacement = 0xFFFD;
 
-// Appends `count` UTF-16 units (unitAt(i) is the i-th) to `out` as UTF-8; lone
-// surrogates become U+FFFD. ASCII, the common case, is copied without encoding.
-template <typename UnitAt>
-void AppendUtf8(std::size_t count, UnitAt unitAt, std::string& out) {
-    if (out.capacity() < out.size() + count) {
-        out.reserve(out.size() + count);
-    }
+char16_t UnitAt(const uint8_t* bytes, std::size_t i) {
+    return static_cast<char16_t>(bytes[2 * i] | (bytes[2 * i + 1] << 8));
+}
+
+// Narrows the leading ASCII units of `count` UTF-16LE units into `out`, four at a time
+// where it can; returns how many there were.
+std::size_t NarrowAscii(const uint8_t* bytes, std::size_t count, char* out) {
     std::size_t i = 0;
+    if constexpr (std::endian::native == std::endian::little) {
+        for (; i + 4 <= count; i += 4) {
+            uint64_t units = 0;
+            std::memcpy(&units, bytes + 2 * i, sizeof units);
+            if ((units & 0xFF80FF80FF80FF80u) != 0) {
+                break;
+            }
+            const uint64_t pairs = (units | (units >> 8)) & 0x0000FFFF0000FFFFu;
+            const auto four = static_cast<uint32_t>(pairs | (pairs >> 16));
+            std::memcpy(out + i, &four, sizeof four);
+        }
+    }
     for (; i < count; ++i) {
-        const char16_t unit = unitAt(i);
+        const char16_t unit = UnitAt(bytes, i);
         if (unit >= 0x80) {
             break;
         }
-        out.push_back(static_cast<char>(unit));
+        out[i] = static_cast<char>(unit);
     }
-    for (; i < count; ++i) {
-        const char16_t unit = unitAt(i);
+    return i;
+}
+
+// Appends units `from` ... `count` - 1 to `out` as UTF-8; lone surrogates become U+FFFD.
+void AppendUtf8(const uint8_t* bytes, std::size_t from, std::size_t count, std::string& out) {
+    for (std::size_t i = from; i < count; ++i) {
+        const char16_t unit = UnitAt(bytes, i);
         if (unit >= 0xD800 && unit <= 0xDBFF && i + 1 < count) {
-            const char16_t next = unitAt(i + 1);
+            const char16_t next = UnitAt(bytes, i + 1);
             if (next >= 0xDC00 && next <= 0xDFFF) {
                 Engine::AppendUtf8(0x10000 + ((unit - 0xD800) << 10) + (next - 0xDC00), out);
                 ++i;
@@ -38,14 +57,16 @@ void AppendUtf8(std::size_t count, UnitAt unitAt, std::string& out) {
 
 }  // namespace
 
+// ASCII, the common case, is narrowed straight into the string; the rest is encoded.
 void Utf16LeToUtf8(std::span<const uint8_t> bytes, std::string& out) {
-    out.clear();
-    AppendUtf8(
-        bytes.size() / 2,
-        [bytes](std::size_t i) {
-            return static_cast<char16_t>(bytes[2 * i] | (bytes[2 * i + 1] << 8));
-        },
-        out);
+    const std::size_t count = bytes.size() / 2;
+    out.resize(count);
+    const std::size_t ascii = NarrowAscii(bytes.data(), count, out.data());
+    if (ascii == count && bytes.size() % 2 == 0) {
+        return;
+    }
+    out.resize(ascii);
+    AppendUtf8(bytes.data(), ascii, count, out);
     if (bytes.size() % 2 != 0) {
         Engine::AppendUtf8(kReplacement, out);
     }
