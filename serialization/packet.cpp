@@ -272,11 +272,6 @@ void Packet::KeepViewedBytes() const {
     buffer.Relpace(0, std::span(viewed, static_cast<std::size_t>(receivedSize)), receivedSize);
 }
 
-void Packet::ForgetView() const {
-    view_ = nullptr;
-    lender_ = nullptr;
-}
-
 void Packet::ReadFailed(int32_t size) const {
     Engine::Log::Error(
         "error readdata In Packet::readData( readPos:" + std::to_string(readPosition) + ") ");

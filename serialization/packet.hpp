@@ -132,7 +132,10 @@ private:
     void TakeCompressed(const uint8_t* bytes, int32_t size, int32_t storedSize, int32_t dataBytes);
     // For PacketBuffer: keep the viewed bytes (copied), or let them go.
     void KeepViewedBytes() const;
-    void ForgetView() const;
+    void ForgetView() const {
+        view_ = nullptr;
+        lender_ = nullptr;
+    }
     void Reset();
     // The positions of a cleared packet, with `received` bytes present and the readable
     // payload ending at `readEnd`.

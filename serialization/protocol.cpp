@@ -80,13 +80,6 @@ void Protocol::Write(Packet& packet, const Protocol& value) {
     Write(packet, factory->idl_hash);
 }
 
-void Protocol::Read(Packet& packet, std::string& value) {
-    int32_t byteCount = 0;
-    Read(packet, byteCount);
-    const uint8_t* bytes = packet.Take(byteCount);
-    Utf16LeToUtf8(std::span(bytes, static_cast<std::size_t>(byteCount)), value);
-}
-
 int32_t Protocol::ReadCount(Packet& packet) {
     int32_t count = 0;
     Read(packet, count);

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "serialization/packet.hpp"
+#include "serialization/utf16.hpp"
 #include "serialization/wire.hpp"
 
 namespace Vorel {
@@ -67,7 +68,12 @@ public:
     static void Read(Packet& packet, float& value) { ReadFixed(packet, value); }
     static void Read(Packet& packet, double& value) { ReadFixed(packet, value); }
     // Decodes the UTF-16LE text straight into `value`, reusing its storage.
-    static void Read(Packet& packet, std::string& value);
+    static void Read(Packet& packet, std::string& value) {
+        int32_t byteCount = 0;
+        Read(packet, byteCount);
+        const uint8_t* bytes = packet.Take(byteCount);
+        Utf16LeToUtf8(std::span(bytes, static_cast<std::size_t>(byteCount)), value);
+    }
 
     // Reads a list's int32 element count. Every element takes at least one byte, so a
     // count that is negative or larger than the unread payload is rejected.

@@ -71,7 +71,8 @@ std::shared_ptr<ProtocolFactory> ProtocolBroker::getProtocolFactory(int16_t nObj
     return factories[static_cast<std::size_t>(nObjectIndex)];
 }
 
-const ProtocolFactory* ProtocolBroker::FindFactory(int16_t nObjectIndex, uint64_t hash_value) {
+inline const ProtocolFactory* ProtocolBroker::FindFactory(int16_t nObjectIndex,
+                                                          uint64_t hash_value) {
     const FactoryTable* table = current_.load(std::memory_order_acquire);
     if (table == nullptr) {
         return nullptr;

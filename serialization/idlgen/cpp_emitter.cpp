@@ -1,5 +1,6 @@
 #include "serialization/idlgen/cpp_emitter.hpp"
 
+#include <algorithm>
 #include <sstream>
 
 namespace IdlGen {
@@ -155,6 +156,12 @@ std::string EqualExpression(const Type& type, const std::string& a, const std::s
     return a + " == " + b;
 }
 
+// True when a new object already holds what Init sets, so reading one needs no Init.
+bool NewIsInitialised(const MessageDecl& decl) {
+    return std::none_of(decl.fields.begin(), decl.fields.end(),
+                        [](const Field& field) { return field.type.initDiffers; });
+}
+
 // Opens and closes the namespace of each declaration.
 class NamespaceScope {
 public:
@@ -303,8 +310,8 @@ void EmitMessageSource(std::ostringstream& out, const Schema& schema, const Mess
         << "std::shared_ptr<::Vorel::Protocol> " << type
         << "::Factory::ReadPacket(::Vorel::Packet& packet) const {\n"
         << "    auto object = ::Vorel::MakePooled<" << type << ">();\n"
-        << "    " << type << "::Init(*object);\n"
-        << "    " << type << "::Read(packet, *object);\n"
+        << (NewIsInitialised(decl) ? "" : "    " + type + "::Init(*object);\n") << "    " << type
+        << "::Read(packet, *object);\n"
         << "    if (!WholePayloadRead(packet)) {\n"
         << "        return nullptr;\n"
         << "    }\n"

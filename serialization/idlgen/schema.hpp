@@ -32,6 +32,9 @@ struct Type {
     std::string cppName;
     // True when a value may encode to no bytes at all (a message without data fields).
     bool mayBeEmpty = false;
+    // True when a new value may differ from one after Init: a type brought in with `use`,
+    // or a message with such a field.
+    bool initDiffers = false;
 };
 
 struct Field {

@@ -213,7 +213,7 @@ private:
             schema_.includes.end()) {
             schema_.includes.push_back(header);
         }
-        DeclareType(name, Type{TypeKind::Compound, Primitive::Int32, name, false}, line);
+        DeclareType(name, Type{TypeKind::Compound, Primitive::Int32, name, false, true}, line);
     }
 
     void ParseEnum() {
@@ -272,6 +272,7 @@ private:
         ExpectSymbol("{");
         std::set<std::string> names;
         bool mayBeEmpty = true;
+        bool initDiffers = false;
         while (!AtSymbol("}")) {
             const int fieldLine = current_.line;
             Field field;
@@ -281,12 +282,14 @@ private:
                 Fail(fieldLine, "field name '" + field.name + "' is invalid or used twice");
             }
             mayBeEmpty = mayBeEmpty && field.type.mayBeEmpty;
+            initDiffers = initDiffers || field.type.initDiffers;
             decl.fields.push_back(std::move(field));
         }
         ExpectSymbol("}");
-        DeclareType(decl.cppName,
-                    Type{TypeKind::Compound, Primitive::Int32, decl.cppName, mayBeEmpty},
-                    keyword.line);
+        DeclareType(
+            decl.cppName,
+            Type{TypeKind::Compound, Primitive::Int32, decl.cppName, mayBeEmpty, initDiffers},
+            keyword.line);
         schema_.declarations.emplace_back(std::move(decl));
     }
 
