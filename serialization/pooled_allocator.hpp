@@ -20,7 +20,9 @@ namespace Vorel {
 // Memory blocks of one size and alignment, a few of them kept per thread for reuse, so
 // that objects made and dropped at a high rate skip the general allocator. Blocks come
 // from operator new, so one may be handed back on any thread, also after the thread
-// that took it has ended; a thread whose cache is full or already gone frees it.
+// that took it has ended. A thread keeps blocks only from its first Take on, which
+// arranges for them to be freed when it ends; a thread that never took one, whose cache
+// is full or already gone frees what it is handed.
 template <std::size_t Size, std::size_t Align>
 class BlockCache {
 public:
@@ -28,7 +30,7 @@ public:
         Cache& cache = cache_;
         Node* node = cache.head;
         if (node == nullptr) {
-            return Allocate();
+            return TakeNew();
         }
         VOREL_UNPOISON(node, Size);
         cache.head = node->next;
@@ -39,10 +41,14 @@ public:
     static void Give(void* block) noexcept {
         Cache& cache = cache_;
         if (cache.state != State::Open || cache.count == kKept) {
-            GiveSlow(block);
+            Free(block);
             return;
         }
-        Push(cache, block);
+        auto* node = static_cast<Node*>(block);
+        node->next = cache.head;
+        cache.head = node;
+        ++cache.count;
+        VOREL_POISON(node, Size);
     }
 
 private:
@@ -52,7 +58,7 @@ private:
     struct Node {
         Node* next;
     };
-    // Unused until the thread first hands a block back; Closed once its cleanup has run.
+    // Unused until the thread first takes a block; Closed once its cleanup has run.
     enum class State : uint8_t { Unused, Open, Closed };
     struct Cache {
         Node* head = nullptr;
@@ -76,23 +82,13 @@ private:
         }
     };
 
-    static void Push(Cache& cache, void* block) noexcept {
-        auto* node = static_cast<Node*>(block);
-        node->next = cache.head;
-        cache.head = node;
-        ++cache.count;
-        VOREL_POISON(node, Size);
-    }
-
-    static void GiveSlow(void* block) noexcept {
+    static void* TakeNew() {
         Cache& cache = cache_;
         if (cache.state == State::Unused) {
             static thread_local Cleanup cleanup;
             cache.state = State::Open;
-            Push(cache, block);
-            return;
         }
-        Free(block);
+        return Allocate();
     }
 
     static void* Allocate() {
