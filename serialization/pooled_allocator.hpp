@@ -101,9 +101,9 @@ private:
 
     static void Free(void* block) noexcept {
         if constexpr (Align > __STDCPP_DEFAULT_NEW_ALIGNMENT__) {
-            ::operator delete (block, Size, std::align_val_t{Align});
+            ::operator delete (block, std::align_val_t{Align});
         } else {
-            ::operator delete(block, Size);
+            ::operator delete(block);
         }
     }
 
