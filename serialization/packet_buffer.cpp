@@ -61,7 +61,7 @@ PacketBuffer::Block* PacketBuffer::StartBlock(uint64_t tail, std::size_t count) 
     if (!fresh || fresh->capacity < kept + count) {
         fresh = std::make_unique<Block>();
         fresh->capacity = std::max(kBlockSize, 2 * (kept + count));
-        fresh->bytes = std::make_unique_for_overwrite<uint8_t[]>(fresh->capacity);
+        fresh->bytes.reset(new uint8_t[fresh->capacity]);
     }
     Block* old = writing_;
     if (kept > 0) {
