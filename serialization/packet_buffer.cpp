@@ -11,7 +11,7 @@ namespace {
 
 // A new block holds at least this many bytes, and at least twice what it must take in,
 // so bytes are copied into a new block about once per block's worth of stream.
-constexpr std::size_t kBlockSize = 64 * 1024;
+constexpr std::size_t kBlockSize = 4096;
 // A freed block larger than this goes back to the system rather than being reused.
 constexpr std::size_t kKeptBlockSize = 1024 * 1024;
 
