@@ -1,8 +1,8 @@
 #include <string>
 
-#include "app/assembly/pop_effect.hpp"
 #include "app/assembly/screens.hpp"
 #include "app/assembly/ui_kit.hpp"
+#include "util/pop_effect.hpp"
 
 namespace Tycoon::Scene {
 namespace {
@@ -70,7 +70,7 @@ void Boxes(SceneObject& card, const ScreenPictures& pictures, BonusWidgets& bonu
     // The burst over the box being opened: placed on the box's cell in the grid's frame.
     bonus.boxEffect = &Ui::Icon(grid, "Burst", {{0.5f, 0.5f}, {320, 320}, {}, {0.5f, 0.5f}},
                                 pictures.icons->GetSprite("box_glow"));
-    auto& pop = bonus.boxEffect->GetSceneObject().AddComponent<PopEffect>();
+    auto& pop = bonus.boxEffect->GetSceneObject().AddComponent<Utilities::PopEffect>();
     pop.duration = 0.6f;
     pop.swell = 0.6f;
     bonus.boxEffect->GetSceneObject().SetActive(false);

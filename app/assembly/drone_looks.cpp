@@ -4,10 +4,10 @@
 #include <string>
 
 #include "app/assembly/look_kit.hpp"
-#include "app/assembly/pop_effect.hpp"
 #include "app/assembly/rotor_spin.hpp"
 #include "platform/core/mathf.hpp"
 #include "platform/physics/collider.hpp"
+#include "util/pop_effect.hpp"
 
 namespace Tycoon::Scene {
 namespace {
@@ -69,7 +69,7 @@ SceneObject& Burst(Engine::Scene& scene, SceneObject& parent, const char* name, 
                     {2.2f * std::sin(a), 0.6f * ((i % 2) * 2 - 1), 2.2f * std::cos(a)},
                     {0.6f, 0.6f, 0.6f});
     }
-    auto& pop = burst.AddComponent<PopEffect>();
+    auto& pop = burst.AddComponent<Utilities::PopEffect>();
     pop.duration = 0.9f;
     pop.swell = 1.2f;
     pop.rise = 1.5f;

@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <string>
 
-#include "app/assembly/pop_effect.hpp"
 #include "app/assembly/portrait_fit.hpp"
 #include "game/economy/coin_format.hpp"
 #include "platform/core/scene.hpp"
 #include "platform/render/camera.hpp"
 #include "platform/render/screen.hpp"
 #include "platform/ui/canvas.hpp"
+#include "util/pop_effect.hpp"
 
 namespace Tycoon::Scene {
 
@@ -55,7 +55,7 @@ void EdgeMarkers::Paid(std::size_t label, std::int32_t amount) {
     if (label < amounts.size() && amounts[label]) {
         amounts[label]->text = "+" + FormatGrouped(amount);
     }
-    ReplayPop(&marker);
+    Utilities::ReplayPop(&marker);
 }
 
 }  // namespace Tycoon::Scene

@@ -3,51 +3,26 @@
 #include <cmath>
 #include <string>
 
-#include "app/assembly/earnings_meter.hpp"
 #include "app/assembly/edge_markers.hpp"
-#include "app/assembly/first_session_guide.hpp"
 #include "app/assembly/game_world.hpp"
-#include "app/assembly/live_text.hpp"
-#include "app/assembly/pop_effect.hpp"
-#include "app/assembly/price_look.hpp"
-#include "app/assembly/pulse.hpp"
-#include "app/assembly/purchase_reward.hpp"
-#include "app/assembly/welcome_back_reward.hpp"
 #include "game/economy/coin_format.hpp"
+#include "game/economy/earnings_meter.hpp"
 #include "game/economy/exit_car.hpp"
+#include "game/economy/first_session_guide.hpp"
+#include "game/economy/preference_switch.hpp"
+#include "game/economy/price_look.hpp"
+#include "game/economy/purchase_reward.hpp"
 #include "game/economy/scene_widgets.hpp"
 #include "game/economy/ui_manager.hpp"
-#include "platform/log/log.hpp"
-#include "platform/services/preference_store.hpp"
-#include "platform/services/services.hpp"
+#include "game/economy/welcome_back_reward.hpp"
+#include "util/live_text.hpp"
+#include "util/pop_effect.hpp"
+#include "util/pulse.hpp"
 
 namespace Tycoon::Scene {
 namespace {
 
 using Engine::SceneObject;
-
-// A switch of the option panel kept as "On" or "Off" in a plain preference entry.
-class PreferenceSwitch : public Engine::Component {
-public:
-    Engine::Ref<Engine::Toggle> toggle;
-    std::string key;
-
-protected:
-    void OnFirstRun() override {
-        if (auto* sw = toggle.Get()) {
-            sw->SetIsOnWithoutNotify(Engine::Services::Preferences().GetString(key, "On") != "Off");
-        }
-        // A store that cannot be written (a full disk) leaves the switch as set for this run.
-        OnValueChanged(toggle, *this, [this] {
-            try {
-                Engine::Services::Preferences().SetString(key,
-                                                          toggle && toggle->IsOn() ? "On" : "Off");
-            } catch (const Engine::PreferenceStoreError& error) {
-                Engine::Log::Error("the " + key + " switch could not be stored: " + error.what());
-            }
-        });
-    }
-};
 
 void PriceLooks(SceneObject& cues, GameWorld& world) {
     for (std::size_t i = 0; i < world.slots.size(); ++i) {
@@ -83,20 +58,20 @@ void HudCues(SceneObject& cues, GameWorld& world, EarningsMeter& meter) {
     const HudWidgets& hud = world.screens.hud;
     const Engine::Ref<UiManager> hub(*world.hub);
 
-    auto& gift = hud.freeCoin->GetSceneObject().AddComponent<Pulse>();
+    auto& gift = hud.freeCoin->GetSceneObject().AddComponent<Utilities::Pulse>();
     gift.when = [hub, cover = Engine::Ref<SceneObject>(*hud.coinDisable),
                  button = Engine::Ref<Engine::Button>(*hud.freeCoin)] {
         return hub && cover && button && !cover->ActiveSelf() && button->Interactable();
     };
-    auto& boost = hud.boost->GetSceneObject().AddComponent<Pulse>();
+    auto& boost = hud.boost->GetSceneObject().AddComponent<Utilities::Pulse>();
     boost.when = [hub] { return hub && hub->GameStart && hub->BoostValue == 0; };
 
-    auto& speedUp = cues.AddComponent<LiveText>();
+    auto& speedUp = cues.AddComponent<Utilities::LiveText>();
     speedUp.label = hud.boostSpeedUp;
     speedUp.shownWith = hud.boostBadge;
     speedUp.source = [hub] { return hub ? SpeedUp(hub->BoostValue) : std::string(); };
 
-    auto& income = cues.AddComponent<LiveText>();
+    auto& income = cues.AddComponent<Utilities::LiveText>();
     income.label = hud.income;
     income.source = [m = Engine::Ref<EarningsMeter>(meter)] {
         return m ? "+" + FormatCoins(m->IncomePerMinute()) + "/min" : std::string();
@@ -166,7 +141,7 @@ void EdgeMarkerCues(SceneObject& cues, GameWorld& world, const EarningsMeter& me
                                          {{0.5f, 0.5f}, {150, 60}, {0, 2}, {0.5f, 0.5f}}, "", 40,
                                          Engine::Color::Hex(0xFFD23F));
         amount.bestFit = true;
-        auto& pop = pill.GetSceneObject().AddComponent<PopEffect>();
+        auto& pop = pill.GetSceneObject().AddComponent<Utilities::PopEffect>();
         pop.duration = 1.0f;
         pop.rise = 30.0f;
         pop.swell = 0.2f;

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/assembly/pop_effect.hpp"
 #include "app/assembly/portrait_fit.hpp"
 #include "app/assembly/ui_kit.hpp"
 #include "platform/services/services.hpp"
+#include "util/pop_effect.hpp"
 
 namespace Tycoon::Scene {
 
@@ -45,7 +45,7 @@ PayoutLabelWidgets BuildPayoutLabel(SceneObject& worldCanvas, const ScreenPictur
              pictures.icons->GetSprite("icon_coin"));
     label.text = &Ui::Label(*label.coinTween, "Amount", {{0, 0.5f}, {130, 86}, {86, 2}, {0, 0.5f}},
                             "", 56, Color::Hex(0xFFD23F), Engine::TextAnchor::MiddleLeft);
-    auto& pop = label.coinTween->AddComponent<PopEffect>();
+    auto& pop = label.coinTween->AddComponent<Utilities::PopEffect>();
     pop.duration = 1.2f;
     pop.rise = 90.0f;
     pop.swell = 0.25f;
@@ -68,7 +68,7 @@ SceneObject& BuildCoinBurst(SceneObject& parent, const ScreenPictures& pictures,
                   {0.5f, 0.5f}},
                  pictures.icons->GetSprite("icon_coin"));
     }
-    auto& pop = burst.AddComponent<PopEffect>();
+    auto& pop = burst.AddComponent<Utilities::PopEffect>();
     pop.duration = 1.2f;
     pop.rise = side * 0.25f;
     pop.swell = 0.6f;

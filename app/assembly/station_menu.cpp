@@ -1,9 +1,9 @@
 #include <string>
 
 #include "app/assembly/look_kit.hpp"
-#include "app/assembly/pop_effect.hpp"
 #include "app/assembly/screens.hpp"
 #include "app/assembly/ui_kit.hpp"
+#include "util/pop_effect.hpp"
 
 namespace Tycoon::Scene {
 namespace {
@@ -78,7 +78,7 @@ void Buttons(SceneObject& card, SlotWidgets& slot) {
                            Color::Hex(0xB3261E), 38);
     note.raycastTarget = false;
     Ui::FillLabel(note.GetSceneObject(), "Note", "Not enough coins", 38);
-    auto& pop = note.GetSceneObject().AddComponent<PopEffect>();
+    auto& pop = note.GetSceneObject().AddComponent<Utilities::PopEffect>();
     pop.duration = 1.6f;
     pop.rise = 24.0f;
     pop.swell = 0.12f;

@@ -9,16 +9,16 @@
 #include <string>
 
 #include "app/assembly/camera_framing.hpp"
-#include "app/assembly/earnings_meter.hpp"
-#include "app/assembly/first_session_guide.hpp"
 #include "app/assembly/game_world.hpp"
-#include "app/assembly/price_look.hpp"
-#include "app/assembly/welcome_back_reward.hpp"
 #include "game/economy/coin_format.hpp"
+#include "game/economy/earnings_meter.hpp"
 #include "game/economy/exit_car.hpp"
+#include "game/economy/first_session_guide.hpp"
+#include "game/economy/price_look.hpp"
 #include "game/economy/save_access.hpp"
 #include "game/economy/step_title_slot.hpp"
 #include "game/economy/ui_manager.hpp"
+#include "game/economy/welcome_back_reward.hpp"
 #include "game/safe_prefs.hpp"
 #include "game/save_data_json.hpp"
 #include "platform/core/quaternion.hpp"
@@ -34,7 +34,7 @@
 namespace Tycoon::Testing {
 namespace {
 
-using Guide = Scene::FirstSessionGuide;
+using Guide = FirstSessionGuide;
 constexpr float kStep = 1.0f / 30.0f;
 
 class PlayerCuesTest : public SaveTest {
@@ -68,15 +68,15 @@ protected:
         return *found;
     }
     // The look on station `station`'s level-up (or open) button.
-    Scene::PriceLook& LookOf(int station, bool open) {
+    PriceLook& LookOf(int station, bool open) {
         const StepTitleSlot* slot = world.slots[static_cast<std::size_t>(station)];
-        for (auto* look : scene.FindComponents<Scene::PriceLook>()) {
+        for (auto* look : scene.FindComponents<PriceLook>()) {
             if (look->station.Get() == slot && look->waitsForStart == !open) {
                 return *look;
             }
         }
         ADD_FAILURE() << "no price look on station " << station;
-        return *scene.FindComponent<Scene::PriceLook>();
+        return *scene.FindComponent<PriceLook>();
     }
     SaveData& Record() { return *LiveRecord(); }
     SaveData StoredRecord() {
@@ -111,14 +111,14 @@ TEST_F(PlayerCuesTest, BuyButtonsLookAvailableExactlyWhenTheyWouldAct) {
         }
         Record().Coin.SetValue(c.coins);
         scene.RunFrame();
-        Scene::PriceLook& levelUp = LookOf(0, false);
-        Scene::PriceLook& open = LookOf(1, true);
+        PriceLook& levelUp = LookOf(0, false);
+        PriceLook& open = LookOf(1, true);
         EXPECT_EQ(levelUp.LooksAvailable(), c.levelUpAvailable) << c.when;
         EXPECT_EQ(open.LooksAvailable(), c.openAvailable) << c.when;
-        EXPECT_EQ(world.screens.menu.slots[0].levelUpFace->color == Scene::PriceLook::kDimFace,
+        EXPECT_EQ(world.screens.menu.slots[0].levelUpFace->color == PriceLook::kDimFace,
                   !c.levelUpAvailable)
             << c.when;
-        EXPECT_EQ(world.screens.menu.slots[1].openPrice->color == Scene::PriceLook::kMutedPrice,
+        EXPECT_EQ(world.screens.menu.slots[1].openPrice->color == PriceLook::kMutedPrice,
                   !c.openAvailable)
             << c.when;
     }
@@ -219,18 +219,18 @@ TEST_F(PlayerCuesTest, TheIncomeRateIsWhatTheCarsPaidInTheLastMinute) {
 }
 
 TEST_F(PlayerCuesTest, WelcomeBackPaysTheTimeAwayOnceSavesAndShowsIt) {
-    const std::int64_t now = Scene::EarningsMeter::WallClockNow();
+    const std::int64_t now = EarningsMeter::WallClockNow();
     const AwayRecord away{now - 3 * 3600, 12.0, 35};
-    Store().SetString(Scene::EarningsMeter::StoreKey(), EncodeAwayRecord(away));
+    Store().SetString(EarningsMeter::StoreKey(), EncodeAwayRecord(away));
     const std::int32_t expected = WelcomeBackCoins(away, now, WelcomeBackRules{});
     Build();
-    EXPECT_EQ(Find<Scene::WelcomeBackReward>().Paid(), expected);
+    EXPECT_EQ(Find<WelcomeBackReward>().Paid(), expected);
     EXPECT_EQ(Record().Coin.Value(), expected);
     EXPECT_EQ(StoredRecord().Coin.Value(), expected) << "saved at once";
     EXPECT_TRUE(world.screens.dialogs.welcomeRoot->ActiveSelf());
     EXPECT_EQ(world.screens.dialogs.welcomeAmount->text, FormatCoins(expected));
 
-    const auto stored = DecodeAwayRecord(Store().GetString(Scene::EarningsMeter::StoreKey(), ""));
+    const auto stored = DecodeAwayRecord(Store().GetString(EarningsMeter::StoreKey(), ""));
     ASSERT_TRUE(stored.has_value());
     EXPECT_GE(stored->savedAt, now) << "the paid time is not paid again";
 
@@ -240,15 +240,15 @@ TEST_F(PlayerCuesTest, WelcomeBackPaysTheTimeAwayOnceSavesAndShowsIt) {
 }
 
 TEST_F(PlayerCuesTest, WelcomeBackSwitchedOffPaysNothing) {
-    Store().SetString(Scene::WelcomeBackReward::SwitchKey(), "Off");
-    Store().SetString(Scene::EarningsMeter::StoreKey(),
-                      EncodeAwayRecord({Scene::EarningsMeter::WallClockNow() - 3600, 12.0, 35}));
+    Store().SetString(WelcomeBackReward::SwitchKey(), "Off");
+    Store().SetString(EarningsMeter::StoreKey(),
+                      EncodeAwayRecord({EarningsMeter::WallClockNow() - 3600, 12.0, 35}));
     Build();
     EXPECT_EQ(Record().Coin.Value(), 0);
     EXPECT_FALSE(world.screens.dialogs.welcomeRoot->ActiveSelf());
     EXPECT_FALSE(world.screens.dialogs.welcomeBack->IsOn());
     world.screens.dialogs.welcomeBack->SetIsOn(true);
-    EXPECT_EQ(Store().GetString(Scene::WelcomeBackReward::SwitchKey(), ""), "On");
+    EXPECT_EQ(Store().GetString(WelcomeBackReward::SwitchKey(), ""), "On");
 }
 
 TEST_F(PlayerCuesTest, ASwitchFlippedOnAStoreThatCannotBeWrittenKeepsItsPlaceForTheRun) {

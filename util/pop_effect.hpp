@@ -4,7 +4,7 @@
 #include "platform/core/scene_object.hpp"
 #include "platform/core/vector3.hpp"
 
-namespace Tycoon::Scene {
+namespace Utilities {
 
 // Plays a short pop each time its object is shown: it swells, rises by `rise` and fades
 // its graphics out over `duration` seconds, then hides the object again. The pop plays
@@ -31,4 +31,4 @@ private:
 // Shows `effect` anew, so a pop under way starts over; null is skipped.
 void ReplayPop(Engine::SceneObject* effect);
 
-}  // namespace Tycoon::Scene
+}  // namespace Utilities

@@ -9,7 +9,7 @@
 #include "platform/ui/button.hpp"
 #include "platform/ui/text.hpp"
 
-namespace Tycoon::Scene {
+namespace Tycoon {
 
 // On start, pays what the road earned while the game was closed (see WelcomeBackCoins) at
 // the rate and time stored with the last save, saves the record at once and shows the
@@ -38,4 +38,4 @@ private:
     std::int32_t paid_ = 0;
 };
 
-}  // namespace Tycoon::Scene
+}  // namespace Tycoon

@@ -10,7 +10,7 @@
 #include "game/economy/welcome_back.hpp"
 #include "platform/core/component.hpp"
 
-namespace Tycoon::Scene {
+namespace Tycoon {
 
 // Measures what the road earns: the coins every payout label paid in the last minute (the
 // income rate under the coin counter), the cars served at the road's end and the pay per
@@ -48,4 +48,4 @@ private:
     double started_ = 0.0;
 };
 
-}  // namespace Tycoon::Scene
+}  // namespace Tycoon

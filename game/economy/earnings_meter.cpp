@@ -1,4 +1,4 @@
-#include "app/assembly/earnings_meter.hpp"
+#include "game/economy/earnings_meter.hpp"
 
 #include <algorithm>
 #include <chrono>
@@ -9,7 +9,7 @@
 #include "platform/log/log.hpp"
 #include "platform/services/services.hpp"
 
-namespace Tycoon::Scene {
+namespace Tycoon {
 
 std::string EarningsMeter::StoreKey() {
     return std::string(SaveManager::SAVE_DATA) + ".away";
@@ -70,4 +70,4 @@ void EarningsMeter::StoreAway(const AwayRecord& away) {
     }
 }
 
-}  // namespace Tycoon::Scene
+}  // namespace Tycoon

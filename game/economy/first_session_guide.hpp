@@ -11,7 +11,7 @@
 #include "platform/ui/text.hpp"
 #include "platform/ui/toggle.hpp"
 
-namespace Tycoon::Scene {
+namespace Tycoon {
 
 // The first session's guide: an arrow at the button to tap and a one-line hint, through
 // four steps (START, the free gift, a first level-up, a first opening), each ending when
@@ -53,4 +53,4 @@ private:
     float bob_ = 0.0f;
 };
 
-}  // namespace Tycoon::Scene
+}  // namespace Tycoon

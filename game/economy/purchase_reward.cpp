@@ -1,10 +1,10 @@
-#include "app/assembly/purchase_reward.hpp"
+#include "game/economy/purchase_reward.hpp"
 
-#include "app/assembly/pop_effect.hpp"
 #include "game/economy/save_access.hpp"
 #include "game/economy/world_label_placement.hpp"
+#include "util/pop_effect.hpp"
 
-namespace Tycoon::Scene {
+namespace Tycoon {
 void PurchaseReward::OnFirstRun() {
     SaveData* record = LiveRecord();
     SaveData::Field* field = record != nullptr ? StepLevel(*record, station) : nullptr;
@@ -18,8 +18,8 @@ void PurchaseReward::OnFirstRun() {
             // Bought steps raise the level by one; a reset or a loaded record is no purchase.
             if (level == level_ + 1) {
                 ++rewards_;
-                ReplayPop(slotBurst.Get());
-                ReplayPop(worldBurst.Get());
+                Utilities::ReplayPop(slotBurst.Get());
+                Utilities::ReplayPop(worldBurst.Get());
             }
             level_ = level;
         })
@@ -35,4 +35,4 @@ void PurchaseReward::OnAfterFrame() {
     }
 }
 
-}  // namespace Tycoon::Scene
+}  // namespace Tycoon

@@ -7,7 +7,7 @@
 #include "platform/core/transform.hpp"
 #include "platform/ui/rect_transform.hpp"
 
-namespace Tycoon::Scene {
+namespace Tycoon {
 
 // What a bought step gives to see: each opening and level-up of its station pops a coin
 // burst on the station's slot and another over its building in the world.
@@ -33,4 +33,4 @@ private:
     std::int32_t rewards_ = 0;
 };
 
-}  // namespace Tycoon::Scene
+}  // namespace Tycoon

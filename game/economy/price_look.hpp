@@ -8,7 +8,7 @@
 #include "platform/ui/image.hpp"
 #include "platform/ui/text.hpp"
 
-namespace Tycoon::Scene {
+namespace Tycoon {
 
 // Shows on a station's buy button (level up or open) whether the player can pay: a bright
 // face and price while the coins cover the price and the button would act, a dimmed face
@@ -52,4 +52,4 @@ private:
     float shakeOffset_ = 0.0f;
 };
 
-}  // namespace Tycoon::Scene
+}  // namespace Tycoon

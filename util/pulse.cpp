@@ -1,11 +1,11 @@
-#include "app/assembly/pulse.hpp"
+#include "util/pulse.hpp"
 
 #include <cmath>
 
 #include "platform/core/clock.hpp"
 #include "platform/core/transform.hpp"
 
-namespace Tycoon::Scene {
+namespace Utilities {
 
 void Pulse::OnFrame() {
     pulsing_ = when && when();
@@ -23,4 +23,4 @@ void Pulse::OnDisable() {
     GetTransform().SetLocalScale({1, 1, 1});
 }
 
-}  // namespace Tycoon::Scene
+}  // namespace Utilities

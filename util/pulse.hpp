@@ -4,7 +4,7 @@
 
 #include "platform/core/component.hpp"
 
-namespace Tycoon::Scene {
+namespace Utilities {
 
 // A gentle breathing of its object's scale while `when` holds (a ready gift, an idle
 // button); at rest otherwise.
@@ -26,4 +26,4 @@ private:
     double phase_ = 0.0;
 };
 
-}  // namespace Tycoon::Scene
+}  // namespace Utilities

@@ -1,16 +1,16 @@
-#include "app/assembly/welcome_back_reward.hpp"
+#include "game/economy/welcome_back_reward.hpp"
 
 #include <charconv>
 
-#include "app/assembly/earnings_meter.hpp"
 #include "game/economy/coin_format.hpp"
+#include "game/economy/earnings_meter.hpp"
 #include "game/economy/saturating.hpp"
 #include "game/economy/save_access.hpp"
 #include "game/economy/scene_widgets.hpp"
 #include "platform/log/log.hpp"
 #include "platform/services/services.hpp"
 
-namespace Tycoon::Scene {
+namespace Tycoon {
 
 std::string WelcomeBackReward::SwitchKey() {
     return std::string(Engine::Services::App().ProductName()) + "WelcomeBack";
@@ -56,4 +56,4 @@ void WelcomeBackReward::OnFirstRun() {
     Show(dialog, true);
 }
 
-}  // namespace Tycoon::Scene
+}  // namespace Tycoon

@@ -1,6 +1,6 @@
-#include "app/assembly/live_text.hpp"
+#include "util/live_text.hpp"
 
-namespace Tycoon::Scene {
+namespace Utilities {
 
 void LiveText::OnAfterFrame() {
     if (!source) {
@@ -15,4 +15,4 @@ void LiveText::OnAfterFrame() {
     }
 }
 
-}  // namespace Tycoon::Scene
+}  // namespace Utilities

@@ -1,15 +1,15 @@
-#include "app/assembly/price_look.hpp"
+#include "game/economy/price_look.hpp"
 
 #include <cmath>
 
-#include "app/assembly/pop_effect.hpp"
 #include "game/economy/save_access.hpp"
 #include "game/economy/scene_widgets.hpp"
 #include "game/economy/ui_manager.hpp"
 #include "platform/core/clock.hpp"
 #include "platform/ui/rect_transform.hpp"
+#include "util/pop_effect.hpp"
 
-namespace Tycoon::Scene {
+namespace Tycoon {
 
 const Engine::Color PriceLook::kDimFace = Engine::Color::Hex(0x9AA3B2);
 const Engine::Color PriceLook::kMutedPrice = Engine::Color::Hex(0xDCE0E6);
@@ -38,7 +38,7 @@ void PriceLook::Clicked() {
         return;
     }
     shakeLeft_ = kShakeSeconds;
-    ReplayPop(note.Get());
+    Utilities::ReplayPop(note.Get());
 }
 
 void PriceLook::OnFrame() {
@@ -66,4 +66,4 @@ void PriceLook::OnAfterFrame() {
     }
 }
 
-}  // namespace Tycoon::Scene
+}  // namespace Tycoon

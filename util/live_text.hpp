@@ -7,7 +7,7 @@
 #include "platform/core/scene_object.hpp"
 #include "platform/ui/text.hpp"
 
-namespace Tycoon::Scene {
+namespace Utilities {
 
 // Keeps `label` showing what `source` says after each frame; an empty text hides
 // `shownWith` (the label's pill or badge), when set. It sits on an object that stays shown.
@@ -22,4 +22,4 @@ protected:
     void OnAfterFrame() override;
 };
 
-}  // namespace Tycoon::Scene
+}  // namespace Utilities

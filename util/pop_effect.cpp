@@ -1,4 +1,4 @@
-#include "app/assembly/pop_effect.hpp"
+#include "util/pop_effect.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -7,7 +7,7 @@
 #include "platform/core/scene_object.hpp"
 #include "platform/ui/graphic.hpp"
 
-namespace Tycoon::Scene {
+namespace Utilities {
 
 void PopEffect::OnEnable() {
     started_ = Time().TimeSinceStart();
@@ -47,4 +47,4 @@ void ReplayPop(Engine::SceneObject* effect) {
     }
 }
 
-}  // namespace Tycoon::Scene
+}  // namespace Utilities

@@ -1,6 +1,6 @@
 // A pop plays where its object is placed, whether the placing comes before or after the
 // object is shown, and leaves the object at rest there, hidden.
-#include "app/assembly/pop_effect.hpp"
+#include "util/pop_effect.hpp"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 
 namespace {
 
-using Tycoon::Scene::PopEffect;
+using Utilities::PopEffect;
 
 struct Placing {
     const char* name;

@@ -1,4 +1,4 @@
-#include "app/assembly/first_session_guide.hpp"
+#include "game/economy/first_session_guide.hpp"
 
 #include <cmath>
 
@@ -7,7 +7,7 @@
 #include "platform/core/clock.hpp"
 #include "platform/services/services.hpp"
 
-namespace Tycoon::Scene {
+namespace Tycoon {
 namespace {
 
 constexpr std::size_t Index(FirstSessionGuide::Step step) {
@@ -179,4 +179,4 @@ void FirstSessionGuide::PointAt(const Engine::Button* target) {
     pointer->SetAnchoredPosition({local.x, local.y + lift});
 }
 
-}  // namespace Tycoon::Scene
+}  // namespace Tycoon
