@@ -7,9 +7,23 @@
 namespace Vorel {
 namespace {
 
-void LogOutsideTheSet(int16_t index, std::size_t count, uint64_t hash) {
+[[gnu::cold, gnu::noinline]] void LogOutsideTheSet(int16_t index, std::size_t count,
+                                                   uint64_t hash) {
     Engine::Log::Console("object index " + std::to_string(index) + " is outside the " +
                          std::to_string(count) + " factories of set hash " + std::to_string(hash));
+}
+
+// Out of line and cold, so that the per-packet path keeps a small frame.
+[[gnu::cold, gnu::noinline]] void LogUnreadPacket(const Packet& packet, int16_t objectIndex,
+                                                  int64_t tag, uint64_t hash) {
+    Engine::Log::Error("Packet Error => ObjIndex[" + std::to_string(objectIndex) + "] nTag[" +
+                       std::to_string(tag) + "] Hash[" + std::to_string(hash) + "]");
+    std::string raw = "Packet RawData => ";
+    for (const uint8_t byte : packet.getPacketBuffer()) {
+        raw += std::to_string(byte);
+        raw += ',';
+    }
+    Engine::Log::Error(raw);
 }
 
 }  // namespace
@@ -110,14 +124,7 @@ std::shared_ptr<Protocol> ProtocolBroker::createProtocol(Packet& packet) {
     }
     auto object = factory->ReadPacket(packet);
     if (!object) {
-        Engine::Log::Error("Packet Error => ObjIndex[" + std::to_string(objectIndex) + "] nTag[" +
-                           std::to_string(tag) + "] Hash[" + std::to_string(hash) + "]");
-        std::string raw = "Packet RawData => ";
-        for (const uint8_t byte : packet.getPacketBuffer()) {
-            raw += std::to_string(byte);
-            raw += ',';
-        }
-        Engine::Log::Error(raw);
+        LogUnreadPacket(packet, objectIndex, tag, hash);
         return nullptr;
     }
     object->m_nTag = tag;
