@@ -71,6 +71,10 @@ public:
     static void Read(Packet& packet, std::string& value) {
         int32_t byteCount = 0;
         Read(packet, byteCount);
+        ReadText(packet, byteCount, value);
+    }
+    // The text of a string whose byte count has been read already.
+    static void ReadText(Packet& packet, int32_t byteCount, std::string& value) {
         const uint8_t* bytes = packet.Take(byteCount);
         Utf16LeToUtf8(std::span(bytes, static_cast<std::size_t>(byteCount)), value);
     }

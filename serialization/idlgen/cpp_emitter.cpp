@@ -103,9 +103,14 @@ std::string LoadExpression(const Type& type, int32_t offset) {
                : load;
 }
 
-// Reads the fields in order. A run of fixed-width fields is bounds-checked once and read
-// in place; when the payload is too short for the run, the fields are read one by one so
-// the error names the first one that does not fit.
+bool IsString(const Type& type) {
+    return type.kind == TypeKind::Primitive && type.primitive == Primitive::String;
+}
+
+// Reads the fields of `value` in order. A run of fixed-width fields, with the byte count
+// of a string right after them, is bounds-checked once and read in place; when the
+// payload is too short for the run, the fields are read one by one so the error names
+// the first one that does not fit.
 void EmitReadBody(std::ostringstream& out, const std::vector<Field>& fields) {
     for (std::size_t i = 0; i < fields.size();) {
         std::size_t end = i;
@@ -114,24 +119,30 @@ void EmitReadBody(std::ostringstream& out, const std::vector<Field>& fields) {
             bytes += FixedSize(fields[end].type);
             ++end;
         }
-        if (end - i < 2) {
+        const bool text = end < fields.size() && IsString(fields[end].type);
+        const std::size_t last = text ? end + 1 : end;
+        if (last - i < 2) {
             out << "    " << ReadStatement(fields[i].type, "value." + fields[i].name) << "\n";
             ++i;
             continue;
         }
-        out << "    if (const uint8_t* run = packet.TryTake(" << bytes << ")) {\n";
+        out << "    if (const uint8_t* run = packet.TryTake(" << bytes + (text ? 4 : 0) << ")) {\n";
         int32_t offset = 0;
         for (std::size_t k = i; k < end; ++k) {
             out << "        value." << fields[k].name << " = "
                 << LoadExpression(fields[k].type, offset) << ";\n";
             offset += FixedSize(fields[k].type);
         }
+        if (text) {
+            out << "        ::Vorel::Protocol::ReadText(packet, ::Vorel::Wire::Load<int32_t>(run + "
+                << offset << "), value." << fields[end].name << ");\n";
+        }
         out << "    } else {\n";
-        for (std::size_t k = i; k < end; ++k) {
+        for (std::size_t k = i; k < last; ++k) {
             out << "        " << ReadStatement(fields[k].type, "value." + fields[k].name) << "\n";
         }
         out << "    }\n";
-        i = end;
+        i = last;
     }
 }
 
@@ -310,9 +321,13 @@ void EmitMessageSource(std::ostringstream& out, const Schema& schema, const Mess
         << "std::shared_ptr<::Vorel::Protocol> " << type
         << "::Factory::ReadPacket(::Vorel::Packet& packet) const {\n"
         << "    auto object = ::Vorel::MakePooled<" << type << ">();\n"
-        << (NewIsInitialised(decl) ? "" : "    " + type + "::Init(*object);\n") << "    " << type
-        << "::Read(packet, *object);\n"
-        << "    if (!WholePayloadRead(packet)) {\n"
+        << (NewIsInitialised(decl) ? "" : "    " + type + "::Init(*object);\n");
+    // The fields are read right here rather than through Read, which saves a call per packet.
+    if (!decl.fields.empty()) {
+        out << "    " << type << "& value = *object;\n";
+        EmitReadBody(out, decl.fields);
+    }
+    out << "    if (!WholePayloadRead(packet)) {\n"
         << "        return nullptr;\n"
         << "    }\n"
         << "    return object;\n"

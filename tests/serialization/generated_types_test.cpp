@@ -2,9 +2,13 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <string>
+
+#include "serialization/errors.hpp"
 #include "serialization/protocol_broker.hpp"
 #include "tests/serialization/idltest.hpp"
 #include "tests/serialization/packet_bytes.hpp"
+#include "tests/support/log_capture.hpp"
 
 using ::testing::ElementsAre;
 
@@ -98,4 +102,33 @@ TEST_F(GeneratedTypesTest, MessageWithoutFieldsIsJustTheHeader) {
     ASSERT_NE(received, nullptr);
     EXPECT_EQ(received->repository_id(), "Ping");
     EXPECT_EQ(received->m_nTag, 77);
+}
+
+// The fixed fields and the text's byte count are checked together; a payload cut short
+// still names the first field that does not fit.
+TEST_F(GeneratedTypesTest, ShortPayloadNamesTheFieldThatDoesNotFit) {
+    const auto whole = ObjectPacket(Filled());
+    const std::vector<uint8_t> payload(whole.begin() + Vorel::Packet::kHeaderSize,
+                                       whole.end() - Vorel::Packet::kTailSize);
+    constexpr int kText = 18 + 43;  // the object header and the fixed fields before `text`
+    const struct {
+        int cut;
+        std::string error;
+    } cases[] = {
+        {kText - 3, "cannot read 8 bytes at payload position 53"},
+        {kText + 2, "cannot read 4 bytes at payload position 61"},
+        {kText + 4 + 5, "cannot read 8 bytes at payload position 65"},
+    };
+    for (const auto& each : cases) {
+        Engine::Testing::LogCapture log;
+        Vorel::Packet packet;
+        packet.copyToBuffer(PlainPacket({payload.begin(), payload.begin() + each.cut}));
+        ASSERT_GT(packet.isValidPacket(), 0);
+        try {
+            Vorel::ProtocolBroker::createProtocol(packet);
+            ADD_FAILURE() << "a payload of " << each.cut << " bytes was read";
+        } catch (const Vorel::PacketError& error) {
+            EXPECT_THAT(error.what(), ::testing::StartsWith(each.error)) << each.cut;
+        }
+    }
 }
