@@ -126,6 +126,16 @@ private:
         StartPositions(size, kHeaderSize + dataBytes);
         packetEndPosition = kHeaderSize + dataBytes;
     }
+    // For PacketBuffer: LendPlain for a packet that reads in place from the same buffer
+    // already. Reading in place changes no other position.
+    void LendNext(const uint8_t* bytes, int32_t size, int32_t dataBytes) {
+        view_ = bytes;
+        readPosition = kHeaderSize;
+        receivedSize = size;
+        packetEndPosition = kHeaderSize + dataBytes;
+        endOfDataField = packetEndPosition;
+        readLimit_ = packetEndPosition;
+    }
     // For PacketBuffer: a compressed packet of `size` bytes whose header and end markers
     // it has checked, decompressed from there into the own array as isValidPacket would
     // (the stored bytes need no decryption). Raises PacketError when it does not decompress.

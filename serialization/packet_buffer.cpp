@@ -206,31 +206,6 @@ std::size_t PacketBuffer::FindHeader(const uint8_t* data, std::size_t size, std:
     return std::max(from, size >= 2 ? size - 2 : 0);
 }
 
-// A compressed size of 0 or less means the payload is stored plain; a negative data
-// size, or either size above the limit, cannot be a packet.
-bool PacketBuffer::SaneSizes(const uint8_t* header) const {
-    const int32_t limit = maxDataSize_.load(std::memory_order_relaxed);
-    const int32_t stored = Wire::Load<int32_t>(header + 3);
-    const int32_t data = Wire::Load<int32_t>(header + 7);
-    return stored <= limit && data >= 0 && data <= limit;
-}
-
-bool PacketBuffer::HeaderAt(const uint8_t* data) const {
-    return data[0] == Packet::PACKET_START1 && data[1] == Packet::PACKET_START2 &&
-           data[2] == Packet::PROTOCOL_VER && SaneSizes(data);
-}
-
-// Nothing can be found before a whole header has arrived behind the consumed bytes.
-void PacketBuffer::Consume(uint64_t head, std::size_t count) {
-    head_.store(head + count, std::memory_order_release);
-    scanned_ = 0;
-    WaitFor(head + count + Packet::kHeaderSize);
-}
-
-void PacketBuffer::WaitFor(uint64_t position) {
-    wanted_.store(position, std::memory_order_relaxed);
-}
-
 void PacketBuffer::EndLoan() {
     if (lent_ != nullptr) {
         lent_->KeepViewedBytes();

@@ -7,6 +7,7 @@
 #include <span>
 
 #include "serialization/packet.hpp"
+#include "serialization/wire.hpp"
 
 namespace Vorel {
 
@@ -37,10 +38,11 @@ public:
     // A complete packet with wrong end markers is dropped, and false is returned.
     // A decompression failure raises PacketError and leaves the bytes buffered.
     bool readPacket(Packet& packet) {
-        if (tail_.load(std::memory_order_acquire) < wanted_.load(std::memory_order_relaxed)) {
+        const uint64_t tail = tail_.load(std::memory_order_acquire);
+        if (tail < wanted_.load(std::memory_order_relaxed)) {
             return false;
         }
-        return ReadNext(packet);
+        return LendNextInPlace(packet, tail) || ReadNext(packet);
     }
 
     void SetMaxDataSize(int32_t limit);
@@ -61,6 +63,10 @@ private:
     };
 
     bool ReadNext(Packet& packet);
+    // The common case, inline: the packet that reads in place moves on to the plain packet
+    // right at the head of the block it reads, and its loan carries over. False, with
+    // nothing changed, in every other case.
+    bool LendNextInPlace(Packet& packet, uint64_t tail);
     // Appender: a block that holds the unconsumed bytes and room for `count` more.
     Block* StartBlock(uint64_t tail, std::size_t count);
     // Reader: takes `current` as the block to read, freeing the ones written before it.
@@ -105,5 +111,54 @@ private:
     Block* lentBlock_ = nullptr;
     bool lentBlockLeft_ = false;
 };
+
+inline bool PacketBuffer::LendNextInPlace(Packet& packet, uint64_t tail) {
+    const Block* block = reading_;
+    if (lent_ != &packet || lentBlock_ != block || scanned_ != 0 ||
+        current_.load(std::memory_order_acquire) != block) {
+        return false;
+    }
+    const uint64_t head = head_.load(std::memory_order_relaxed);
+    const uint8_t* bytes = block->bytes.get() + (head - block->base);
+    if (tail - head < static_cast<uint64_t>(Packet::kHeaderSize) || !HeaderAt(bytes) ||
+        Wire::Load<int32_t>(bytes + 3) > 0) {
+        return false;
+    }
+    const int32_t dataBytes = Wire::Load<int32_t>(bytes + 7);
+    const auto length =
+        static_cast<std::size_t>(dataBytes) + Packet::kHeaderSize + Packet::kTailSize;
+    if (tail - head < length || bytes[length - 2] != Packet::PACKET_END1 ||
+        bytes[length - 1] != Packet::PACKET_END2) {
+        return false;
+    }
+    packet.LendNext(bytes, static_cast<int32_t>(length), dataBytes);
+    Consume(head, length);
+    return true;
+}
+
+// A compressed size of 0 or less means the payload is stored plain; a negative data
+// size, or either size above the limit, cannot be a packet.
+inline bool PacketBuffer::SaneSizes(const uint8_t* header) const {
+    const int32_t limit = maxDataSize_.load(std::memory_order_relaxed);
+    const int32_t stored = Wire::Load<int32_t>(header + 3);
+    const int32_t data = Wire::Load<int32_t>(header + 7);
+    return stored <= limit && data >= 0 && data <= limit;
+}
+
+inline bool PacketBuffer::HeaderAt(const uint8_t* data) const {
+    return data[0] == Packet::PACKET_START1 && data[1] == Packet::PACKET_START2 &&
+           data[2] == Packet::PROTOCOL_VER && SaneSizes(data);
+}
+
+// Nothing can be found before a whole header has arrived behind the consumed bytes.
+inline void PacketBuffer::Consume(uint64_t head, std::size_t count) {
+    head_.store(head + count, std::memory_order_release);
+    scanned_ = 0;
+    WaitFor(head + count + Packet::kHeaderSize);
+}
+
+inline void PacketBuffer::WaitFor(uint64_t position) {
+    wanted_.store(position, std::memory_order_relaxed);
+}
 
 }  // namespace Vorel
