@@ -322,3 +322,35 @@ TEST_F(PacketBufferTest, ReaderKeepsUpWhileTheAppenderMovesOn) {
     }
     EXPECT_EQ(stream.BufferedSize(), 0u);
 }
+
+// One packet object reading on through a stream that mixes every case after a packet
+// read in place: the next packet right behind it, a damaged one, garbage, a packet of
+// wrong size, a compressed one, and one that the object's own bytes hold.
+TEST_F(PacketBufferTest, SamePacketReadsOnThroughAMixedStream) {
+    Engine::Testing::LogCapture log;
+    auto damaged = DateTimePacket(3);
+    damaged[damaged.size() - 2] = 0x00;
+    const std::vector<uint8_t> oversized = {0xFF, 0xFE, 0x01, 0, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF};
+    const auto plain = DateTimePacket(6);
+    const auto compressed = CompressedPacket({plain.begin() + 11, plain.end() - 3});
+    Add(stream, Concat({DateTimePacket(1),
+                        DateTimePacket(2),
+                        damaged,
+                        DateTimePacket(4),
+                        {5, 5},
+                        oversized,
+                        DateTimePacket(5),
+                        compressed,
+                        DateTimePacket(7)}));
+    std::vector<int16_t> years;
+    for (int call = 0; call < 12; ++call) {
+        if (stream.readPacket(packet)) {
+            years.push_back(YearOf(packet));
+        }
+        if (years.size() == 2) {
+            packet.getPacketBuffer();  // the packet takes its bytes for itself
+        }
+    }
+    EXPECT_THAT(years, ElementsAre(1, 2, 4, 5, 6, 7));
+    EXPECT_EQ(stream.BufferedSize(), 0u);
+}
