@@ -35,4 +35,11 @@ void LoadCheckedBalanceTables() {
     throw BalanceTablesError(text + "\nrebuild it with tycoon-tables build" + stop);
 }
 
+void PrepareBalanceTables(bool checkFirst) {
+    if (checkFirst) {
+        LoadCheckedBalanceTables();
+    }
+    AttachBalanceTables();
+}
+
 }  // namespace Tycoon::App

@@ -22,4 +22,8 @@ public:
 // each missing or unusable row, so the game stops before its save is loaded or written.
 void LoadCheckedBalanceTables();
 
+// A run's tables: loaded and checked now when `checkFirst` (the game, whose save must not be
+// touched under damaged tables), and attached to the save owner's start-up in every case.
+void PrepareBalanceTables(bool checkFirst);
+
 }  // namespace Tycoon::App

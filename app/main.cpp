@@ -87,9 +87,8 @@ int Run(const RunOptions& options) {
                       << ": close that game first, or start this one with --data-dir DIR\n";
             return 2;
         }
-        LoadCheckedBalanceTables();
     }
-    AttachBalanceTables();
+    PrepareBalanceTables(entry->name == kGameSceneName);
     const std::uint32_t seed = options.seed.value_or(std::random_device{}());
 
     // Set up: the window (if any), then the scene, which ends first.

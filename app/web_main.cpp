@@ -66,11 +66,7 @@ int main(int argc, char** argv) {
             return 2;
         }
         Engine::Services::UseDataFolder(kWebDataFolder);
-        // As on the desktop, the game starts only on sound tables, before its save is read.
-        if (entry->name == kGameSceneName) {
-            LoadCheckedBalanceTables();
-        }
-        AttachBalanceTables();
+        PrepareBalanceTables(entry->name == kGameSceneName);
         game = new WebGame{OpenWindowBackend(*options), {}};
         if (!game->backend) {
             std::cerr << "tycoon: no WebGL 2 canvas: this browser lacks WebGL 2, or its hardware "

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/services/preference_store.hpp"
+#include "tests/app/windowed/game_widgets.hpp"
 #include "tests/app/windowed/game_window.hpp"
 #include "tests/app/windowed/save_record.hpp"
 #include "tests/app/windowed/windowed_play.hpp"
@@ -16,20 +17,14 @@ namespace {
 
 using namespace WindowedTest;
 
-constexpr const char* kStart = "Start button";
-constexpr const char* kCoins = "Coins/Value";
 constexpr const char* kHint = "Guide/Hint/Text";
 constexpr const char* kArrow = "Guide/Arrow";
-constexpr const char* kFreeCoins = "Free coin button";
 constexpr const char* kLevelUp = "Slot 1/Level up area/Level up button";
 constexpr const char* kBought = "Slot 1/Bought";
-constexpr const char* kOpen = "Slot 2/Open button";
 constexpr const char* kShortNote = "Slot 2/Short of coins";
-constexpr const char* kClosedCover = "Slot 2/Closed cover";
 constexpr const char* kWelcome = "Welcome back dialog";
 constexpr const char* kWelcomeAmount = "Welcome back dialog/Card/Earned/Amount";
 constexpr const char* kCollect = "Welcome back dialog/Card/Collect";
-constexpr const char* kLeave = "Exit dialog/Card/Yes";
 
 // The preference entries of the guide and of the last save's time and rate.
 constexpr const char* kGuideEntry = "Roadside TycoonGuide";

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "tests/app/windowed/game_widgets.hpp"
 #include "tests/app/windowed/game_window.hpp"
 #include "tests/app/windowed/save_record.hpp"
 #include "tests/app/windowed/windowed_play.hpp"
@@ -14,15 +15,10 @@ namespace {
 
 using namespace WindowedTest;
 
-constexpr const char* kStart = "Start button";
-constexpr const char* kCoins = "Coins/Value";
-constexpr const char* kOpen = "Slot 2/Open button";
-constexpr const char* kClosedCover = "Slot 2/Closed cover";
 constexpr const char* kLevelUp = "Slot 2/Level up area/Level up button";
 constexpr const char* kLevel = "Slot 2/Level";
 constexpr const char* kBoost = "Boost/Boost button";
 constexpr const char* kMeter = "Boost/Meter";
-constexpr const char* kFreeCoins = "Free coin button";
 constexpr const char* kCooldown = "Free coin button/Cooldown";
 constexpr const char* kOffices = "Office button";
 constexpr const char* kOfficeScreen = "Office screen";
@@ -35,7 +31,6 @@ constexpr const char* kOptions = "Option button";
 constexpr const char* kOptionPanel = "Option panel";
 constexpr const char* kSound = "Option panel/Card/SOUND/Switch";
 constexpr const char* kExitDialog = "Exit dialog";
-constexpr const char* kLeave = "Exit dialog/Card/Yes";
 
 // A player who has saved up for a second station.
 constexpr std::int64_t kSavedCoins = 5000;
