@@ -35,7 +35,7 @@ void PrintResults(const std::vector<LabResults>& sets, const fs::path& out) {
     std::cout << MilestoneText(sets);
     for (const LabResults& results : sets) {
         std::cout << "\ntargets of " << results.workbook << ":\n";
-        for (const TargetCheck& check : CheckTargets(results)) {
+        for (const TargetCheck& check : CheckTargets(FinishedProfiles(results))) {
             std::cout << "  [" << (check.holds ? "ok" : "NO") << "] " << check.target << ": "
                       << check.measured << "\n";
         }

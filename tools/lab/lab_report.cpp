@@ -1,14 +1,18 @@
 #include "tools/lab/lab_report.hpp"
 
+#include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <iterator>
 #include <sstream>
 #include <stdexcept>
+#include <system_error>
 
 #include "game/base64.hpp"
 
@@ -28,6 +32,22 @@ const char* ProfileColour(const std::string& profile) {
         return "#2a9d3a";
     }
     return "#1f5fbf";
+}
+
+// A profile of which no run finished has nothing to plot or measure.
+bool Finished(const ProfileSummary& profile) {
+    return profile.seeds > 0;
+}
+
+bool AnyFinished(const std::vector<LabResults>& sets) {
+    for (const LabResults& results : sets) {
+        for (const ProfileSummary& profile : results.profiles) {
+            if (Finished(profile)) {
+                return true;
+            }
+        }
+    }
+    return false;
 }
 
 std::string SetLabel(const std::vector<LabResults>& sets, std::size_t set) {
@@ -92,6 +112,9 @@ std::string BandPlot(const std::vector<LabResults>& sets, const std::string& fil
     for (std::size_t set = 0; set < sets.size(); ++set) {
         const std::vector<ProfileSummary>& profiles = sets[set].profiles;
         for (std::size_t p = 0; p < profiles.size(); ++p) {
+            if (!Finished(profiles[p])) {
+                continue;
+            }
             const std::string data = Quoted(DataFile(set, p));
             const std::string colour = Quoted(ProfileColour(profiles[p].profile));
             gp << separator << data << " using ($1/60):" << column + 1 << ":" << column + 2
@@ -109,14 +132,23 @@ std::string BandPlot(const std::vector<LabResults>& sets, const std::string& fil
 std::string SourcesPlot(const std::vector<LabResults>& sets) {
     std::ostringstream gp;
     const std::size_t panels = sets.front().profiles.size();
-    gp << "set output 'income_sources.png'\nset multiplot layout 1," << panels
+    std::vector<std::size_t> drawn;
+    for (std::size_t panel = 0; panel < panels; ++panel) {
+        for (const LabResults& results : sets) {
+            if (panel < results.profiles.size() && Finished(results.profiles[panel])) {
+                drawn.push_back(panel);
+                break;
+            }
+        }
+    }
+    gp << "set output 'income_sources.png'\nset multiplot layout 1," << drawn.size()
        << " title 'Income per minute by source (median across seeds)'\nset ylabel 'coins per "
           "minute'\n";
-    for (std::size_t panel = 0; panel < panels; ++panel) {
+    for (const std::size_t panel : drawn) {
         gp << "set title " << Quoted(sets.front().profiles[panel].profile) << "\nplot ";
         const char* separator = "";
         for (std::size_t set = 0; set < sets.size(); ++set) {
-            if (panel >= sets[set].profiles.size()) {
+            if (panel >= sets[set].profiles.size() || !Finished(sets[set].profiles[panel])) {
                 continue;
             }
             const std::string data = Quoted(DataFile(set, panel));
@@ -164,12 +196,16 @@ std::string OpeningPlot(const std::vector<LabResults>& sets, const fs::path& out
           "ylabel 'game hours after start'\nset style data histograms\nset style histogram "
           "clustered gap 1\nset style fill solid 0.8 noborder\nset xrange [*:*]\nplot ";
     std::size_t column = 2;
+    const char* separator = "";
     for (std::size_t set = 0; set < sets.size(); ++set) {
         for (const ProfileSummary& profile : sets[set].profiles) {
-            gp << (column == 2 ? "" : ", ") << "'station_opening.dat' using " << column
-               << (column == 2 ? ":xtic(1)" : "") << " lc rgb "
-               << Quoted(ProfileColour(profile.profile)) << (set == 1 ? " fs pattern 4" : "")
-               << " title " << Quoted(titles[column - 2]);
+            if (Finished(profile)) {
+                gp << separator << "'station_opening.dat' using " << column
+                   << (*separator == '\0' ? ":xtic(1)" : "") << " lc rgb "
+                   << Quoted(ProfileColour(profile.profile)) << (set == 1 ? " fs pattern 4" : "")
+                   << " title " << Quoted(titles[column - 2]);
+                separator = ", ";
+            }
             ++column;
         }
     }
@@ -177,8 +213,25 @@ std::string OpeningPlot(const std::vector<LabResults>& sets, const fs::path& out
     return gp.str();
 }
 
+// The last lines gnuplot wrote to its log, where it names what it refused.
+std::string LogTail(const fs::path& log) {
+    std::ifstream in(log);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);) {
+        if (!line.empty()) {
+            lines.push_back(line);
+        }
+    }
+    std::string tail;
+    for (std::size_t i = lines.size() > 3 ? lines.size() - 3 : 0; i < lines.size(); ++i) {
+        tail += (tail.empty() ? "" : " / ") + lines[i];
+    }
+    return tail;
+}
+
 void RunGnuplot(const fs::path& out, const std::string& script) {
     const fs::path file = out / "plots.gp";
+    const fs::path log = out / "gnuplot.log";
     std::ofstream(file) << script;
     std::string program = "gnuplot";
     std::string argument = file.filename().string();
@@ -186,14 +239,23 @@ void RunGnuplot(const fs::path& out, const std::string& script) {
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addchdir_np(&actions, out.c_str());
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, log.filename().c_str(),
+                                     O_WRONLY | O_CREAT | O_TRUNC, 0644);
     pid_t pid = 0;
     const int error = posix_spawnp(&pid, "gnuplot", &actions, nullptr, argv, environ);
     posix_spawn_file_actions_destroy(&actions);
+    if (error == ENOENT) {
+        throw std::runtime_error("gnuplot is not installed, so the plots of " + file.string() +
+                                 " were not drawn (scripts/setup installs gnuplot-nox)");
+    }
+    if (error != 0) {
+        throw std::runtime_error("cannot start gnuplot for " + file.string() + ": " +
+                                 std::generic_category().message(error));
+    }
     int status = 0;
-    if (error != 0 || waitpid(pid, &status, 0) != pid || !WIFEXITED(status) ||
-        WEXITSTATUS(status) != 0) {
-        throw std::runtime_error("gnuplot could not draw the plots of " + file.string() +
-                                 " (is gnuplot-nox installed? scripts/setup installs it)");
+    if (waitpid(pid, &status, 0) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        throw std::runtime_error("gnuplot failed on " + file.string() + ": " + LogTail(log) +
+                                 " (its whole output is in " + log.string() + ")");
     }
 }
 
@@ -274,7 +336,16 @@ std::vector<std::vector<std::string>> MilestoneRows(const std::vector<LabResults
         }
     }
     rows.push_back(header);
-    for (const MilestoneBand& milestone : sets.front().profiles.front().milestones) {
+    const std::vector<MilestoneBand>* names = nullptr;
+    for (const LabResults& results : sets) {
+        for (const ProfileSummary& profile : results.profiles) {
+            names = names == nullptr && Finished(profile) ? &profile.milestones : names;
+        }
+    }
+    if (names == nullptr) {
+        return rows;
+    }
+    for (const MilestoneBand& milestone : *names) {
         std::vector<std::string> row{milestone.name};
         for (std::size_t p = 0; p < sets.front().profiles.size(); ++p) {
             std::vector<double> medians;
@@ -283,8 +354,8 @@ std::vector<std::vector<std::string>> MilestoneRows(const std::vector<LabResults
                 const ProfileSummary& profile = results.profiles[p];
                 const double median = MilestoneSeconds(profile, milestone.name, &reached);
                 medians.push_back(median);
-                std::string cell = FormatSeconds(median);
-                if (reached != profile.seeds) {
+                std::string cell = Finished(profile) ? FormatSeconds(median) : "no finished run";
+                if (Finished(profile) && reached != profile.seeds) {
                     cell += " (" + std::to_string(reached) + "/" + std::to_string(profile.seeds) +
                             " seeds)";
                 }
@@ -326,6 +397,12 @@ std::string SetHeading(const std::vector<LabResults>& sets, std::size_t set) {
 
 }  // namespace
 
+LabResults FinishedProfiles(const LabResults& results) {
+    LabResults finished = results;
+    std::erase_if(finished.profiles, [](const ProfileSummary& p) { return !Finished(p); });
+    return finished;
+}
+
 std::string MilestoneText(const std::vector<LabResults>& sets) {
     const auto rows = MilestoneRows(sets);
     std::vector<std::size_t> widths;
@@ -352,7 +429,10 @@ void WriteReport(const std::vector<LabResults>& sets, const fs::path& out) {
             WriteSeries(sets[set].profiles[p], out / DataFile(set, p));
         }
     }
-    RunGnuplot(out, PlotScript(sets, out));
+    const bool plotted = AnyFinished(sets);
+    if (plotted) {
+        RunGnuplot(out, PlotScript(sets, out));
+    }
     std::ofstream html(out / "report.html");
     html << "<!DOCTYPE html>\n<html><head><meta charset='utf-8'><title>Balance lab "
             "report</title>\n<style>body{font-family:sans-serif;max-width:1000px;margin:auto}"
@@ -364,21 +444,32 @@ void WriteReport(const std::vector<LabResults>& sets, const fs::path& out) {
         for (const std::string& missing : sets[set].missing) {
             html << "<p class='no'>missing run: " << Escape(missing) << "</p>\n";
         }
+        for (const ProfileSummary& profile : sets[set].profiles) {
+            if (!Finished(profile)) {
+                html << "<p class='no'>no run of " << Escape(profile.profile)
+                     << " finished: it is left out of the plots and the targets</p>\n";
+            }
+        }
     }
     html << "<h2>Milestones</h2>\n" << HtmlTable(MilestoneRows(sets));
     for (std::size_t set = 0; set < sets.size(); ++set) {
         html << "<h2>Targets" << SetLabel(sets, set) << "</h2>\n<table><tr><th>target</th><th>"
              << "measured</th><th>holds</th></tr>\n";
-        for (const TargetCheck& check : CheckTargets(sets[set])) {
+        for (const TargetCheck& check : CheckTargets(FinishedProfiles(sets[set]))) {
             html << "<tr><td>" << Escape(check.target) << "</td><td>" << Escape(check.measured)
                  << "</td><td class='" << (check.holds ? "yes'>yes" : "no'>no") << "</td></tr>\n";
         }
         html << "</table>\n";
     }
     html << "<h2>Plots</h2>\n";
+    if (!plotted) {
+        html << "<p class='no'>no run finished: there is nothing to plot</p>\n";
+    }
     for (const char* plot : kPlotFiles) {
-        html << "<figure><img alt='" << plot << "' src='" << Embedded(out / plot)
-             << "'><figcaption>" << plot << "</figcaption></figure>\n";
+        if (plotted) {
+            html << "<figure><img alt='" << plot << "' src='" << Embedded(out / plot)
+                 << "'><figcaption>" << plot << "</figcaption></figure>\n";
+        }
     }
     html << "</body></html>\n";
 }

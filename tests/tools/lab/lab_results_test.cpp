@@ -105,6 +105,69 @@ TEST_F(LabResultsTest, TheReportQuotesEveryTextItGivesGnuplot) {
     EXPECT_FALSE(std::filesystem::exists(folder / "pwned2"));
 }
 
+TEST_F(LabResultsTest, AProfileWithNoFinishedRunIsNamedAndTheRestIsReported) {
+    WriteRun();
+    temp.Write(kSummaryFile, R"({"workbook": "w", "hours": 0.05, "wall_seconds": 1, "seeds": 1,
+        "worker_game_seconds_per_wall_second": 100, "profiles": ["active", "idle"],
+        "runs": [{"profile": "active", "seed": 1, "status": "done", "detail": "",
+                  "folder": "runs/active-seed1"},
+                 {"profile": "idle", "seed": 1, "status": "crashed", "detail": "signal 11",
+                  "folder": "runs/idle-seed1"}]})");
+    const std::vector<LabResults> sets{LoadResults(folder)};
+    WriteReport(sets, folder);
+
+    const std::string html = ReadFile(folder / "report.html");
+    EXPECT_NE(html.find("no run of idle finished"), std::string::npos) << html;
+    EXPECT_NE(html.find("missing run: idle seed 1: crashed, signal 11"), std::string::npos);
+    for (const char* plot : kPlotFiles) {
+        EXPECT_GT(std::filesystem::file_size(folder / plot), 0u) << plot;
+    }
+    EXPECT_NE(MilestoneText(sets).find("no finished run"), std::string::npos)
+        << MilestoneText(sets);
+    for (const TargetCheck& check : CheckTargets(FinishedProfiles(sets.front()))) {
+        EXPECT_NE(check.target.rfind("idle", 0), 0u) << check.target;
+    }
+}
+
+TEST_F(LabResultsTest, WithNoFinishedRunTheReportSaysSoAndDrawsNoPlot) {
+    temp.Write(kSummaryFile, R"({"workbook": "w", "hours": 0.05, "wall_seconds": 1, "seeds": 1,
+        "worker_game_seconds_per_wall_second": 100, "profiles": ["active"],
+        "runs": [{"profile": "active", "seed": 1, "status": "hung", "detail": "no progress",
+                  "folder": "runs/active-seed1"}]})");
+    WriteReport({LoadResults(folder)}, folder);
+
+    const std::string html = ReadFile(folder / "report.html");
+    EXPECT_NE(html.find("no run of active finished"), std::string::npos) << html;
+    EXPECT_EQ(html.find("<img"), std::string::npos);
+    EXPECT_FALSE(std::filesystem::exists(folder / "coins.png"));
+}
+
+TEST_F(LabResultsTest, AFailingGnuplotIsQuotedAndAMissingOneIsNamed) {
+    WriteRun();
+    const LabResults results = LoadResults(folder);
+    Script("bin/gnuplot", "echo 'line 7: x range is invalid' >&2\nexit 1\n");
+    const struct {
+        std::string path;
+        std::string said;
+    } cases[] = {
+        {(folder / "bin").string(), "gnuplot failed on"},
+        {(folder / "empty").string(), "gnuplot is not installed"},
+    };
+    for (const auto& each : cases) {
+        const Engine::Testing::ScopedEnv path("PATH", each.path.c_str());
+        std::string what = "no error";
+        try {
+            WriteReport({results}, folder);
+        } catch (const std::runtime_error& error) {
+            what = error.what();
+        }
+        EXPECT_NE(what.find(each.said), std::string::npos) << what;
+        const bool ran = each.said == "gnuplot failed on";
+        EXPECT_EQ(what.find("x range is invalid") != std::string::npos, ran) << what;
+        EXPECT_EQ(what.find("not installed") != std::string::npos, !ran) << what;
+    }
+}
+
 TEST_F(LabResultsTest, WithoutLevelUpsTheLevelUpTargetHasNoDataAndDoesNotHold) {
     WriteRun();
     const TargetCheck check = CheckTargets(LoadResults(folder)).front();
