@@ -1,12 +1,24 @@
 # Checks that every source folder includes only the folders the include graph allows.
 # cmake -DROOT=<tree> -DRULES=<ARCHITECTURE.md> -P CheckIncludeGraph.cmake
 # The graph is the ```include-graph block of RULES: one line per folder,
-# "folder: allowed folders...". A folder is a top folder or a sub-folder of platform/;
-# a folder may always include itself. Only quoted includes of listed folders count, and
+# "folder: allowed folders...". A file belongs to the deepest folder with a line that holds
+# it, else to its top folder or sub-folder of platform/; a folder may always include itself. Only quoted includes of listed folders count, and
 # every folder with a CMakeLists.txt (but tests/, bench/ and fuzz/) needs a line.
 cmake_minimum_required(VERSION 3.25)
 
 function(folder_of path out)
+  set(deepest "")
+  foreach(folder IN LISTS folders)
+    string(LENGTH "${folder}" length)
+    string(LENGTH "${deepest}" deepest_length)
+    if(path MATCHES "^${folder}/" AND length GREATER deepest_length)
+      set(deepest "${folder}")
+    endif()
+  endforeach()
+  if(deepest)
+    set(${out} "${deepest}" PARENT_SCOPE)
+    return()
+  endif()
   string(REGEX MATCH "^platform/[^/]+" sub "${path}")
   if(sub)
     set(${out} "${sub}" PARENT_SCOPE)

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "mathlib/fixed_float.hpp"
+#include "mathlib/fixed_vector_products.hpp"
 #include "mathlib/vector.hpp"
 
 namespace GameCore {
@@ -15,6 +16,8 @@ using FloatPair = std::pair<float, float>;
 // Two fixed-point components plus a z that every vector of this type starts with at 0;
 // operations on two vectors still carry z along.
 struct FixedVector2 {
+    using FloatTuple = FloatPair;
+
     FixedFloat x;
     FixedFloat y;
     FixedFloat z;
@@ -65,18 +68,5 @@ FixedVector2 operator+(const FixedVector2& a, FloatPair b);
 FixedVector2 operator-(const FixedVector2& a, FloatPair b);
 FixedVector2 operator+(FloatPair a, const FixedVector2& b);
 FixedVector2 operator-(FloatPair a, const FixedVector2& b);
-
-FixedVector2 operator*(const FixedVector2& a, const FixedVector2& b);
-FixedVector2 operator/(const FixedVector2& a, const FixedVector2& b);
-FixedVector2 operator*(const FixedVector2& a, FixedFloat s);
-FixedVector2 operator*(FixedFloat s, const FixedVector2& a);
-FixedVector2 operator/(const FixedVector2& a, FixedFloat s);
-FixedVector2 operator*(const FixedVector2& a, float s);
-FixedVector2 operator*(float s, const FixedVector2& a);
-FixedVector2 operator/(const FixedVector2& a, float s);
-FixedVector2 operator*(const FixedVector2& a, FloatPair b);
-FixedVector2 operator*(FloatPair a, const FixedVector2& b);
-FixedVector2 operator/(const FixedVector2& a, FloatPair b);
-FixedVector2 operator/(FloatPair a, const FixedVector2& b);
 
 }  // namespace GameCore

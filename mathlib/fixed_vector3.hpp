@@ -6,6 +6,7 @@
 #include <type_traits>
 
 #include "mathlib/fixed_float.hpp"
+#include "mathlib/fixed_vector_products.hpp"
 #include "mathlib/vector.hpp"
 
 namespace GameCore {
@@ -13,6 +14,8 @@ namespace GameCore {
 using FloatTriple = std::tuple<float, float, float>;
 
 struct FixedVector3 {
+    using FloatTuple = FloatTriple;
+
     FixedFloat x;
     FixedFloat y;
     FixedFloat z;
@@ -64,18 +67,5 @@ FixedVector3 operator+(const FixedVector3& a, FloatTriple b);
 FixedVector3 operator-(const FixedVector3& a, FloatTriple b);
 FixedVector3 operator+(FloatTriple a, const FixedVector3& b);
 FixedVector3 operator-(FloatTriple a, const FixedVector3& b);
-
-FixedVector3 operator*(const FixedVector3& a, const FixedVector3& b);
-FixedVector3 operator/(const FixedVector3& a, const FixedVector3& b);
-FixedVector3 operator*(const FixedVector3& a, FixedFloat s);
-FixedVector3 operator*(FixedFloat s, const FixedVector3& a);
-FixedVector3 operator/(const FixedVector3& a, FixedFloat s);
-FixedVector3 operator*(const FixedVector3& a, float s);
-FixedVector3 operator*(float s, const FixedVector3& a);
-FixedVector3 operator/(const FixedVector3& a, float s);
-FixedVector3 operator*(const FixedVector3& a, FloatTriple b);
-FixedVector3 operator*(FloatTriple a, const FixedVector3& b);
-FixedVector3 operator/(const FixedVector3& a, FloatTriple b);
-FixedVector3 operator/(FloatTriple a, const FixedVector3& b);
 
 }  // namespace GameCore

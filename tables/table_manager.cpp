@@ -11,20 +11,6 @@
 
 namespace TBL {
 
-namespace {
-
-template <typename Table>
-std::shared_ptr<const typename Table::Values> Find(int32_t key, const char* message) {
-    auto it = Table::map.find(key);
-    if (it == Table::map.end()) {
-        Engine::Log::Info(message + std::to_string(key));
-        return nullptr;
-    }
-    return it->second;
-}
-
-}  // namespace
-
 void TableManager::LoadTable() {
     if (isLoaded) {
         return;
@@ -77,32 +63,8 @@ std::string TableManager::Get2LetterISOCodeFromSystemLanguage(bool bToUpper) {
     return LanguageCode(SystemLanguage(), bToUpper);
 }
 
-TableManager::BaseRow TableManager::GetDriveUnit(int32_t iUnitInex) {
-    return Find<DriveUnit::Base>(iUnitInex, "TBL.DriveUnit not existed : ");
-}
-
-TableManager::UpgradeRow TableManager::GetUpgrade(int32_t iUnitInex) {
-    return Find<DriveUnit::Upgrade>(iUnitInex, "TBL.Upgrade not existed : ");
-}
-
-TableManager::Type1Row TableManager::GetUpgradeType1(int32_t iIndex) {
-    return Find<DriveUnit::Type1>(iIndex, "TBL.Unit not existed : ");
-}
-
-TableManager::Type2Row TableManager::GetUpgradeType2(int32_t iIndex) {
-    return Find<DriveUnit::Type2>(iIndex, "TBL.Unit not existed : ");
-}
-
-TableManager::Type3Row TableManager::GetUpgradeType3(int32_t iIndex) {
-    return Find<DriveUnit::Type3>(iIndex, "TBL.Unit not existed : ");
-}
-
-TableManager::BonusRow TableManager::GetBonus(int32_t iUnitInex) {
-    return Find<DriveUnit::Bonus>(iUnitInex, "TBL.DriveUnit not existed : ");
-}
-
-TableManager::BestPriceRow TableManager::GetBestPrice(int32_t iUnitInex) {
-    return Find<DriveUnit::BestPrice>(iUnitInex, "TBL.DriveUnit not existed : ");
+void TableManager::LogMissing(const char* missing, int32_t key) {
+    Engine::Log::Info(missing + std::to_string(key));
 }
 
 }  // namespace TBL

@@ -13,6 +13,12 @@ namespace TBL {
 // "Table/DriveUnit" and the lookups by table and key. A missing key yields none and an
 // information line in the log.
 class TableManager {
+    template <typename Table, const char* Missing>
+    static std::shared_ptr<const typename Table::Values> Row(int32_t key);
+    static constexpr char kDriveUnitMissing[] = "TBL.DriveUnit not existed : ";
+    static constexpr char kUpgradeMissing[] = "TBL.Upgrade not existed : ";
+    static constexpr char kUnitMissing[] = "TBL.Unit not existed : ";
+
 public:
     using BaseRow = std::shared_ptr<const DriveUnit::Base::Values>;
     using UpgradeRow = std::shared_ptr<const DriveUnit::Upgrade::Values>;
@@ -46,16 +52,28 @@ public:
     // The device language as a two-letter code.
     static std::string Get2LetterISOCodeFromSystemLanguage(bool bToUpper);
 
-    static BaseRow GetDriveUnit(int32_t iUnitInex);
-    static UpgradeRow GetUpgrade(int32_t iUnitInex);
-    static Type1Row GetUpgradeType1(int32_t iIndex);
-    static Type2Row GetUpgradeType2(int32_t iIndex);
-    static Type3Row GetUpgradeType3(int32_t iIndex);
-    static BonusRow GetBonus(int32_t iUnitInex);
-    static BestPriceRow GetBestPrice(int32_t iUnitInex);
+    // The row of a key in each table: none, and the table's information line, when missing.
+    static constexpr auto GetDriveUnit = &Row<DriveUnit::Base, kDriveUnitMissing>;
+    static constexpr auto GetUpgrade = &Row<DriveUnit::Upgrade, kUpgradeMissing>;
+    static constexpr auto GetUpgradeType1 = &Row<DriveUnit::Type1, kUnitMissing>;
+    static constexpr auto GetUpgradeType2 = &Row<DriveUnit::Type2, kUnitMissing>;
+    static constexpr auto GetUpgradeType3 = &Row<DriveUnit::Type3, kUnitMissing>;
+    static constexpr auto GetBonus = &Row<DriveUnit::Bonus, kDriveUnitMissing>;
+    static constexpr auto GetBestPrice = &Row<DriveUnit::BestPrice, kDriveUnitMissing>;
 
 private:
+    static void LogMissing(const char* missing, int32_t key);
     static void ReadResource(const std::string& resource, Vorel::ILoader& loader);
 };
+
+template <typename Table, const char* Missing>
+std::shared_ptr<const typename Table::Values> TableManager::Row(int32_t key) {
+    const auto it = Table::map.find(key);
+    if (it == Table::map.end()) {
+        LogMissing(Missing, key);
+        return nullptr;
+    }
+    return it->second;
+}
 
 }  // namespace TBL

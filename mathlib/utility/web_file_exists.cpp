@@ -6,7 +6,7 @@
 #include <optional>
 #include <string_view>
 
-#include "mathlib/utility.hpp"
+#include "mathlib/utility/web_probe.hpp"
 #include "platform/curl/curl_library.hpp"
 
 namespace GameCore {
@@ -66,7 +66,7 @@ std::size_t OnHeaderLine(char* data, std::size_t size, std::size_t count, void* 
 
 }  // namespace
 
-bool Utility::WebFileExists(const std::string& uri, std::chrono::milliseconds timeout) {
+bool WebProbe::WebFileExists(const std::string& uri, std::chrono::milliseconds timeout) {
     Engine::UseCurl();
     const std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> curl(curl_easy_init(),
                                                                    &curl_easy_cleanup);

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "mathlib/utility.hpp"
+#include "mathlib/utility/utility.hpp"
 #include "platform/core/scene.hpp"
 
 namespace {

@@ -9,7 +9,7 @@
 #include <string>
 #include <thread>
 
-#include "mathlib/utility.hpp"
+#include "mathlib/utility/utility.hpp"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "mathlib/utility.hpp"
+#include "mathlib/utility/utility.hpp"
 #include "platform/core/scene.hpp"
 #include "platform/render/animator.hpp"
 #include "platform/render/camera.hpp"

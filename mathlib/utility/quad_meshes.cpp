@@ -1,8 +1,6 @@
-#include "mathlib/utility.hpp"
+#include "mathlib/utility/quad_meshes.hpp"
 
 #include "platform/core/scene_object.hpp"
-#include "platform/render/camera.hpp"
-#include "platform/render/material.hpp"
 #include "platform/render/mesh.hpp"
 #include "platform/render/mesh_filter.hpp"
 #include "platform/render/renderer.hpp"
@@ -46,8 +44,8 @@ std::shared_ptr<Engine::Mesh> AttachMesh(Engine::SceneObject& object, Quads quad
 
 // A cell of the digit atlas in texture units.
 Vector2 Cells(float column, float row) {
-    return {column * Utility::_numberSize.x / Utility::_texSize.x,
-            row * Utility::_numberSize.y / Utility::_texSize.y};
+    return {column * QuadMeshes::_numberSize.x / QuadMeshes::_texSize.x,
+            row * QuadMeshes::_numberSize.y / QuadMeshes::_texSize.y};
 }
 
 int DigitOf(char c) {
@@ -56,10 +54,10 @@ int DigitOf(char c) {
 
 }  // namespace
 
-void Utility::CreateSequencePlane(std::vector<Vector3>& vertices, std::vector<Vector2>& uvs,
-                                  std::vector<int>& triangles, int plane, Quaternion rotation,
-                                  Vector3 anchor, Vector2 planeSize, Vector2 offsetUV,
-                                  Vector2 tilingUV) {
+void QuadMeshes::CreateSequencePlane(std::vector<Vector3>& vertices, std::vector<Vector2>& uvs,
+                                     std::vector<int>& triangles, int plane, Quaternion rotation,
+                                     Vector3 anchor, Vector2 planeSize, Vector2 offsetUV,
+                                     Vector2 tilingUV) {
     const auto v = static_cast<std::size_t>(plane) * 4;
     const auto t = static_cast<std::size_t>(plane) * 6;
     GrowTo(vertices, v + 4);
@@ -83,15 +81,16 @@ void Utility::CreateSequencePlane(std::vector<Vector3>& vertices, std::vector<Ve
     }
 }
 
-void Utility::CreatePlane(std::vector<Vector3>& vertices, std::vector<Vector2>& uvs,
-                          std::vector<int>& triangles, Quaternion rotation, Vector3 anchor,
-                          Vector2 planeSize) {
+void QuadMeshes::CreatePlane(std::vector<Vector3>& vertices, std::vector<Vector2>& uvs,
+                             std::vector<int>& triangles, Quaternion rotation, Vector3 anchor,
+                             Vector2 planeSize) {
     CreateSequencePlane(vertices, uvs, triangles, 0, rotation, anchor, planeSize, {0.0f, 0.0f},
                         {1.0f, 1.0f});
 }
 
-std::shared_ptr<Engine::Mesh> Utility::GeneratorPlane(Engine::SceneObject& object, float width,
-                                                      float height, PlaneAxis axis, Align align) {
+std::shared_ptr<Engine::Mesh> QuadMeshes::GeneratorPlane(Engine::SceneObject& object, float width,
+                                                         float height, PlaneAxis axis,
+                                                         Align align) {
     Vector3 centre;
     if (align == Align::MIN) {
         centre = {width * 0.5f, 0.0f, 0.0f};
@@ -105,9 +104,9 @@ std::shared_ptr<Engine::Mesh> Utility::GeneratorPlane(Engine::SceneObject& objec
     return AttachMesh(object, std::move(quads));
 }
 
-std::shared_ptr<Engine::Mesh> Utility::GeneratorText(BattleTextType type,
-                                                     Engine::SceneObject& object,
-                                                     std::string_view text, float textSize) {
+std::shared_ptr<Engine::Mesh> QuadMeshes::GeneratorText(BattleTextType type,
+                                                        Engine::SceneObject& object,
+                                                        std::string_view text, float textSize) {
     const auto row = static_cast<std::size_t>(type);
     const bool withWord = _additionWords[row];
     const float w = _numberSize.x / _numberSize.y * textSize;
@@ -135,19 +134,6 @@ std::shared_ptr<Engine::Mesh> Utility::GeneratorText(BattleTextType type,
                             Cells(digit, typeRow), Cells(digit + 1.0f, typeRow + 1.0f));
     }
     return AttachMesh(object, std::move(quads));
-}
-
-Vector3 Utility::CameraToCamera(const Engine::Camera& fromCamera, const Engine::Camera& toCamera,
-                                Vector3 position) {
-    return toCamera.ViewportToWorldPoint(fromCamera.WorldToViewportPoint(position));
-}
-
-void Utility::SetAlpha(Engine::SceneObject& object, float alpha) {
-    for (Engine::Renderer* renderer : object.GetComponentsInChildren<Engine::Renderer>(true)) {
-        if (Engine::Material* material = renderer->GetMaterial()) {
-            material->SetMainColor(material->GetMainColor().WithAlpha(alpha));
-        }
-    }
 }
 
 }  // namespace GameCore

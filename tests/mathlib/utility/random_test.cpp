@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "mathlib/seeded_random.hpp"
-#include "mathlib/utility.hpp"
+#include "mathlib/utility/utility.hpp"
 #include "platform/core/random_source.hpp"
 
 namespace {

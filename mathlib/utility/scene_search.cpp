@@ -1,10 +1,10 @@
 #include <cctype>
 
-#include "mathlib/utility.hpp"
+#include "mathlib/utility/scene_search.hpp"
 
 namespace GameCore {
 
-Engine::Transform* Utility::FindTransform(Engine::Transform& target, std::string_view name) {
+Engine::Transform* SceneSearch::FindTransform(Engine::Transform& target, std::string_view name) {
     if (target.GetSceneObject().Name() == name) {
         return &target;
     }
@@ -16,7 +16,7 @@ Engine::Transform* Utility::FindTransform(Engine::Transform& target, std::string
     return nullptr;
 }
 
-std::string_view Utility::GetMemberName(std::string_view expression) {
+std::string_view SceneSearch::GetMemberName(std::string_view expression) {
     while (!expression.empty() && std::isspace(static_cast<unsigned char>(expression.back()))) {
         expression.remove_suffix(1);
     }
