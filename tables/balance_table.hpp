@@ -107,15 +107,20 @@ public:
     // the row and column of the first cell that fails; rows added before it stay.
     static void ExcelLoad(const std::string& path, const std::string& language,
                           int32_t /*languageType*/) {
-        const std::string where =
-            std::string(" convert failure : excel(DriveUnit).sheet(") + Table::kName + ")";
+        auto where = [](const std::string& sheet) {
+            return " convert failure : excel(DriveUnit)" +
+                   (sheet.empty() ? std::string() : ".sheet(" + sheet + ")");
+        };
         ExcelImporter importer;
         if (!importer.Open(path)) {
-            throw TableError(where + "\nthe workbook " + path + " cannot be read (see the log)");
+            // The workbook is read whole: the fault may lie in any sheet, or in none.
+            throw TableError(where(importer.FailedSheet()) + "\nthe workbook " + path +
+                             " cannot be read (see the log)");
         }
         std::optional<SheetGrid> grid = importer.GetSheet(Table::kName, language);
         if (!grid) {
-            throw TableError(where + "\nthe workbook " + path + " has no sheet " + Table::kName);
+            throw TableError(where(Table::kName) + "\nthe workbook " + path + " has no sheet " +
+                             Table::kName);
         }
         list.clear();
         for (size_t r = 4; r < grid->size(); ++r) {
@@ -128,7 +133,7 @@ public:
                 continue;
             }
             auto fail = [&](size_t column, const std::string& what) {
-                throw TableError(where + " row:" + std::to_string(r + 1) +
+                throw TableError(where(Table::kName) + " row:" + std::to_string(r + 1) +
                                  " col:" + ColumnLetter(column) + "\n" + what);
             };
             auto row = std::make_shared<Row>();

@@ -165,8 +165,12 @@ Workbook ReadCsvFolder(const std::filesystem::path& folder) {
     Workbook workbook;
     WorkbookUsage usage;
     for (const auto& file : files) {
-        workbook.sheets.push_back(
-            ParseSheet(ReadWholeFile(file), file.string(), file.stem().string(), usage));
+        const std::string name = file.stem().string();
+        try {
+            workbook.sheets.push_back(ParseSheet(ReadWholeFile(file), file.string(), name, usage));
+        } catch (const WorkbookError& error) {
+            throw error.InSheet(name);
+        }
     }
     return workbook;
 }

@@ -39,12 +39,14 @@ bool ExcelImporter::Open(const std::string& excelFileName) {
     fileName = excelFileName;
     workbook_ = {};
     visible_.reset();
+    failedSheet_.clear();
     try {
         workbook_ = std::filesystem::is_directory(excelFileName) ? ReadCsvFolder(excelFileName)
                                                                  : ReadXlsx(excelFileName);
         return true;
     } catch (const WorkbookError& error) {
         Engine::Log::Error(std::string("ExcelImporter: ") + error.what());
+        failedSheet_ = error.SheetName();
         return false;
     }
 }

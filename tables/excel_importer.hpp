@@ -19,6 +19,8 @@ public:
 
     // Loads the workbook; false (and an error line in the log) when it cannot be read.
     bool Open(const std::string& excelFileName);
+    // The sheet at fault when the last Open failed on one; empty otherwise.
+    const std::string& FailedSheet() const { return failedSheet_; }
     // Workbooks hold data only: logs that SQL is not run and returns false.
     bool ExecSQL(const std::string& sql);
     std::string GetFileName() const { return fileName; }
@@ -65,6 +67,7 @@ private:
 
     Workbook workbook_;
     std::optional<std::vector<std::string>> visible_;
+    std::string failedSheet_;
 };
 
 }  // namespace TBL

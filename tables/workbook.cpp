@@ -12,6 +12,14 @@ const Sheet* Workbook::Find(const std::string& name) const {
     return it == sheets.end() ? nullptr : &*it;
 }
 
+WorkbookError WorkbookError::InSheet(const std::string& name) const {
+    WorkbookError error = *this;
+    if (error.sheet_.empty()) {
+        error.sheet_ = name;
+    }
+    return error;
+}
+
 SheetBuilder::SheetBuilder(std::string source, std::string sheetName, WorkbookUsage& usage)
     : source_(std::move(source)), name_(std::move(sheetName)), usage_(usage) {}
 

@@ -28,6 +28,14 @@ struct Workbook {
 class WorkbookError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
+
+    // The sheet being read when it failed; empty when the workbook as a whole is at fault.
+    const std::string& SheetName() const { return sheet_; }
+    // This error as raised while reading the sheet `name`, unless it names one already.
+    WorkbookError InSheet(const std::string& name) const;
+
+private:
+    std::string sheet_;
 };
 
 // What one workbook may hold. Balance sheets hold a few thousand cells; the limits

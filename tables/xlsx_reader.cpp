@@ -548,18 +548,22 @@ Workbook Read(const Package& package) {
     Workbook workbook;
     WorkbookUsage usage;
     for (const SheetEntry& entry : entries.sheets) {
-        auto relationship = relationships.find(entry.relationshipId);
-        if (relationship == relationships.end()) {
-            package.Fail("sheet \"" + entry.name + "\" names relationship \"" +
-                         entry.relationshipId + "\", which the workbook does not have");
+        try {
+            auto relationship = relationships.find(entry.relationshipId);
+            if (relationship == relationships.end()) {
+                package.Fail("sheet \"" + entry.name + "\" names relationship \"" +
+                             entry.relationshipId + "\", which the workbook does not have");
+            }
+            if (!EndsWith(relationship->second.type, "/worksheet")) {
+                continue;
+            }
+            SheetBuilder sheet(package.Source(), entry.name, usage);
+            SheetHandler handler(sheet, sharedStrings);
+            package.Stream(relationship->second.target, handler);
+            workbook.sheets.push_back(sheet.Finish());
+        } catch (const WorkbookError& error) {
+            throw error.InSheet(entry.name);
         }
-        if (!EndsWith(relationship->second.type, "/worksheet")) {
-            continue;
-        }
-        SheetBuilder sheet(package.Source(), entry.name, usage);
-        SheetHandler handler(sheet, sharedStrings);
-        package.Stream(relationship->second.target, handler);
-        workbook.sheets.push_back(sheet.Finish());
     }
     return workbook;
 }

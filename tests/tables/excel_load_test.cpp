@@ -3,6 +3,7 @@
 
 #include "tests/support/temp_folder.hpp"
 #include "tests/tables/rows.hpp"
+#include "tests/tables/xlsx_parts.hpp"
 
 namespace TBL {
 namespace {
@@ -106,6 +107,34 @@ TEST_F(ExcelLoad, AMissingColumnOrSheetIsReported) {
     }
     EXPECT_THROW(Upgrade::ExcelLoad((dir_ / "wb").string(), "", 0), TableError);
     EXPECT_THROW(Upgrade::ExcelLoad((dir_ / "none").string(), "", 0), TableError);
+}
+
+// The workbook is read whole before any table: a fault in one sheet fails every table,
+// and each failure names that sheet, or none when the workbook as a whole is at fault.
+TEST_F(ExcelLoad, AnUnreadableWorkbookNamesTheSheetAtFaultNotTheOneLoading) {
+    dir_.Write("csv/Base.csv", kNotes + "1,,1,Fuel Pump,0\n");
+    dir_.Write("csv/Type2.csv", kNotes + "\"never closed\n");
+    const std::string brokenSheet = (dir_ / "sheet.xlsx").string();
+    dir_.Write("sheet.xlsx",
+               Testing::ZipParts(Testing::OneSheetParts("Type3", "<worksheet><sheetData><row")));
+    const std::string notAZip = dir_.Write("plain.xlsx", "plain text").string();
+    const struct {
+        std::string workbook;
+        std::string where;
+    } cases[] = {
+        {(dir_ / "csv").string(), " convert failure : excel(DriveUnit).sheet(Type2)\n"},
+        {brokenSheet, " convert failure : excel(DriveUnit).sheet(Type3)\n"},
+        {notAZip, " convert failure : excel(DriveUnit)\n"},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.workbook);
+        try {
+            Base::ExcelLoad(each.workbook, "", 0);
+            ADD_FAILURE() << "loaded";
+        } catch (const TableError& error) {
+            EXPECT_EQ(std::string(error.what()).rfind(each.where, 0), 0u) << error.what();
+        }
+    }
 }
 
 TEST_F(ExcelLoad, TheLoaderFillsEveryTableFromAnXlsxWorkbook) {

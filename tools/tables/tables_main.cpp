@@ -98,19 +98,10 @@ int Check(const std::string& workbook, const std::string& language) {
     return 0;
 }
 
-// Prints the rows, then each stretch of a damaged resource that gave none.
-int Dump(const std::string& file, const std::string& language) {
-    Loader loader;
-    if (IsWorkbook(file)) {
-        LoadWorkbook(loader, file, language);
-        loader.WriteText(std::cout);
-        return 0;
-    }
-    bool refused = false;
-    const std::vector<Loader::StreamIssue> issues = LoadResource(loader, file, refused);
-    loader.WriteText(std::cout);
+// Lists each stretch of the resource that gave no row; true when there is one.
+bool ReportIssues(const std::string& file, const std::vector<Loader::StreamIssue>& issues) {
     if (issues.empty()) {
-        return refused ? 1 : 0;
+        return false;
     }
     std::cout << "damaged or skipped:\n";
     std::size_t lost = 0;
@@ -122,7 +113,41 @@ int Dump(const std::string& file, const std::string& language) {
     std::cerr << "tycoon-tables: " << file << ": " << issues.size()
               << (issues.size() == 1 ? " stretch" : " stretches") << " of " << lost
               << " bytes gave no row; rebuild it with tycoon-tables build\n";
-    return 1;
+    return true;
+}
+
+// Lists the rows the game needs and the loaded resource lacks, as the game checks them at
+// start; true when there is one, so the game refuses the resource.
+bool ReportMissingRows(const std::string& file) {
+    const std::vector<std::string> problems = TBL::DriveUnit::CheckTables();
+    if (problems.empty()) {
+        return false;
+    }
+    std::cout << "missing for the game:\n";
+    for (const std::string& problem : problems) {
+        std::cout << "  " << problem << "\n";
+    }
+    std::cerr << "tycoon-tables: " << file << " lacks " << problems.size()
+              << (problems.size() == 1 ? " thing" : " things")
+              << " the game needs, so the game refuses it; rebuild it with tycoon-tables build\n";
+    return true;
+}
+
+// Prints the rows, then each stretch of a damaged resource that gave none and what the
+// game would miss; fails on a resource the game refuses.
+int Dump(const std::string& file, const std::string& language) {
+    Loader loader;
+    if (IsWorkbook(file)) {
+        LoadWorkbook(loader, file, language);
+        loader.WriteText(std::cout);
+        return 0;
+    }
+    bool refused = false;
+    const std::vector<Loader::StreamIssue> issues = LoadResource(loader, file, refused);
+    loader.WriteText(std::cout);
+    const bool damaged = ReportIssues(file, issues);
+    const bool incomplete = ReportMissingRows(file);
+    return refused || damaged || incomplete ? 1 : 0;
 }
 
 }  // namespace
