@@ -9,6 +9,7 @@
 #include "game/bonus/fly_script.hpp"
 #include "game/bonus/office_fields.hpp"
 #include "game/bonus/office_ui.hpp"
+#include "game/economy/road_capacity.hpp"
 #include "game/economy/save_access.hpp"
 #include "game/economy/ui_manager.hpp"
 #include "platform/core/scene.hpp"
@@ -73,6 +74,7 @@ std::int32_t NewestVariant(const OfficeUi& offices, int office, SaveData& record
 
 std::array<StationOffer, kStations> Offers(const UiManager& hub, SaveData& record) {
     std::array<StationOffer, kStations> offers{};
+    const auto levels = RoadModel::Levels::Of(record);
     for (int station = 0; station < kStations; ++station) {
         const auto& slot = hub._StepTitles[static_cast<std::size_t>(station)];
         if (!slot) {
@@ -85,6 +87,7 @@ std::array<StationOffer, kStations> Offers(const UiManager& hub, SaveData& recor
         } else if (slot->_LevelUp && slot->_LevelUp->GetSceneObject().ActiveSelf()) {
             offer.kind = StationOffer::Kind::LevelUp;
         }
+        offer.gain = RoadModel::PurchaseGain(levels, station).value_or(0.0);
     }
     return offers;
 }
@@ -110,7 +113,7 @@ void AutoPlayer::OnFrame() {
         return;
     }
     sinceThink_ = 0.0;
-    if (!Playing(profile_, Time().TimeSinceStart())) {
+    if (!Playing(profile_, GetScene().Random().CurrentSeed(), Time().TimeSinceStart())) {
         bursting_ = false;
         return;
     }
@@ -210,7 +213,7 @@ bool AutoPlayer::TakeFreeCoins(UiManager& hub) {
 
 bool AutoPlayer::BuyStation(UiManager& hub) {
     SaveData& record = *LiveRecord();
-    const auto choice = CheapestAffordable(Offers(hub, record), record.Coin.Value());
+    const auto choice = NextPurchase(Offers(hub, record), record.Coin.Value());
     if (!choice) {
         return false;
     }

@@ -34,11 +34,12 @@ struct AutoPlayStats {
 // person would, through the buttons, tabs and toggles the screens show and through taps
 // and drags on the world: it presses start, closes dialogs it did not ask for, opens every
 // box of the bonus panel (taking the extra keys), takes the free coins when they are
-// ready, opens or levels the cheapest station it can afford, taps the drone and delivery
-// boxes when they show (dragging the view to them), picks the newest unlocked variant of
-// each office, and taps boost in bursts that fill the meter. The pause between boost
-// bursts is its only random choice and comes from the scene's seeded source, so a run with
-// a seed repeats itself. Its profile says when it is at the game (see PlayProfile).
+// ready, opens or levels the station whose step adds the most modelled income per coin
+// (the cheapest when none adds any; see NextPurchase), taps the drone and delivery boxes
+// when they show (dragging the view to them), picks the newest unlocked variant of each
+// office, and taps boost in bursts that fill the meter. The pause between boost bursts is
+// its only random choice and comes from the scene's seeded source, so a run with a seed
+// repeats itself. Its profile says when it is at the game (see PlayProfile).
 class AutoPlayer : public Engine::Component {
 public:
     explicit AutoPlayer(PlayProfile profile = PlayProfile::Active) : profile_(profile) {}

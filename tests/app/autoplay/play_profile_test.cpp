@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdint>
+#include <set>
+
 #include "tests/app/autoplay/autoplay_hub_test.hpp"
 
 namespace Tycoon::Testing {
@@ -12,25 +16,39 @@ using AutoPlay::PlayProfile;
 TEST(PlayProfileTest, EachProfileIsAtTheGameOnItsOwnSchedule) {
     struct Case {
         PlayProfile profile;
-        double seconds;
-        bool playing;
+        double period;
     };
-    const Case cases[] = {
-        {PlayProfile::Active, 0.0, true},   {PlayProfile::Active, 5000.0, true},
-        {PlayProfile::Casual, 0.0, true},   {PlayProfile::Casual, 59.9, true},
-        {PlayProfile::Casual, 60.0, false}, {PlayProfile::Casual, 599.9, false},
-        {PlayProfile::Casual, 600.0, true}, {PlayProfile::Casual, 7230.0, true},
-        {PlayProfile::Idle, 30.0, true},    {PlayProfile::Idle, 60.0, false},
-        {PlayProfile::Idle, 600.0, false},  {PlayProfile::Idle, 3600.0, true},
-        {PlayProfile::Idle, 3661.0, false}, {PlayProfile::Idle, 11 * 3600.0 + 59, true},
-    };
-    for (const Case& c : cases) {
-        EXPECT_EQ(AutoPlay::Playing(c.profile, c.seconds), c.playing)
-            << AutoPlay::PlayProfileName(c.profile) << " at " << c.seconds << " s";
+    for (const Case c : {Case{PlayProfile::Casual, 600.0}, Case{PlayProfile::Idle, 3600.0}}) {
+        const auto name = AutoPlay::PlayProfileName(c.profile);
+        for (std::uint32_t seed = 1; seed <= 8; ++seed) {
+            EXPECT_TRUE(AutoPlay::Playing(c.profile, seed, 0.0)) << name;
+            EXPECT_TRUE(AutoPlay::Playing(c.profile, seed, 59.9)) << name;
+            EXPECT_FALSE(AutoPlay::Playing(c.profile, seed, 60.0)) << name;
+            for (const std::int64_t visit : {1, 2, 7, 40}) {
+                const double start = AutoPlay::VisitStart(c.profile, seed, visit);
+                EXPECT_NEAR(start, visit * c.period, c.period / 6.0) << name << " visit " << visit;
+                EXPECT_FALSE(AutoPlay::Playing(c.profile, seed, start - 0.1)) << name;
+                EXPECT_TRUE(AutoPlay::Playing(c.profile, seed, start)) << name;
+                EXPECT_TRUE(AutoPlay::Playing(c.profile, seed, start + 59.9)) << name;
+                EXPECT_FALSE(AutoPlay::Playing(c.profile, seed, start + 60.0)) << name;
+            }
+        }
     }
+    EXPECT_TRUE(AutoPlay::Playing(PlayProfile::Active, 3, 0.0));
+    EXPECT_TRUE(AutoPlay::Playing(PlayProfile::Active, 3, 5000.0));
     EXPECT_TRUE(AutoPlay::Boosts(PlayProfile::Active));
     EXPECT_TRUE(AutoPlay::Boosts(PlayProfile::Casual));
     EXPECT_FALSE(AutoPlay::Boosts(PlayProfile::Idle));
+}
+
+TEST(PlayProfileTest, SeedsSpreadTheVisitsAndEachSeedRepeatsItsOwn) {
+    std::set<long> minutes;
+    for (std::uint32_t seed = 1; seed <= 8; ++seed) {
+        const double start = AutoPlay::VisitStart(PlayProfile::Idle, seed, 5);
+        minutes.insert(std::lround(start / 60.0));
+        EXPECT_EQ(AutoPlay::VisitStart(PlayProfile::Idle, seed, 5), start);
+    }
+    EXPECT_GE(minutes.size(), 6u);
 }
 
 TEST(PlayProfileTest, NamesReadBackAndOthersAreRefused) {
@@ -42,12 +60,18 @@ TEST(PlayProfileTest, NamesReadBackAndOthersAreRefused) {
     EXPECT_FALSE(AutoPlay::ParsePlayProfile(""));
 }
 
-class CasualPlayerTest : public AutoPlayHubTest {
+// A player who comes and goes; NextVisit() is when its second visit begins.
+class VisitingPlayerTest : public AutoPlayHubTest {
+protected:
+    double NextVisit() { return AutoPlay::VisitStart(profile, scene.Random().CurrentSeed(), 1); }
+};
+
+class CasualPlayerTest : public VisitingPlayerTest {
 protected:
     CasualPlayerTest() { profile = PlayProfile::Casual; }
 };
 
-TEST_F(CasualPlayerTest, PlaysTheFirstMinuteOfTenAndLeavesTheGameAloneBetween) {
+TEST_F(CasualPlayerTest, PlaysAMinuteAboutEveryTenAndLeavesTheGameAloneBetween) {
     scene.Start();
     // A second past the visit, so that what it did at its very end is counted.
     scene.RunFor(61.0);
@@ -56,33 +80,36 @@ TEST_F(CasualPlayerTest, PlaysTheFirstMinuteOfTenAndLeavesTheGameAloneBetween) {
     EXPECT_GE(visit.freeCoins, 1);
     EXPECT_GT(visit.boostTaps, 0);
 
-    scene.RunFor(538.0);
+    const double next = NextVisit();
+    scene.RunFor(next - 61.0 - 1.0);
     EXPECT_EQ(Stats().freeCoins, visit.freeCoins);
     EXPECT_EQ(Stats().boostTaps, visit.boostTaps);
     EXPECT_EQ(Stats().levelUps + Stats().openings, visit.levelUps + visit.openings);
 
-    scene.RunFor(61.0);
+    scene.RunFor(62.0);
     EXPECT_GT(Stats().freeCoins, visit.freeCoins);
     EXPECT_GT(Stats().boostTaps, visit.boostTaps);
 }
 
-class IdlePlayerTest : public AutoPlayHubTest {
+class IdlePlayerTest : public VisitingPlayerTest {
 protected:
     IdlePlayerTest() { profile = PlayProfile::Idle; }
 };
 
-TEST_F(IdlePlayerTest, ChecksInOnceAnHourBuysAndNeverBoosts) {
+TEST_F(IdlePlayerTest, ChecksInAboutOnceAnHourBuysAndNeverBoosts) {
+    Record().Coin.SetValue(1'000'000);
     scene.Start();
     scene.RunFor(61.0);
     const AutoPlay::AutoPlayStats visit = Stats();
     EXPECT_GE(visit.freeCoins, 1);
     EXPECT_GE(visit.levelUps + visit.openings, 1);
 
-    scene.RunFor(3538.0);
+    const double next = NextVisit();
+    scene.RunFor(next - 61.0 - 1.0);
     EXPECT_EQ(Stats().freeCoins, visit.freeCoins);
     EXPECT_EQ(Stats().levelUps + Stats().openings, visit.levelUps + visit.openings);
 
-    scene.RunFor(61.0);
+    scene.RunFor(62.0);
     EXPECT_GT(Stats().freeCoins, visit.freeCoins);
     EXPECT_EQ(Stats().boostTaps, 0);
     EXPECT_EQ(Hub().BoostValue, 0);

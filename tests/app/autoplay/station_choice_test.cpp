@@ -11,43 +11,61 @@ struct Case {
     const char* what;
     std::array<StationOffer, kStations> offers;
     std::int64_t coins;
-    int expected;  // -1: nothing affordable
+    int expected;  // -1: nothing to buy now
 };
 
-TEST(CheapestAffordable, TakesTheCheapestOfferTheCoinsCover) {
+TEST(NextPurchase, BuysTheBestGainPerCoinElseTheCheapest) {
     const StationOffer none{};
     const Case cases[] = {
         {"nothing on offer", {none, none, none, none, none, none, none, none, none}, 1000, -1},
-        {"too dear",
-         {StationOffer{Kind::LevelUp, 500}, none, none, none, none, none, none, none, none},
-         499,
+        {"the best gain per coin, not the biggest gain",
+         {StationOffer{Kind::LevelUp, 1000, 50.0}, StationOffer{Kind::LevelUp, 100, 10.0}, none,
+          none, none, none, none, none, none},
+         5000,
+         1},
+        {"a gaining offer beats a cheaper useless one",
+         {StationOffer{Kind::LevelUp, 10, 0.0}, none, none, StationOffer{Kind::Open, 900, 3.0},
+          none, none, none, none, none},
+         1000,
+         3},
+        {"saves up for the best rather than buy a cheap useless one",
+         {StationOffer{Kind::LevelUp, 10, 0.0}, none, none, StationOffer{Kind::Open, 900, 3.0},
+          none, none, none, none, none},
+         899,
          -1},
-        {"exactly the price",
-         {StationOffer{Kind::LevelUp, 500}, none, none, none, none, none, none, none, none},
-         500,
-         0},
-        {"an opening cheaper than a level-up",
+        {"saves up for the best rather than buy a worse gain",
+         {StationOffer{Kind::LevelUp, 500, 100.0}, StationOffer{Kind::LevelUp, 100, 1.0}, none,
+          none, none, none, none, none, none},
+         400,
+         -1},
+        {"nothing gains: the cheapest, once affordable",
          {StationOffer{Kind::LevelUp, 300}, StationOffer{Kind::Open, 200}, none, none, none, none,
           none, none, none},
-         1000,
+         200,
          1},
-        {"equal prices: the lower station",
-         {none, none, StationOffer{Kind::Open, 200}, none, StationOffer{Kind::LevelUp, 200}, none,
+        {"nothing gains and the cheapest is too dear",
+         {StationOffer{Kind::LevelUp, 300}, StationOffer{Kind::Open, 200}, none, none, none, none,
           none, none, none},
+         199,
+         -1},
+        {"equal terms: the lower station",
+         {none, none, StationOffer{Kind::Open, 200, 4.0}, none,
+          StationOffer{Kind::LevelUp, 100, 2.0}, none, none, none, none},
          1000,
          2},
-        {"the cheapest is unaffordable, a dearer one is not",
-         {StationOffer{Kind::Open, 50}, none, none, none, none, none, none, none, none},
-         10,
-         -1},
         {"a last level offers nothing however cheap",
-         {StationOffer{Kind::None, 1}, none, none, none, none, none, none, none,
+         {StationOffer{Kind::None, 1, 9.0}, none, none, none, none, none, none, none,
           StationOffer{Kind::LevelUp, 90}},
          100,
          8},
+        {"a rounding error of the model is no gain",
+         {StationOffer{Kind::LevelUp, 50, 1e-9}, StationOffer{Kind::LevelUp, 40, 0.0}, none, none,
+          none, none, none, none, none},
+         100,
+         1},
     };
     for (const Case& c : cases) {
-        const auto choice = CheapestAffordable(c.offers, c.coins);
+        const auto choice = NextPurchase(c.offers, c.coins);
         EXPECT_EQ(choice ? choice->station : -1, c.expected) << c.what;
     }
 }
