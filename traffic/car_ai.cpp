@@ -69,11 +69,20 @@ void CarAI::OnFirstRun() {
 
 void CarAI::OnEnable() {
     curSeg = 0;
+    if (trafficSystem) {
+        *trip_ = trafficSystem;
+        trafficSystem->TripStarted();
+        reachedRoadEnd_ = false;
+    }
     *extraSteps = Engine::PhysicsSystem::Of(GetScene()).BeforeExtraStep([this] { Drive(); });
 }
 
 void CarAI::OnDisable() {
     extraSteps->Unsubscribe();
+    if (TrafficSystem* road = trip_->Get()) {
+        road->TripEnded(reachedRoadEnd_);
+    }
+    trip_->Reset();
 }
 
 void CarAI::OnFrame() {
@@ -144,6 +153,7 @@ std::int32_t CarAI::GetNextSegmentId() {
         --current->CurrentCount;
     }
     if (current->nextSegments.empty()) {
+        reachedRoadEnd_ = true;
         return 0;
     }
     std::int32_t result = 0;
@@ -159,6 +169,8 @@ std::int32_t CarAI::GetNextSegmentId() {
     if (chosen != nullptr) {
         ++chosen->CurrentCount;
     }
+    // A road that leads back to its start ends there too; no open follower is no end.
+    reachedRoadEnd_ = chosen != nullptr && result == 0;
     return result;
 }
 

@@ -86,6 +86,9 @@ private:
     std::int32_t curWp = 0;
     float initialTopSpeed = 0.0f;
     Engine::FreshOnCopy<Engine::Subscription> extraSteps;
+    // The road told of this trip, and whether the last fork choice ended it at the road's end.
+    Engine::FreshOnCopy<Engine::Ref<TrafficSystem>> trip_;
+    bool reachedRoadEnd_ = false;
     std::optional<Engine::Vector3> driveDirection_;
 };
 

@@ -3,14 +3,17 @@
 #include <vector>
 
 #include "platform/core/component.hpp"
+#include "platform/core/coroutine.hpp"
 #include "platform/core/object.hpp"
 #include "traffic/segment.hpp"
+#include "traffic/stall_watch.hpp"
 
 namespace TrafficSimulation {
 
 class Intersection;
 
-// The road: every segment (the one at position i has id i) and every intersection.
+// The road: every segment (the one at position i has id i) and every intersection. It
+// counts the cars' trips and warns in the log when the road stops serving (StallWatch).
 class TrafficSystem : public Engine::Component {
 public:
     // Scene wiring
@@ -26,6 +29,22 @@ public:
     Segment* SegmentAt(int id) const {
         return id >= 0 && id < static_cast<int>(segments.size()) ? segments[id].Get() : nullptr;
     }
+
+    // Told by the cars: one set out, one left the road (at its end or not).
+    void TripStarted();
+    void TripEnded(bool atRoadEnd);
+    std::int32_t CarsOnRoad() const { return carsOnRoad_; }
+    std::int32_t TripsCompleted() const { return tripsCompleted_; }
+
+protected:
+    void OnFirstRun() override { StartCoroutine(WatchForStalls()); }
+
+private:
+    Engine::Coroutine WatchForStalls();
+
+    std::int32_t carsOnRoad_ = 0;
+    std::int32_t tripsCompleted_ = 0;
+    StallWatch stallWatch_;
 };
 
 }  // namespace TrafficSimulation

@@ -12,6 +12,7 @@
 #include "tools/lab/lab_workbook.hpp"
 #include "tools/lab/milestones.hpp"
 #include "tools/lab/progress_line.hpp"
+#include "tools/lab/road_stall.hpp"
 #include "tools/lab/worker_pool.hpp"
 
 namespace Tycoon::Lab {
@@ -53,6 +54,10 @@ nlohmann::json RunEntry(const RunOutcome& outcome, const fs::path& out, double g
                                              : nlohmann::json(milestone.seconds);
         }
         entry["milestones"] = milestones;
+        if (const auto stall = RoadStallOf(record)) {
+            entry["status"] = "failed";
+            entry["detail"] = *stall + " in " + (outcome.plan.folder / "worker.log").string();
+        }
         WriteJson(outcome.plan.folder / kSummaryFile, entry);
     } catch (const std::exception& error) {
         entry["status"] = "failed";

@@ -117,6 +117,25 @@ TEST_F(LabRunTest, ARunWhoseRecordIsCutShortIsNotTakenAsData) {
         << progress.str();
 }
 
+TEST_F(LabRunTest, ARunWhoseRoadStoppedServingFails) {
+    RunRequest request = Request(TYCOON_SMALL_WORKBOOK);
+    request.seeds = 1;
+    // The game plays its three minutes, then the record goes on without a car served.
+    request.worker = Script("game", std::string(TYCOON_EXECUTABLE) +
+                                        " \"$@\" || exit 1\n"
+                                        "last=$(tail -n 1 \"${12}/minutes.csv\" | cut -d, -f2-)\n"
+                                        "for m in 4 5 6 7 8 9; do echo \"$m,$last\"; done "
+                                        ">> \"${12}/minutes.csv\"\n");
+    std::ostringstream out;
+    std::ostringstream progress;
+    EXPECT_EQ(RunLab(request, out, progress, false), 1) << progress.str();
+    EXPECT_NE(progress.str().find("active seed 1 failed: the road served no car from game minute"),
+              std::string::npos)
+        << progress.str();
+    EXPECT_NE(progress.str().find("to the end of the run (minute 9)"), std::string::npos)
+        << progress.str();
+}
+
 TEST_F(LabRunTest, CompareFailsWhenARunFailsAndStillWritesTheReport) {
     const std::filesystem::path out = folder / "compare";
     // The runs of the second workbook crash.
