@@ -6,13 +6,11 @@
 #include "platform/core/component.hpp"
 #include "platform/core/object.hpp"
 #include "platform/core/scene_object.hpp"
-#include "traffic/car_ai.hpp"
 
 namespace TrafficSimulation {
 
-class Segment;
-
 class CarAI;
+class Segment;
 
 enum class IntersectionType : std::int32_t { STOP = 0, TRAFFIC_LIGHT = 1, Curve = 2 };
 

@@ -26,6 +26,3 @@ public:
 };
 
 }  // namespace TrafficSimulation
-
-// A segment and its waypoints refer to each other; including either header gives both.
-#include "traffic/waypoint.hpp"

@@ -48,6 +48,3 @@ private:
 };
 
 }  // namespace TrafficSimulation
-
-// The road and its intersections refer to each other; including either header gives both.
-#include "traffic/intersection.hpp"

@@ -13,6 +13,7 @@
 #include "platform/render/renderer.hpp"
 #include "traffic/road_kit/road_monitor.hpp"
 #include "traffic/road_kit/test_road.hpp"
+#include "traffic/waypoint.hpp"
 
 namespace {
 

@@ -14,6 +14,7 @@
 #include "traffic/road_kit/test_road.hpp"
 #include "traffic/traffic_system.hpp"
 #include "traffic/vehicle_physics.hpp"
+#include "traffic/waypoint.hpp"
 #include "util/master_pool.hpp"
 
 namespace TrafficSimulation {

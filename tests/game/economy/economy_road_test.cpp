@@ -11,6 +11,7 @@
 #include "traffic/car_ai.hpp"
 #include "traffic/road_kit/test_road.hpp"
 #include "traffic/segment.hpp"
+#include "traffic/waypoint.hpp"
 
 namespace Tycoon::Testing {
 namespace {
