@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <vector>
 
 #include "platform/core/scene.hpp"
 #include "platform/render/camera.hpp"
@@ -11,6 +10,7 @@
 #include "platform/render/light.hpp"
 #include "platform/render/mesh_filter.hpp"
 #include "platform/render/particle_system.hpp"
+#include "platform/render/render_lists.hpp"
 #include "platform/render/render_settings.hpp"
 #include "platform/render/renderer.hpp"
 #include "platform/render/sprite_renderer.hpp"
@@ -29,11 +29,6 @@ bool Drawn(const Component& c, const Camera& camera) {
            (camera.cullingMask & (1 << layer)) != 0;
 }
 
-Color MainColor(const Material& material) {
-    return material.GetShader()->HasColorProperty("_TintColor") ? material.GetColor("_TintColor")
-                                                                : material.GetColor("_Color");
-}
-
 // A round dot fading to its rim: the particle shape when a material has no texture.
 std::shared_ptr<Texture2D> MakeSoftDot() {
     constexpr int kSize = 32;
@@ -47,12 +42,6 @@ std::shared_ptr<Texture2D> MakeSoftDot() {
     }
     texture->Apply();
     return texture;
-}
-
-// Upper-left 3x3 of the inverse transpose, column by column.
-std::array<float, 9> NormalMatrix(const Matrix4x4& model) {
-    const Matrix4x4 n = model.Inverse().Transpose();
-    return {n(0, 0), n(1, 0), n(2, 0), n(0, 1), n(1, 1), n(2, 1), n(0, 2), n(1, 2), n(2, 2)};
 }
 
 // Where the camera looks: its forward ray's meeting with the ground, or a point ahead.
@@ -92,27 +81,32 @@ GlSceneRenderer::GlSceneRenderer(GlResources& resources, GlBatch& batch)
 void GlSceneRenderer::Render(Scene& scene, int width, int height) {
     glViewport(0, 0, width, height);
     glDisable(GL_SCISSOR_TEST);
-    std::vector<Camera*> cameras;
-    for (Camera* camera : scene.FindComponents<Camera>()) {
+    const RenderLists& lists = RenderLists::Of(scene);
+    cameras_.clear();
+    for (const Camera* camera : lists.All<Camera>()) {
         if (camera->IsActiveAndEnabled()) {
-            cameras.push_back(camera);
+            cameras_.push_back(camera);
         }
     }
-    std::stable_sort(cameras.begin(), cameras.end(),
-                     [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
-    if (cameras.empty() || cameras.front()->clearFlags == CameraClearFlags::Nothing) {
+    // Insertion keeps cameras of equal depth in their order without a sort's buffer.
+    for (size_t i = 1; i < cameras_.size(); ++i) {
+        for (size_t j = i; j > 0 && cameras_[j]->depth < cameras_[j - 1]->depth; --j) {
+            std::swap(cameras_[j], cameras_[j - 1]);
+        }
+    }
+    if (cameras_.empty() || cameras_.front()->clearFlags == CameraClearFlags::Nothing) {
         glClearColor(0.1f, 0.11f, 0.14f, 1.0f);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     }
-    for (const Camera* camera : cameras) {
-        DrawCamera(scene, *camera);
+    for (const Camera* camera : cameras_) {
+        DrawCamera(scene, lists, *camera);
     }
     DrawLines(scene);
     glDisable(GL_SCISSOR_TEST);
     glViewport(0, 0, width, height);
 }
 
-void GlSceneRenderer::DrawCamera(Scene& scene, const Camera& camera) {
+void GlSceneRenderer::DrawCamera(Scene& scene, const RenderLists& lists, const Camera& camera) {
     const CameraView view = camera.View();
     const Rect r = view.pixelRect;
     const auto x = static_cast<GLint>(std::lround(r.x)), y = static_cast<GLint>(std::lround(r.y));
@@ -133,44 +127,45 @@ void GlSceneRenderer::DrawCamera(Scene& scene, const Camera& camera) {
     }
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
-    DrawMeshes(scene, camera, view);
-    DrawBillboards(scene, camera, view);
+    DrawMeshes(scene, lists, camera, view);
+    DrawBillboards(lists, camera, view);
     glDisable(GL_DEPTH_TEST);
 }
 
-void GlSceneRenderer::SetLighting(Scene& scene, const CameraView& view) {
+void GlSceneRenderer::SetLighting(Scene& scene, const RenderLists& lists, const CameraView& view) {
     const RenderSettings& settings = RenderSettings::Of(scene);
     Vector3 sunDirection = kDefaultSunDirection;
     Color sun = kDefaultSunColor;
-    std::vector<const Light*> points;
+    const Vector3 focus = FocusPoint(view);
+    points_.clear();
     bool sunFound = false;
-    for (const Light* light : scene.FindComponents<Light>()) {
+    for (const Light* light : lists.All<Light>()) {
         if (!light->IsActiveAndEnabled()) {
             continue;
         }
         if (light->type == LightType::Point) {
-            points.push_back(light);
+            points_.push_back({light, Vector3::Distance(light->GetTransform().Position(), focus),
+                               points_.size()});
         } else if (!sunFound) {
             sunFound = true;
             sunDirection = light->GetTransform().Forward().Normalized();
             sun = light->color * light->intensity;
         }
     }
-    const Vector3 focus = FocusPoint(view);
-    std::stable_sort(points.begin(), points.end(), [&](const Light* a, const Light* b) {
-        return Vector3::Distance(a->GetTransform().Position(), focus) <
-               Vector3::Distance(b->GetTransform().Position(), focus);
+    std::sort(points_.begin(), points_.end(), [](const NearLight& a, const NearLight& b) {
+        return a.distance != b.distance ? a.distance < b.distance : a.order < b.order;
     });
-    const int count = std::min(static_cast<int>(points.size()), kMaxPointLights);
+    const int count = std::min(static_cast<int>(points_.size()), kMaxPointLights);
     std::array<float, 4 * kMaxPointLights> positionRange{};
     std::array<float, 3 * kMaxPointLights> colors{};
     for (int i = 0; i < count; ++i) {
-        const Vector3 p = points[i]->GetTransform().Position();
-        const Color c = points[i]->color * points[i]->intensity;
+        const Light& light = *points_[i].light;
+        const Vector3 p = light.GetTransform().Position();
+        const Color c = light.color * light.intensity;
         positionRange[i * 4 + 0] = p.x;
         positionRange[i * 4 + 1] = p.y;
         positionRange[i * 4 + 2] = p.z;
-        positionRange[i * 4 + 3] = points[i]->range;
+        positionRange[i * 4 + 3] = light.range;
         colors[i * 3 + 0] = c.r;
         colors[i * 3 + 1] = c.g;
         colors[i * 3 + 2] = c.b;
@@ -193,94 +188,81 @@ void GlSceneRenderer::SetLighting(Scene& scene, const CameraView& view) {
     }
 }
 
-void GlSceneRenderer::DrawMeshes(Scene& scene, const Camera& camera, const CameraView& view) {
-    struct Item {
-        const MeshRenderer* renderer;
-        const std::shared_ptr<Mesh>* mesh;
-        Material* material;
-        float distance;
-    };
-    std::vector<Item> opaque, transparent;
-    for (MeshRenderer* renderer : scene.FindComponents<MeshRenderer>()) {
+void GlSceneRenderer::DrawMeshes(Scene& scene, const RenderLists& lists, const Camera& camera,
+                                 const CameraView& view) {
+    opaque_.clear();
+    transparent_.clear();
+    for (const MeshRenderer* renderer : lists.All<MeshRenderer>()) {
         if (!Drawn(*renderer, camera)) {
             continue;
         }
-        const auto* filter = renderer->GetComponent<MeshFilter>();
+        const MeshFilter* filter = renderer->Filter();
         if (filter == nullptr || !filter->sharedMesh) {
             continue;
         }
         // As it stands: drawing must not give the renderer its own copy of a shared material.
-        Material* material =
+        const Material* material =
             renderer->sharedMaterials.empty() ? nullptr : renderer->sharedMaterials.front().get();
         if (material == nullptr) {
             continue;
         }
-        const float distance =
-            Vector3::Distance(renderer->GetTransform().Position(), view.position);
         const bool blended = material->GetShader()->blend != BlendMode::Opaque;
-        (blended ? transparent : opaque)
-            .push_back({renderer, &filter->sharedMesh, material, distance});
+        auto& items = blended ? transparent_ : opaque_;
+        items.push_back({renderer, &filter->sharedMesh, material,
+                         Vector3::Distance(renderer->GetTransform().Position(), view.position),
+                         items.size()});
     }
-    std::stable_sort(transparent.begin(), transparent.end(), [](const Item& a, const Item& b) {
+    std::sort(transparent_.begin(), transparent_.end(), [](const MeshItem& a, const MeshItem& b) {
         if (a.renderer->sortingOrder != b.renderer->sortingOrder) {
             return a.renderer->sortingOrder < b.renderer->sortingOrder;
         }
-        return a.distance > b.distance;
+        return a.distance != b.distance ? a.distance > b.distance : a.order < b.order;
     });
 
     lit_.Use();
     glUniformMatrix4fv(u_.viewProjection, 1, GL_FALSE, view.ViewProjectionMatrix().m.data());
     glUniform1i(u_.texture, 0);
-    SetLighting(scene, view);
-    auto draw = [&](const Item& item) {
-        const auto& gpu = resources_.MeshOf(*item.mesh);
-        if (gpu.indexCount == 0) {
-            return;
-        }
-        const Matrix4x4& m = item.renderer->GetTransform().LocalToWorldMatrix();
-        const auto n = NormalMatrix(m);
-        const Color c = MainColor(*item.material);
-        const Color e = item.material->HasProperty("_EmissionColor")
-                            ? item.material->GetColor("_EmissionColor")
-                            : Color::Black();
-        glUniformMatrix4fv(u_.model, 1, GL_FALSE, m.m.data());
-        glUniformMatrix3fv(u_.normal, 1, GL_FALSE, n.data());
-        glUniform4f(u_.color, c.r, c.g, c.b, c.a);
-        glUniform4f(u_.emission, e.r, e.g, e.b, 0.0f);
-        glUniform1i(u_.lit, item.material->GetShader()->lit ? 1 : 0);
-        glActiveTexture(GL_TEXTURE0);
-        glBindTexture(GL_TEXTURE_2D,
-                      resources_.TextureOf(item.material->mainTexture ? item.material->mainTexture
-                                                                      : Texture2D::White()));
-        glBindVertexArray(gpu.vao);
-        glDrawElements(GL_TRIANGLES, gpu.indexCount, GL_UNSIGNED_INT, nullptr);
-    };
+    SetLighting(scene, lists, view);
     ApplyBlend(BlendMode::Opaque);
     glDepthMask(GL_TRUE);
-    for (const Item& item : opaque) {
-        draw(item);
+    for (const MeshItem& item : opaque_) {
+        DrawMesh(item);
     }
     glDepthMask(GL_FALSE);
-    for (const Item& item : transparent) {
+    for (const MeshItem& item : transparent_) {
         ApplyBlend(item.material->GetShader()->blend);
-        draw(item);
+        DrawMesh(item);
     }
     glDepthMask(GL_TRUE);
     glBindVertexArray(0);
 }
 
-void GlSceneRenderer::DrawBillboards(Scene& scene, const Camera& camera, const CameraView& view) {
-    struct Quad {
-        float distance;
-        int order;
-        GLuint texture;
-        BlendMode blend;
-        Vector3 corners[4];
-        Rect uv;
-        Color color;
-    };
-    std::vector<Quad> quads;
-    for (const SpriteRenderer* sprite : scene.FindComponents<SpriteRenderer>()) {
+void GlSceneRenderer::DrawMesh(const MeshItem& item) {
+    const auto& gpu = resources_.MeshOf(*item.mesh);
+    if (gpu.indexCount == 0) {
+        return;
+    }
+    const Matrix4x4& m = item.renderer->GetTransform().LocalToWorldMatrix();
+    const Color c = item.material->DrawColor();
+    const Color e = item.material->Emission();
+    glUniformMatrix4fv(u_.model, 1, GL_FALSE, m.m.data());
+    glUniformMatrix3fv(u_.normal, 1, GL_FALSE, item.renderer->NormalMatrix().data());
+    glUniform4f(u_.color, c.r, c.g, c.b, c.a);
+    glUniform4f(u_.emission, e.r, e.g, e.b, 0.0f);
+    glUniform1i(u_.lit, item.material->GetShader()->lit ? 1 : 0);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D,
+                  resources_.TextureOf(item.material->mainTexture ? item.material->mainTexture
+                                                                  : Texture2D::White()));
+    glBindVertexArray(gpu.vao);
+    glDrawElements(GL_TRIANGLES, gpu.indexCount, GL_UNSIGNED_INT, nullptr);
+    ++drawCalls_;
+}
+
+void GlSceneRenderer::DrawBillboards(const RenderLists& lists, const Camera& camera,
+                                     const CameraView& view) {
+    quads_.clear();
+    for (const SpriteRenderer* sprite : lists.All<SpriteRenderer>()) {
         if (!Drawn(*sprite, camera) || !sprite->sprite) {
             continue;
         }
@@ -295,19 +277,20 @@ void GlSceneRenderer::DrawBillboards(Scene& scene, const Camera& camera, const C
         if (sprite->flipY) {
             uv = Rect(uv.x, uv.YMax(), uv.width, -uv.height);
         }
-        Quad q{Vector3::Distance(m.GetPosition(), view.position),
-               sprite->sortingOrder,
-               resources_.TextureOf(s.texture ? s.texture : Texture2D::White()),
-               BlendMode::AlphaBlend,
-               {m.MultiplyPoint3x4({x0, y0, 0}), m.MultiplyPoint3x4({x0 + w, y0, 0}),
-                m.MultiplyPoint3x4({x0 + w, y0 + h, 0}), m.MultiplyPoint3x4({x0, y0 + h, 0})},
-               uv,
-               sprite->color};
-        quads.push_back(q);
+        quads_.push_back(
+            {Vector3::Distance(m.GetPosition(), view.position),
+             sprite->sortingOrder,
+             quads_.size(),
+             resources_.TextureOf(s.texture ? s.texture : Texture2D::White()),
+             BlendMode::AlphaBlend,
+             {m.MultiplyPoint3x4({x0, y0, 0}), m.MultiplyPoint3x4({x0 + w, y0, 0}),
+              m.MultiplyPoint3x4({x0 + w, y0 + h, 0}), m.MultiplyPoint3x4({x0, y0 + h, 0})},
+             uv,
+             sprite->color});
     }
     const Vector3 right = view.rotation * Vector3::Right();
     const Vector3 up = view.rotation * Vector3::Up();
-    for (const ParticleSystem* system : scene.FindComponents<ParticleSystem>()) {
+    for (const ParticleSystem* system : lists.All<ParticleSystem>()) {
         if (!Drawn(*system, camera)) {
             continue;
         }
@@ -315,12 +298,13 @@ void GlSceneRenderer::DrawBillboards(Scene& scene, const Camera& camera, const C
         const GLuint texture = resources_.TextureOf(
             material && material->mainTexture ? material->mainTexture : softDot_);
         const BlendMode blend = material ? material->GetShader()->blend : BlendMode::AlphaBlend;
-        const Color tint = material ? MainColor(*material) : Color::White();
+        const Color tint = material ? material->DrawColor() : Color::White();
         for (const Particle& p : system->Particles()) {
             const Vector3 r = right * (p.size * 0.5f), u = up * (p.size * 0.5f);
-            quads.push_back(
+            quads_.push_back(
                 {Vector3::Distance(p.position, view.position),
                  0,
+                 quads_.size(),
                  texture,
                  blend == BlendMode::Opaque ? BlendMode::AlphaBlend : blend,
                  {p.position - r - u, p.position + r - u, p.position + r + u, p.position - r + u},
@@ -328,12 +312,15 @@ void GlSceneRenderer::DrawBillboards(Scene& scene, const Camera& camera, const C
                  p.color * tint});
         }
     }
-    std::stable_sort(quads.begin(), quads.end(), [](const Quad& a, const Quad& b) {
-        return a.order != b.order ? a.order < b.order : a.distance > b.distance;
+    std::sort(quads_.begin(), quads_.end(), [](const Quad& a, const Quad& b) {
+        if (a.order != b.order) {
+            return a.order < b.order;
+        }
+        return a.distance != b.distance ? a.distance > b.distance : a.sequence < b.sequence;
     });
     glDepthMask(GL_FALSE);
     batch_.SetMatrix(view.ViewProjectionMatrix());
-    for (const Quad& q : quads) {
+    for (const Quad& q : quads_) {
         batch_.SetTexture(q.texture);
         batch_.SetBlend(q.blend);
         batch_.Quad(q.corners, q.uv, q.color);
