@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstddef>
 
 #include "platform/core/scene.hpp"
 #include "platform/render/camera.hpp"
@@ -59,11 +60,7 @@ GlSceneRenderer::GlSceneRenderer(GlResources& resources, GlBatch& batch)
     : resources_(resources),
       batch_(batch),
       lit_("lit", GlShaders::kLitVertex, GlShaders::kLitFragment),
-      u_{lit_.Uniform("uModel"),
-         lit_.Uniform("uNormalMatrix"),
-         lit_.Uniform("uViewProjection"),
-         lit_.Uniform("uColor"),
-         lit_.Uniform("uEmission"),
+      u_{lit_.Uniform("uViewProjection"),
          lit_.Uniform("uLit"),
          lit_.Uniform("uTexture"),
          lit_.Uniform("uSunDirection"),
@@ -76,7 +73,13 @@ GlSceneRenderer::GlSceneRenderer(GlResources& resources, GlBatch& batch)
          lit_.Uniform("uCameraPosition"),
          lit_.Uniform("uFogColor"),
          lit_.Uniform("uFogRange")},
-      softDot_(MakeSoftDot()) {}
+      softDot_(MakeSoftDot()) {
+    glGenBuffers(1, &instanceBuffer_);
+}
+
+GlSceneRenderer::~GlSceneRenderer() {
+    glDeleteBuffers(1, &instanceBuffer_);
+}
 
 void GlSceneRenderer::Render(Scene& scene, int width, int height) {
     glViewport(0, 0, width, height);
@@ -218,44 +221,130 @@ void GlSceneRenderer::DrawMeshes(Scene& scene, const RenderLists& lists, const C
         }
         return a.distance != b.distance ? a.distance > b.distance : a.order < b.order;
     });
+    GroupInstances();
 
     lit_.Use();
     glUniformMatrix4fv(u_.viewProjection, 1, GL_FALSE, view.ViewProjectionMatrix().m.data());
     glUniform1i(u_.texture, 0);
     SetLighting(scene, lists, view);
+    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances_.size() * sizeof(Instance)),
+                 instances_.data(), GL_STREAM_DRAW);
     ApplyBlend(BlendMode::Opaque);
     glDepthMask(GL_TRUE);
-    for (const MeshItem& item : opaque_) {
-        DrawMesh(item);
-    }
-    glDepthMask(GL_FALSE);
-    for (const MeshItem& item : transparent_) {
-        ApplyBlend(item.material->GetShader()->blend);
-        DrawMesh(item);
+    for (const DrawGroup& group : groups_) {
+        if (group.blend != BlendMode::Opaque) {
+            glDepthMask(GL_FALSE);
+            ApplyBlend(group.blend);
+        }
+        DrawGroupOf(group);
     }
     glDepthMask(GL_TRUE);
     glBindVertexArray(0);
 }
 
-void GlSceneRenderer::DrawMesh(const MeshItem& item) {
-    const auto& gpu = resources_.MeshOf(*item.mesh);
+// One draw for the opaque meshes that share a mesh, a texture and lighting, at the place of
+// the first of them (so that what was drawn first still is); then the transparent meshes
+// back to front, one draw for each run of alike ones.
+void GlSceneRenderer::GroupInstances() {
+    groups_.clear();
+    const auto textureOf = [this](const Material& material) {
+        return resources_.TextureOf(material.mainTexture ? material.mainTexture
+                                                         : Texture2D::White());
+    };
+    for (MeshItem& item : opaque_) {
+        const GLuint texture = textureOf(*item.material);
+        const bool lit = item.material->GetShader()->lit;
+        const auto same = [&](const DrawGroup& g) {
+            return g.mesh->get() == item.mesh->get() && g.texture == texture && g.lit == lit;
+        };
+        auto found = std::find_if(groups_.begin(), groups_.end(), same);
+        if (found == groups_.end()) {
+            groups_.push_back({item.mesh, texture, lit, BlendMode::Opaque, 0, 0});
+            found = groups_.end() - 1;
+        }
+        item.group = static_cast<size_t>(found - groups_.begin());
+        ++found->count;
+    }
+    size_t next = 0;
+    for (DrawGroup& group : groups_) {
+        group.first = next;
+        next += group.count;
+        group.count = 0;
+    }
+    instances_.resize(next + transparent_.size());
+    for (const MeshItem& item : opaque_) {
+        DrawGroup& group = groups_[item.group];
+        instances_[group.first + group.count++] = InstanceOf(item);
+    }
+    for (const MeshItem& item : transparent_) {
+        instances_[next] = InstanceOf(item);
+        const DrawGroup group{item.mesh,
+                              textureOf(*item.material),
+                              item.material->GetShader()->lit,
+                              item.material->GetShader()->blend,
+                              next++,
+                              1};
+        DrawGroup* last = groups_.empty() ? nullptr : &groups_.back();
+        if (last != nullptr && last->blend == group.blend &&
+            last->mesh->get() == group.mesh->get() && last->texture == group.texture &&
+            last->lit == group.lit) {
+            ++last->count;
+        } else {
+            groups_.push_back(group);
+        }
+    }
+}
+
+GlSceneRenderer::Instance GlSceneRenderer::InstanceOf(const MeshItem& item) {
+    Instance instance;
+    const Matrix4x4& m = item.renderer->GetTransform().LocalToWorldMatrix();
+    std::copy(m.m.begin(), m.m.end(), instance.model);
+    const auto& n = item.renderer->NormalMatrix();
+    std::copy(n.begin(), n.end(), instance.normal);
+    const Color c = item.material->DrawColor();
+    const Color e = item.material->Emission();
+    instance.color[0] = c.r;
+    instance.color[1] = c.g;
+    instance.color[2] = c.b;
+    instance.color[3] = c.a;
+    instance.emission[0] = e.r;
+    instance.emission[1] = e.g;
+    instance.emission[2] = e.b;
+    return instance;
+}
+
+void GlSceneRenderer::DrawGroupOf(const DrawGroup& group) {
+    const auto& gpu = resources_.MeshOf(*group.mesh);
     if (gpu.indexCount == 0) {
         return;
     }
-    const Matrix4x4& m = item.renderer->GetTransform().LocalToWorldMatrix();
-    const Color c = item.material->DrawColor();
-    const Color e = item.material->Emission();
-    glUniformMatrix4fv(u_.model, 1, GL_FALSE, m.m.data());
-    glUniformMatrix3fv(u_.normal, 1, GL_FALSE, item.renderer->NormalMatrix().data());
-    glUniform4f(u_.color, c.r, c.g, c.b, c.a);
-    glUniform4f(u_.emission, e.r, e.g, e.b, 0.0f);
-    glUniform1i(u_.lit, item.material->GetShader()->lit ? 1 : 0);
+    glUniform1i(u_.lit, group.lit ? 1 : 0);
     glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D,
-                  resources_.TextureOf(item.material->mainTexture ? item.material->mainTexture
-                                                                  : Texture2D::White()));
+    glBindTexture(GL_TEXTURE_2D, group.texture);
     glBindVertexArray(gpu.vao);
-    glDrawElements(GL_TRIANGLES, gpu.indexCount, GL_UNSIGNED_INT, nullptr);
+    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+    // The instance attributes: model matrix (4 columns), normal matrix (3), colour, emission.
+    struct Attribute {
+        GLuint location;
+        GLint size;
+        size_t offset;
+    };
+    static constexpr Attribute kAttributes[] = {
+        {4, 4, offsetof(Instance, model)},        {5, 4, offsetof(Instance, model) + 16},
+        {6, 4, offsetof(Instance, model) + 32},   {7, 4, offsetof(Instance, model) + 48},
+        {8, 3, offsetof(Instance, normal)},       {9, 3, offsetof(Instance, normal) + 12},
+        {10, 3, offsetof(Instance, normal) + 24}, {11, 4, offsetof(Instance, color)},
+        {12, 3, offsetof(Instance, emission)}};
+    const size_t base = group.first * sizeof(Instance);
+    for (const Attribute& a : kAttributes) {
+        glEnableVertexAttribArray(a.location);
+        glVertexAttribPointer(a.location, a.size, GL_FLOAT, GL_FALSE, sizeof(Instance),
+                              reinterpret_cast<const void*>(base + a.offset));
+        glVertexAttribDivisor(a.location, 1);
+    }
+    glDrawElementsInstanced(GL_TRIANGLES, gpu.indexCount, GL_UNSIGNED_INT, nullptr,
+                            static_cast<GLsizei>(group.count));
     ++drawCalls_;
 }
 

@@ -27,6 +27,9 @@ class Scene;
 class GlSceneRenderer {
 public:
     GlSceneRenderer(GlResources& resources, GlBatch& batch);
+    ~GlSceneRenderer();
+    GlSceneRenderer(const GlSceneRenderer&) = delete;
+    GlSceneRenderer& operator=(const GlSceneRenderer&) = delete;
 
     // Draws into a drawable of that size in pixels (the scene's screen).
     void Render(Scene& scene, int width, int height);
@@ -42,6 +45,23 @@ private:
         const Material* material;
         float distance;
         size_t order;
+        size_t group = 0;
+    };
+    // Per instance, as the lit shader reads it.
+    struct Instance {
+        float model[16];
+        float normal[9];
+        float color[4];
+        float emission[3];
+    };
+    // Instances [first, first + count) of one mesh with one texture and blend.
+    struct DrawGroup {
+        const std::shared_ptr<Mesh>* mesh;
+        GLuint texture;
+        bool lit;
+        BlendMode blend;
+        size_t first;
+        size_t count;
     };
     struct NearLight {
         const Light* light;
@@ -63,7 +83,9 @@ private:
     void SetLighting(Scene& scene, const RenderLists& lists, const CameraView& view);
     void DrawMeshes(Scene& scene, const RenderLists& lists, const Camera& camera,
                     const CameraView& view);
-    void DrawMesh(const MeshItem& item);
+    void GroupInstances();
+    static Instance InstanceOf(const MeshItem& item);
+    void DrawGroupOf(const DrawGroup& group);
     void DrawBillboards(const RenderLists& lists, const Camera& camera, const CameraView& view);
     void DrawLines(Scene& scene);
 
@@ -71,7 +93,7 @@ private:
     GlBatch& batch_;
     GlProgram lit_;
     struct LitUniforms {
-        GLint model, normal, viewProjection, color, emission, lit, texture;
+        GLint viewProjection, lit, texture;
         GLint sunDirection, sunColor, skyColor, groundColor, pointCount, pointPositionRange,
             pointColor, cameraPosition, fogColor, fogRange;
     } u_;
@@ -79,6 +101,9 @@ private:
     std::int64_t drawCalls_ = 0;
     std::vector<const Camera*> cameras_;
     std::vector<MeshItem> opaque_, transparent_;
+    std::vector<DrawGroup> groups_;
+    std::vector<Instance> instances_;
+    GLuint instanceBuffer_ = 0;
     std::vector<NearLight> points_;
     std::vector<Quad> quads_;
 };

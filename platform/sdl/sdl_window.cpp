@@ -123,6 +123,7 @@ SdlWindow::SdlWindow(const WindowOptions& options) : options_(options) {
         SDL_Quit();
         throw WindowUnavailable("no window with OpenGL 3.3 core: " + reason);
     }
+    SDL_SetWindowTitle(window_, options.title.c_str());
     SDL_ShowWindow(window_);
 #ifdef __EMSCRIPTEN__
     vsync_ = true;  // the browser's animation frame paces the frames
@@ -157,8 +158,10 @@ bool SdlWindow::OpenWindow(int samples, int width, int height) {
     RequestContext(samples);
     const Uint32 flags =
         SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN;
-    window_ = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED,
-                               SDL_WINDOWPOS_CENTERED, width, height, flags);
+    // Untitled until it is the one kept: tools that look for the game's window by its title
+    // must not find one about to be replaced.
+    window_ =
+        SDL_CreateWindow("", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
     if (window_ == nullptr) {
         return false;
     }
