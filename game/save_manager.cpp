@@ -9,7 +9,6 @@
 #include "game/save_domain.hpp"
 #include "platform/log/log.hpp"
 #include "platform/services/preference_store.hpp"
-#include "platform/services/services.hpp"
 
 namespace Tycoon {
 namespace {
@@ -72,9 +71,6 @@ void SaveManager::LoadData() {
         }
         saveData = std::move(loaded);
         start_ = Start::kSavedRecord;
-    } catch (const Engine::PreferenceStoreError& e) {
-        Engine::Log::Error(std::string("LoadData: the save record cannot be read: ") + e.what() +
-                           "; the game starts with the default record");
     } catch (const std::exception& e) {
         keepStoredAside_ = true;
         start_ = Start::kUndecodableRecord;
@@ -87,20 +83,10 @@ void SaveManager::SaveData() {
     try {
         std::string text = SaveDataToJson(saveData);
         if (keepStoredAside_) {
-            if (const auto backup = KeepStoredRecordAside()) {
-                Engine::Log::Error("The stored save record could not be decoded; it is kept as \"" +
-                                   *backup + "\" in the preference store " +
-                                   Engine::Services::Preferences().File().string() +
-                                   " before being overwritten");
-            }
+            KeepStoredRecordAside();
             keepStoredAside_ = false;
         }
-        std::vector<Engine::PreferenceStore::Change> changes{
-            {SafePrefs::StoredName(SAVE_DATA), SafePrefs::StoredValue(text)}};
-        for (const auto& [name, value] : besideRecord_) {
-            changes.push_back({name, value});
-        }
-        Engine::Services::Preferences().Apply(changes);
+        SafePrefs::SetString(SAVE_DATA, text);
         saveProblem.SetValue(std::string());
     } catch (const std::exception& e) {
         const auto* storeError = dynamic_cast<const Engine::PreferenceStoreError*>(&e);
@@ -110,15 +96,6 @@ void SaveManager::SaveData() {
         Engine::Log::Error(std::string("SaveData: the save record was not written (") + e.what() +
                            "); the last stored record stays");
     }
-}
-
-void SaveManager::KeepBesideRecord(const std::string& name, std::string value) {
-    besideRecord_[name] = std::move(value);
-}
-
-std::optional<std::string> SaveManager::BesideRecord(const std::string& name) const {
-    const auto kept = besideRecord_.find(name);
-    return kept != besideRecord_.end() ? std::optional(kept->second) : std::nullopt;
 }
 
 }  // namespace Tycoon

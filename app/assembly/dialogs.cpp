@@ -28,21 +28,26 @@ protected:
     }
 };
 
-SceneObject& Card(SceneObject& canvas, const char* name, Engine::Vector2 size, const char* title,
-                  SceneObject*& root) {
-    root = &Ui::Fill(canvas, name);
-    Ui::Dim(*root);
-    SceneObject& card = Ui::Panel(*root, "Card", {{0.5f, 0.5f}, size, {0, 60}, {0.5f, 0.5f}},
+// A dialog: the dim over the screen and the card on it.
+struct CardParts {
+    SceneObject& root;
+    SceneObject& card;
+};
+
+CardParts Card(SceneObject& canvas, const char* name, Engine::Vector2 size, const char* title) {
+    SceneObject& root = Ui::Fill(canvas, name);
+    Ui::Dim(root);
+    SceneObject& card = Ui::Panel(root, "Card", {{0.5f, 0.5f}, size, {0, 60}, {0.5f, 0.5f}},
                                   Color::Hex(0x1F2A44), 60)
                             .GetSceneObject();
     Ui::Label(card, "Title", {{0.5f, 1}, {size.x - 60, 110}, {0, -80}, {0.5f, 0.5f}}, title, 76,
               Color::Hex(0xFFD23F));
-    return card;
+    return {root, card};
 }
 
 constexpr float kRowStep = 165;
 
-Engine::Toggle* SettingRow(SceneObject& card, const ScreenPictures& pictures, const char* name,
+Engine::Toggle& SettingRow(SceneObject& card, const ScreenPictures& pictures, const char* name,
                            const char* icon, int row) {
     SceneObject& line =
         Ui::Panel(card, name, {{0.5f, 1}, {860, 145}, {0, -170 - row * kRowStep}, {0.5f, 1}},
@@ -66,12 +71,12 @@ Engine::Toggle* SettingRow(SceneObject& card, const ScreenPictures& pictures, co
     look.toggle = toggle.toggle;
     look.icon = &picture;
     look.cross = &cross.GetSceneObject();
-    return toggle.toggle;
+    return *toggle.toggle;
 }
 
-void WelcomeBack(SceneObject& canvas, const ScreenPictures& pictures, DialogWidgets& dialogs) {
-    SceneObject& card =
-        Card(canvas, "Welcome back dialog", {900, 700}, "While you were away", dialogs.welcomeRoot);
+WelcomeBackWidgets WelcomeBack(SceneObject& canvas, const ScreenPictures& pictures) {
+    const CardParts dialog = Card(canvas, "Welcome back dialog", {900, 700}, "While you were away");
+    SceneObject& card = dialog.card;
     Ui::Label(card, "Note", {{0.5f, 1}, {800, 64}, {0, -180}, {0.5f, 0.5f}},
               "YOUR ROAD KEPT EARNING", 44, Color::Hex(0xCFE3F7));
     SceneObject& pill = Ui::Panel(card, "Earned", {{0.5f, 1}, {760, 150}, {0, -240}, {0.5f, 1}},
@@ -80,44 +85,55 @@ void WelcomeBack(SceneObject& canvas, const ScreenPictures& pictures, DialogWidg
     pill.GetComponent<Engine::Image>()->raycastTarget = false;
     Ui::Icon(pill, "Coin", {{0, 0.5f}, {120, 120}, {16, 0}, {0, 0.5f}},
              pictures.icons->GetSprite("icon_coin"));
-    dialogs.welcomeAmount = &Ui::Label(pill, "Amount", {{0, 0.5f}, {590, 130}, {150, 2}, {0, 0.5f}},
-                                       "0$", 92, Color::Hex(0xFFD23F));
-    dialogs.welcomeAmount->bestFit = true;
-    dialogs.welcomeCollect =
-        Ui::PushButton(card, "Collect", {{0.5f, 0}, {420, 140}, {0, 120}, {0.5f, 0.5f}},
-                       Color::Hex(0x2FBF5B), "COLLECT", 60, pictures.icons->GetSprite("icon_coin"))
-            .button;
-    dialogs.welcomeRoot->SetActive(false);
+    auto& amount = Ui::Label(pill, "Amount", {{0, 0.5f}, {590, 130}, {150, 2}, {0, 0.5f}}, "0$", 92,
+                             Color::Hex(0xFFD23F));
+    amount.bestFit = true;
+    Engine::Button& collect =
+        *Ui::PushButton(card, "Collect", {{0.5f, 0}, {420, 140}, {0, 120}, {0.5f, 0.5f}},
+                        Color::Hex(0x2FBF5B), "COLLECT", 60, pictures.icons->GetSprite("icon_coin"))
+             .button;
+    dialog.root.SetActive(false);
+    return {.dialog = dialog.root, .amount = amount, .collect = collect};
 }
 
 }  // namespace
 
-void BuildDialogs(SceneObject& canvas, const ScreenPictures& pictures, DialogWidgets& dialogs) {
-    SceneObject& options =
-        Card(canvas, "Option panel", {960, 1060}, "SETTINGS", dialogs.optionRoot);
-    dialogs.sound = SettingRow(options, pictures, "SOUND", "icon_sound", 0);
-    dialogs.haptic = SettingRow(options, pictures, "HAPTICS", "icon_haptic", 1);
-    dialogs.welcomeBack = SettingRow(options, pictures, "WELCOME BACK", "icon_coin", 2);
-    dialogs.guide = SettingRow(options, pictures, "GUIDE", "icon_star", 3);
-    dialogs.optionClose =
-        Ui::PushButton(options, "Close", {{0.5f, 0}, {360, 130}, {0, 100}, {0.5f, 0.5f}},
-                       Color::Hex(0xE5484D), "CLOSE", 56)
-            .button;
-    dialogs.optionRoot->SetActive(false);
+Dialogs BuildDialogs(SceneObject& canvas, const ScreenPictures& pictures) {
+    const CardParts options = Card(canvas, "Option panel", {960, 1060}, "SETTINGS");
+    Engine::Toggle& sound = SettingRow(options.card, pictures, "SOUND", "icon_sound", 0);
+    Engine::Toggle& haptic = SettingRow(options.card, pictures, "HAPTICS", "icon_haptic", 1);
+    Engine::Toggle& welcomeBack =
+        SettingRow(options.card, pictures, "WELCOME BACK", "icon_coin", 2);
+    Engine::Toggle& guide = SettingRow(options.card, pictures, "GUIDE", "icon_star", 3);
+    Engine::Button& optionClose =
+        *Ui::PushButton(options.card, "Close", {{0.5f, 0}, {360, 130}, {0, 100}, {0.5f, 0.5f}},
+                        Color::Hex(0xE5484D), "CLOSE", 56)
+             .button;
+    options.root.SetActive(false);
 
-    SceneObject& exit =
-        Card(canvas, "Exit dialog", {860, 500}, "LEAVE THE GAME?", dialogs.exitRoot);
-    Ui::Label(exit, "Note", {{0.5f, 1}, {780, 70}, {0, -190}, {0.5f, 0.5f}},
+    const CardParts exit = Card(canvas, "Exit dialog", {860, 500}, "LEAVE THE GAME?");
+    Ui::Label(exit.card, "Note", {{0.5f, 1}, {780, 70}, {0, -190}, {0.5f, 0.5f}},
               "YOUR PROGRESS IS SAVED", 44, Color::Hex(0xCFE3F7));
-    dialogs.exitOk = Ui::PushButton(exit, "Yes", {{0.5f, 0}, {330, 140}, {-190, 120}, {0.5f, 0.5f}},
-                                    Color::Hex(0xE5484D), "LEAVE", 56)
-                         .button;
-    dialogs.exitNo = Ui::PushButton(exit, "No", {{0.5f, 0}, {330, 140}, {190, 120}, {0.5f, 0.5f}},
-                                    Color::Hex(0x2FBF5B), "STAY", 56)
-                         .button;
-    dialogs.exitRoot->SetActive(false);
+    Engine::Button& exitOk =
+        *Ui::PushButton(exit.card, "Yes", {{0.5f, 0}, {330, 140}, {-190, 120}, {0.5f, 0.5f}},
+                        Color::Hex(0xE5484D), "LEAVE", 56)
+             .button;
+    Engine::Button& exitNo =
+        *Ui::PushButton(exit.card, "No", {{0.5f, 0}, {330, 140}, {190, 120}, {0.5f, 0.5f}},
+                        Color::Hex(0x2FBF5B), "STAY", 56)
+             .button;
+    exit.root.SetActive(false);
 
-    WelcomeBack(canvas, pictures, dialogs);
+    return {.hub = {._OptionClose = optionClose,
+                    ._OptionRoot = options.root,
+                    ._SoundToggle = sound,
+                    ._HapticToggle = haptic,
+                    ._ExitOk = exitOk,
+                    ._ExitNo = exitNo,
+                    ._ExitRoot = exit.root},
+            .welcome = WelcomeBack(canvas, pictures),
+            .welcomeSwitch = welcomeBack,
+            .guideSwitch = guide};
 }
 
 }  // namespace Tycoon::Scene

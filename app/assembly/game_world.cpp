@@ -65,45 +65,28 @@ EStepType TypeOfStation(int station) {
     return static_cast<EStepType>(type);
 }
 
-ExitTitle& PayoutLabel(const GameScreens& screens, const ScreenPictures& pictures,
-                       const std::string& name, Engine::Transform& target, EStepType type) {
-    const PayoutLabelWidgets widgets = BuildPayoutLabel(*screens.worldCanvas, pictures, name);
-    auto& label = widgets.root->AddComponent<ExitTitle>();
-    label.target = &target;
-    label.rectParent = screens.worldCanvas->GetComponent<Engine::RectTransform>();
+ExitTitle& AddPayoutLabel(const GameScreens& screens, const ScreenPictures& pictures,
+                          const std::string& name, Engine::Transform& target, EStepType type) {
+    PayoutLabel built = BuildPayoutLabel(*screens.worldCanvas, pictures, name);
+    auto& label = built.root->AddComponent<ExitTitle>();
+    label.Wire(std::move(built.widgets), target);
     label.eStepType = type;
-    label.textmesh = widgets.text;
-    label._CoinTween = widgets.coinTween;
     return label;
 }
 
 StepTitleSlot& Slot(GameWorld& world, ExitTitle& payout, int station) {
-    const SlotWidgets& widgets = world.screens.menu.slots[static_cast<size_t>(station)];
+    const StationRow& row = world.screens.menu.rows[static_cast<size_t>(station)];
     const StationLooks& looks = world.stations[static_cast<size_t>(station)];
-    auto& slot = looks.root->AddComponent<StepTitleSlot>();
-    slot._LevelUpObject = widgets.levelUpObject;
-    slot._BlockObject = widgets.blockObject;
-    slot._LevelUp = widgets.levelUp;
-    slot._Open = widgets.open;
-    slot._Level = widgets.level;
-    slot._Name = widgets.name;
-    slot._Time = widgets.time;
-    slot._NextTime = widgets.nextTime;
-    slot._Price = widgets.price;
-    slot._Percent = widgets.percent;
-    slot._ProgressRoot = widgets.progressRoot;
-    slot._ProgressBar = widgets.progressBar;
-    slot._StepMode = static_cast<EStepMode>(station);
     const int lane = GameRoadLayout().stations[static_cast<size_t>(station)].segment;
-    slot._Segment = world.road.segments[static_cast<size_t>(lane)];
-    slot._StopChecker = world.road.checkers[static_cast<size_t>(station)];
-    slot._exitTitle = &payout;
-    slot.target = &looks.labelAnchor->GetTransform();
-    slot._OfficeObject = looks.office;
-    slot._OpenObject = looks.open;
-    slot._CloseObject = looks.closed;
-    slot._OpenPrice = widgets.openPrice;
-    slot.BaseRoot = widgets.baseRoot;
+    auto& slot = looks.root->AddComponent<StepTitleSlot>();
+    slot.Wire(
+        row.title, row.slot,
+        {._Segment = world.road.segments[static_cast<size_t>(lane)],
+         ._StopChecker = world.road.checkers[static_cast<size_t>(station)],
+         ._exitTitle = payout,
+         .target = looks.labelAnchor->GetTransform()},
+        {._OfficeObject = looks.office, ._OpenObject = looks.open, ._CloseObject = looks.closed});
+    slot._StepMode = static_cast<EStepMode>(station);
     return slot;
 }
 
@@ -125,8 +108,9 @@ void Stations(Engine::Scene& scene, GameWorld& world, const ScreenPictures& pict
             MergeStaticMeshes(*variant);
             variants[static_cast<size_t>(i)]->emplace_back(variant);
         }
-        ExitTitle& payout = PayoutLabel(world.screens, pictures, "Payout " + std::to_string(i + 1),
-                                        looks.labelAnchor->GetTransform(), TypeOfStation(i));
+        ExitTitle& payout =
+            AddPayoutLabel(world.screens, pictures, "Payout " + std::to_string(i + 1),
+                           looks.labelAnchor->GetTransform(), TypeOfStation(i));
         world.slots[static_cast<size_t>(i)] = &Slot(world, payout, i);
     }
 }
@@ -134,86 +118,43 @@ void Stations(Engine::Scene& scene, GameWorld& world, const ScreenPictures& pict
 void Hub(Engine::Scene& scene, GameWorld& world) {
     const GameScreens& s = world.screens;
     auto& hub = scene.CreateObject("UiManager").AddComponent<UiManager>();
-    hub._Coin = s.hud.coin;
-    hub._Car = s.hud.car;
-    for (Engine::Image* key : s.hud.keys) {
-        hub._Keys.emplace_back(key);
-    }
-    hub._GameStart = s.hud.gameStart;
-    hub._Logo = s.hud.logo;
-    hub._StartBlock = s.hud.startBlock;
-    hub._CreateCar = world.road.spawner;
-    hub._FreeCoin = s.hud.freeCoin;
-    hub._FreeCoinValue = s.hud.freeCoinValue;
-    hub._RemainTime = s.hud.remainTime;
-    hub._CoinDisable = s.hud.coinDisable;
-    hub._FreeImage = s.hud.freeImage;
-    hub._Boost = s.hud.boost;
-    hub._BoostPercent = s.hud.boostPercent;
-    hub._BonusObject = s.bonus.root;
-    hub._Office = s.hud.office;
-    hub._OfficeUiObject = s.offices.root;
-    hub._OptionOpen = s.hud.optionOpen;
-    hub._OptionClose = s.dialogs.optionClose;
-    hub._OptionRoot = s.dialogs.optionRoot;
-    hub._SoundToggle = s.dialogs.sound;
-    hub._HapticToggle = s.dialogs.haptic;
-    hub._ExitOk = s.dialogs.exitOk;
-    hub._ExitNo = s.dialogs.exitNo;
-    hub._ExitRoot = s.dialogs.exitRoot;
+    UiManagerLinks links{._CreateCar = world.road.spawner,
+                         ._BonusObject = s.bonus.root,
+                         ._OfficeUiObject = s.offices.root,
+                         ._StepTitles = {}};
     for (int i = 0; i < kStations; ++i) {
-        hub._StepTitles[static_cast<size_t>(i)] = world.slots[static_cast<size_t>(i)];
+        links._StepTitles[static_cast<size_t>(i)] = world.slots[static_cast<size_t>(i)];
     }
-    hub._Step01Toggle = s.menu.tabs[0];
-    hub._Step02Toggle = s.menu.tabs[1];
-    hub._Step03Toggle = s.menu.tabs[2];
+    hub.Wire(s.hud.hub, s.dialogs.hub, s.menu.tabs, std::move(links));
     world.hub = &hub;
 }
 
-void BonusPanel(GameWorld& world, SceneObject& bindings) {
-    const BonusWidgets& w = world.screens.bonus;
-    auto& bonus = w.root->AddComponent<BonusManager>();
-    for (size_t i = 0; i < w.boxObjects.size(); ++i) {
-        bonus._BoxObject.emplace_back(w.boxObjects[i]);
-        bonus._BoxAnimator.emplace_back(w.boxAnimators[i]);
-        bonus._RewardButton.emplace_back(w.rewardButtons[i]);
-        bonus._RewardImage.emplace_back(w.rewardImages[i]);
+void AddBonusManager(GameWorld& world, SceneObject& bindings) {
+    const BonusPanel& panel = world.screens.bonus;
+    auto& bonus = panel.root->AddComponent<BonusManager>();
+    bonus.Wire(panel.widgets);
+    for (size_t i = 0; i < bonus._RewardButton.size(); ++i) {
         auto& bind = bindings.AddComponent<ClickBinding>();
-        bind.button = w.rewardButtons[i];
+        bind.button = bonus._RewardButton[i];
         bind.action = [box = Engine::Ref<BonusManager>(bonus), i] {
             if (box) {
                 box->OpenBox(static_cast<std::int32_t>(i));
             }
         };
     }
-    bonus._KeyAdd = w.keyAdd;
-    bonus._Close = w.close;
-    bonus._CurrentObject = w.currentObject;
-    for (Engine::Image* key : w.keys) {
-        bonus._Keys.emplace_back(key);
-    }
-    bonus._BoxEffect = w.boxEffect;
     world.bonus = &bonus;
 }
 
-void OfficeScreen(GameWorld& world, SceneObject& bindings) {
-    const OfficeWidgets& w = world.screens.offices;
-    auto& offices = w.root->AddComponent<OfficeUi>();
-    offices._Step01 = w.tabs[0];
-    offices._Step02 = w.tabs[1];
-    offices._Step03 = w.tabs[2];
-    offices._StepPage01 = w.pages[0];
-    offices._StepPage02 = w.pages[1];
-    offices._StepPage03 = w.pages[2];
-    std::array<std::vector<Engine::Ref<Engine::Toggle>>*, kOffices> pages = {
+void AddOfficeUi(GameWorld& world, SceneObject& bindings) {
+    const OfficeScreen& screen = world.screens.offices;
+    auto& offices = screen.root->AddComponent<OfficeUi>();
+    offices.Wire(screen.widgets);
+    const std::array<const std::vector<Engine::Ref<Engine::Toggle>>*, kOffices> pages = {
         &offices._StepPage01Toggle, &offices._StepPage02Toggle, &offices._StepPage03Toggle};
     for (int office = 0; office < kOffices; ++office) {
         for (int v = 0; v < kVariantLooks; ++v) {
-            Engine::Toggle* toggle =
-                w.variants[static_cast<size_t>(office)][static_cast<size_t>(v)];
-            pages[static_cast<size_t>(office)]->emplace_back(toggle);
             auto& bind = bindings.AddComponent<ToggleOnBinding>();
-            bind.toggle = toggle;
+            bind.toggle = (*pages[static_cast<size_t>(office)])[static_cast<size_t>(v)];
             bind.action = [ui = Engine::Ref<OfficeUi>(offices), office, v] {
                 if (!ui) {
                     return;
@@ -232,11 +173,6 @@ void OfficeScreen(GameWorld& world, SceneObject& bindings) {
             };
         }
     }
-    offices._SelectOffice01 = w.selected[0];
-    offices._SelectOffice02 = w.selected[1];
-    offices._SelectOffice03 = w.selected[2];
-    offices._Unlock = w.unlock;
-    offices._Close = w.close;
     world.offices = &offices;
 }
 
@@ -262,12 +198,9 @@ void Drones(Engine::Scene& scene, GameWorld& world) {
 
 void Touch(Engine::Scene& scene, GameWorld& world, Engine::Camera& camera,
            const ScreenPictures& pictures) {
-    const PayoutLabelWidgets popup =
-        BuildPayoutLabel(*world.screens.worldCanvas, pictures, "Parcel coins");
+    PayoutLabel popup = BuildPayoutLabel(*world.screens.worldCanvas, pictures, "Parcel coins");
     auto& coins = popup.root->AddComponent<CoinGet>();
-    coins.rectParent = world.screens.worldCanvas->GetComponent<Engine::RectTransform>();
-    coins.textmesh = popup.text;
-    coins._CoinTween = popup.coinTween;
+    coins.Wire(std::move(popup.widgets));
 
     auto& touch = scene.CreateObject("Ground plane").AddComponent<ScrollAndPinch>();
     touch.Camera = &camera;
@@ -282,10 +215,8 @@ void Touch(Engine::Scene& scene, GameWorld& world, Engine::Camera& camera,
     for (int i = 0; i < kStations; ++i) {
         framing.stations[static_cast<size_t>(i)] = road.stations[static_cast<size_t>(i)].stop;
     }
-    for (int office = 0; office < kOffices; ++office) {
-        framing.tabs[static_cast<size_t>(office)] =
-            world.screens.menu.tabs[static_cast<size_t>(office)];
-    }
+    const UiManagerTabs& tabs = world.screens.menu.tabs;
+    framing.tabs = {tabs._Step01Toggle, tabs._Step02Toggle, tabs._Step03Toggle};
     framing.menu = world.screens.menu.root->GetComponent<Engine::RectTransform>();
     auto& bounds = camera.GetSceneObject().AddComponent<FocusBounds>();
     bounds.min = road.boundsMin;
@@ -310,14 +241,14 @@ GameWorld BuildGame(Engine::Scene& scene, Engine::Camera& camera) {
     world.screens = BuildScreens(scene, pictures, StationNames());
     Stations(scene, world, pictures);
     SceneObject& bindings = scene.CreateObject("Bindings");
-    BonusPanel(world, bindings);
-    OfficeScreen(world, bindings);
+    AddBonusManager(world, bindings);
+    AddOfficeUi(world, bindings);
     Drones(scene, world);
     Touch(scene, world, camera, pictures);
     Hub(scene, world);
-    auto& exitLabel = PayoutLabel(world.screens, pictures, "Exit payout",
-                                  scene.CreateObject("Exit label anchor").GetTransform(),
-                                  EStepType::STEPTYPE_NONE);
+    auto& exitLabel = AddPayoutLabel(world.screens, pictures, "Exit payout",
+                                     scene.CreateObject("Exit label anchor").GetTransform(),
+                                     EStepType::STEPTYPE_NONE);
     exitLabel.target->SetPosition(layout.exitLabel);
     world.road.exit->_ExitTitle = &exitLabel;
     AddSoundCues(scene, world);

@@ -1,4 +1,7 @@
+#include <array>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "app/assembly/look_kit.hpp"
 #include "app/assembly/screens.hpp"
@@ -32,10 +35,16 @@ std::string VariantName(int office, int variant) {
     return "office" + std::to_string(office + 1) + "-" + std::to_string(variant + 1);
 }
 
-void Page(SceneObject& card, const ScreenPictures& pictures, int office, OfficeWidgets& offices) {
+// An office's page of variant toggles.
+struct PageParts {
+    SceneObject& page;
+    std::vector<Engine::Ref<Engine::Toggle>> variants;
+};
+
+PageParts Page(SceneObject& card, const ScreenPictures& pictures, int office) {
     SceneObject& page = Ui::Node(card, "Page " + std::to_string(office + 1),
                                  {{0.5f, 0}, {920, 600}, {0, 260}, {0.5f, 0}});
-    offices.pages[static_cast<size_t>(office)] = &page;
+    std::vector<Engine::Ref<Engine::Toggle>> variants;
     auto& group = page.AddComponent<Engine::ToggleGroup>();
     for (int v = 0; v < kVariantLooks; ++v) {
         const Place place{{0.5f, 0.5f},
@@ -59,27 +68,28 @@ void Page(SceneObject& card, const ScreenPictures& pictures, int office, OfficeW
         badge.toggle = parts.toggle;
         badge.badge = &lock;
         parts.toggle->group = &group;
-        offices.variants[static_cast<size_t>(office)][static_cast<size_t>(v)] = parts.toggle;
+        variants.emplace_back(parts.toggle);
     }
     page.SetActive(office == 0);
+    return {page, std::move(variants)};
 }
 
 }  // namespace
 
-void BuildOfficeScreen(SceneObject& canvas, const ScreenPictures& pictures,
-                       OfficeWidgets& offices) {
-    offices.root = &Ui::Fill(canvas, "Office screen");
-    Ui::Dim(*offices.root);
-    SceneObject& card =
-        Ui::Panel(*offices.root, "Card", {{0.5f, 0.5f}, {1000, 1560}, {0, 0}, {0.5f, 0.5f}},
-                  Color::Hex(0x1F2A44), 60)
-            .GetSceneObject();
+OfficeScreen BuildOfficeScreen(SceneObject& canvas, const ScreenPictures& pictures) {
+    SceneObject& root = Ui::Fill(canvas, "Office screen");
+    Ui::Dim(root);
+    SceneObject& card = Ui::Panel(root, "Card", {{0.5f, 0.5f}, {1000, 1560}, {0, 0}, {0.5f, 0.5f}},
+                                  Color::Hex(0x1F2A44), 60)
+                            .GetSceneObject();
     Ui::Label(card, "Title", {{0.5f, 1}, {900, 110}, {0, -70}, {0.5f, 0.5f}}, "OFFICES", 88,
               Color::Hex(0xFFD23F));
     Ui::Label(card, "Hint", {{0.5f, 1}, {920, 60}, {0, -156}, {0.5f, 0.5f}},
               "FIND BEST PRICES IN BONUS BOXES TO UNLOCK LOOKS", 32, Color::Hex(0xCFE3F7));
     SceneObject& tabs = Ui::Node(card, "Tabs", {{0.5f, 1}, {940, 100}, {0, -190}, {0.5f, 1}});
     auto& group = tabs.AddComponent<Engine::ToggleGroup>();
+    std::array<Engine::Toggle*, kOffices> tabToggles{};
+    std::array<Engine::Image*, kOffices> chosen{};
     for (int office = 0; office < kOffices; ++office) {
         const auto tab =
             Ui::Switch(tabs, "Tab " + std::to_string(office + 1),
@@ -87,26 +97,42 @@ void BuildOfficeScreen(SceneObject& canvas, const ScreenPictures& pictures,
                        Color::Hex(0x44506A), OfficeColor(office + 1, true),
                        "OFFICE " + std::to_string(office + 1), 42);
         tab.toggle->group = &group;
-        offices.tabs[static_cast<size_t>(office)] = tab.toggle;
+        tabToggles[static_cast<size_t>(office)] = tab.toggle;
         auto& picture = Ui::Icon(card, "Current look " + std::to_string(office + 1),
                                  {{0.5f, 1}, {340, 340}, {0, -310}, {0.5f, 1}},
                                  pictures.rewards->GetSprite(VariantName(office, 0)));
         picture.SetEnabled(office == 0);
-        offices.selected[static_cast<size_t>(office)] = &picture;
+        chosen[static_cast<size_t>(office)] = &picture;
     }
-    for (int office = 0; office < kOffices; ++office) {
-        Page(card, pictures, office, offices);
-    }
-    offices.unlock =
-        Ui::PushButton(card, "Unlock", {{0.5f, 0}, {560, 140}, {-180, 120}, {0.5f, 0.5f}},
-                       Color::Hex(0xFF8A1F), "GET BOXES", 56,
-                       pictures.icons->GetSprite("box_closed"))
-            .button;
-    offices.close = Ui::PushButton(card, "Close", {{0.5f, 0}, {300, 140}, {290, 120}, {0.5f, 0.5f}},
-                                   Color::Hex(0xE5484D), "CLOSE", 56)
-                        .button;
-    offices.tabs[0]->SetIsOnWithoutNotify(true);
-    offices.root->SetActive(false);
+    PageParts first = Page(card, pictures, 0);
+    PageParts second = Page(card, pictures, 1);
+    PageParts third = Page(card, pictures, 2);
+    Engine::Button& unlock =
+        *Ui::PushButton(card, "Unlock", {{0.5f, 0}, {560, 140}, {-180, 120}, {0.5f, 0.5f}},
+                        Color::Hex(0xFF8A1F), "GET BOXES", 56,
+                        pictures.icons->GetSprite("box_closed"))
+             .button;
+    Engine::Button& close =
+        *Ui::PushButton(card, "Close", {{0.5f, 0}, {300, 140}, {290, 120}, {0.5f, 0.5f}},
+                        Color::Hex(0xE5484D), "CLOSE", 56)
+             .button;
+    tabToggles[0]->SetIsOnWithoutNotify(true);
+    root.SetActive(false);
+    return {.root = root,
+            .widgets = {._Step01 = tabToggles[0],
+                        ._Step02 = tabToggles[1],
+                        ._Step03 = tabToggles[2],
+                        ._StepPage01 = first.page,
+                        ._StepPage02 = second.page,
+                        ._StepPage03 = third.page,
+                        ._StepPage01Toggle = std::move(first.variants),
+                        ._StepPage02Toggle = std::move(second.variants),
+                        ._StepPage03Toggle = std::move(third.variants),
+                        ._SelectOffice01 = chosen[0],
+                        ._SelectOffice02 = chosen[1],
+                        ._SelectOffice03 = chosen[2],
+                        ._Unlock = unlock,
+                        ._Close = close}};
 }
 
 }  // namespace Tycoon::Scene

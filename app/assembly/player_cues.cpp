@@ -26,14 +26,10 @@ using Engine::SceneObject;
 
 void PriceLooks(SceneObject& cues, GameWorld& world) {
     for (std::size_t i = 0; i < world.slots.size(); ++i) {
-        const SlotWidgets& w = world.screens.menu.slots[i];
+        const StationRow& row = world.screens.menu.rows[i];
         for (const bool open : {false, true}) {
             auto& look = cues.AddComponent<PriceLook>();
-            look.station = world.slots[i];
-            look.button = open ? w.open : w.levelUp;
-            look.face = open ? w.openFace : w.levelUpFace;
-            look.price = open ? w.openPrice : w.price;
-            look.note = w.shortNote;
+            look.Wire(open ? row.open : row.levelUp, *world.slots[i]);
             look.waitsForStart = !open;
             look.brightFace = open ? Layout::kOpenColor : Layout::kLevelUpColor;
             look.brightPrice = Layout::kPriceColor;
@@ -55,15 +51,14 @@ std::string SpeedUp(std::int32_t boost) {
 }
 
 void HudCues(SceneObject& cues, GameWorld& world, EarningsMeter& meter) {
-    const HudWidgets& hud = world.screens.hud;
+    const HudScreen& hud = world.screens.hud;
     const Engine::Ref<UiManager> hub(*world.hub);
 
-    auto& gift = hud.freeCoin->GetSceneObject().AddComponent<Utilities::Pulse>();
-    gift.when = [hub, cover = Engine::Ref<SceneObject>(*hud.coinDisable),
-                 button = Engine::Ref<Engine::Button>(*hud.freeCoin)] {
+    auto& gift = hud.hub._FreeCoin->GetSceneObject().AddComponent<Utilities::Pulse>();
+    gift.when = [hub, cover = hud.hub._CoinDisable, button = hud.hub._FreeCoin] {
         return hub && cover && button && !cover->ActiveSelf() && button->Interactable();
     };
-    auto& boost = hud.boost->GetSceneObject().AddComponent<Utilities::Pulse>();
+    auto& boost = hud.hub._Boost->GetSceneObject().AddComponent<Utilities::Pulse>();
     boost.when = [hub] { return hub && hub->GameStart && hub->BoostValue == 0; };
 
     auto& speedUp = cues.AddComponent<Utilities::LiveText>();
@@ -89,24 +84,16 @@ EarningsMeter& Meter(SceneObject& cues, GameWorld& world) {
 }
 
 void WelcomeBack(SceneObject& cues, GameWorld& world) {
-    const DialogWidgets& d = world.screens.dialogs;
-    auto& reward = cues.AddComponent<WelcomeBackReward>();
-    reward.dialog = d.welcomeRoot;
-    reward.amount = d.welcomeAmount;
-    reward.collect = d.welcomeCollect;
+    const Dialogs& d = world.screens.dialogs;
+    cues.AddComponent<WelcomeBackReward>().Wire(d.welcome);
     auto& sw = cues.AddComponent<PreferenceSwitch>();
-    sw.toggle = d.welcomeBack;
+    sw.toggle = d.welcomeSwitch;
     sw.key = WelcomeBackReward::SwitchKey();
 }
 
 void Guide(SceneObject& cues, GameWorld& world) {
-    const GuideWidgets& g = world.screens.guide;
-    auto& guide = cues.AddComponent<FirstSessionGuide>();
-    guide.hub = world.hub;
-    guide.root = g.root;
-    guide.arrow = g.arrow;
-    guide.hint = g.hint;
-    guide.toggle = world.screens.dialogs.guide;
+    cues.AddComponent<FirstSessionGuide>().Wire(world.screens.guide, *world.hub,
+                                                *world.screens.dialogs.guideSwitch);
 }
 
 void PurchaseRewards(SceneObject& cues, GameWorld& world, const ScreenPictures& pictures) {
@@ -114,7 +101,7 @@ void PurchaseRewards(SceneObject& cues, GameWorld& world, const ScreenPictures& 
         auto& reward = cues.AddComponent<PurchaseReward>();
         reward.station = static_cast<std::int32_t>(i);
         reward.slotBurst =
-            &BuildCoinBurst(*world.screens.menu.slots[i].baseRoot, pictures, "Bought",
+            &BuildCoinBurst(*world.screens.menu.rows[i].slot.BaseRoot, pictures, "Bought",
                             {{1, 0.5f}, {220, 220}, {-166, 0}, {0.5f, 0.5f}});
         SceneObject& holder =
             Ui::Node(*world.screens.worldCanvas, "Bought " + std::to_string(i + 1),

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "app/assembly/portrait_fit.hpp"
 #include "app/assembly/ui_kit.hpp"
@@ -20,37 +21,41 @@ ScreenPictures LoadScreenPictures() {
                                                     "target game_art")};
 }
 
-void BuildKeyRow(SceneObject& row, const ScreenPictures& pictures, float spacing,
-                 std::array<Engine::Image*, 3>& keys) {
-    for (size_t i = 0; i < keys.size(); ++i) {
+std::vector<Engine::Ref<Engine::Image>> BuildKeyRow(SceneObject& row,
+                                                    const ScreenPictures& pictures, float spacing) {
+    std::vector<Engine::Ref<Engine::Image>> keys;
+    for (size_t i = 0; i < UiManager::kKeysForBonus; ++i) {
         SceneObject& slot =
             Ui::Icon(row, "Key slot",
                      {{0, 0.5f}, {96, 96}, {static_cast<float>(i) * spacing, 0}, {0, 0.5f}},
                      pictures.icons->GetSprite("icon_key_empty"))
                 .GetSceneObject();
-        keys[i] = &Ui::Icon(slot, "Key", {{0.5f, 0.5f}, {96, 96}, {}, {0.5f, 0.5f}},
-                            pictures.icons->GetSprite("icon_key"));
+        keys.emplace_back(&Ui::Icon(slot, "Key", {{0.5f, 0.5f}, {96, 96}, {}, {0.5f, 0.5f}},
+                                    pictures.icons->GetSprite("icon_key")));
     }
+    return keys;
 }
 
-PayoutLabelWidgets BuildPayoutLabel(SceneObject& worldCanvas, const ScreenPictures& pictures,
-                                    const std::string& name) {
-    PayoutLabelWidgets label;
-    label.root = &Ui::Node(worldCanvas, name, {{0.5f, 0.5f}, {220, 90}, {}, {0.5f, 0.5f}});
-    auto& pill = Ui::Panel(*label.root, "Coin pop", {{0.5f, 0.5f}, {220, 90}, {}, {0.5f, 0.5f}},
+PayoutLabel BuildPayoutLabel(SceneObject& worldCanvas, const ScreenPictures& pictures,
+                             const std::string& name) {
+    SceneObject& root = Ui::Node(worldCanvas, name, {{0.5f, 0.5f}, {220, 90}, {}, {0.5f, 0.5f}});
+    auto& pill = Ui::Panel(root, "Coin pop", {{0.5f, 0.5f}, {220, 90}, {}, {0.5f, 0.5f}},
                            Color::Hex(0x16233A, 0.8f), 45);
     pill.raycastTarget = false;
-    label.coinTween = &pill.GetSceneObject();
-    Ui::Icon(*label.coinTween, "Coin", {{0, 0.5f}, {74, 74}, {8, 0}, {0, 0.5f}},
+    SceneObject& coinTween = pill.GetSceneObject();
+    Ui::Icon(coinTween, "Coin", {{0, 0.5f}, {74, 74}, {8, 0}, {0, 0.5f}},
              pictures.icons->GetSprite("icon_coin"));
-    label.text = &Ui::Label(*label.coinTween, "Amount", {{0, 0.5f}, {130, 86}, {86, 2}, {0, 0.5f}},
-                            "", 56, Color::Hex(0xFFD23F), Engine::TextAnchor::MiddleLeft);
-    auto& pop = label.coinTween->AddComponent<Utilities::PopEffect>();
+    Engine::Text& text = Ui::Label(coinTween, "Amount", {{0, 0.5f}, {130, 86}, {86, 2}, {0, 0.5f}},
+                                   "", 56, Color::Hex(0xFFD23F), Engine::TextAnchor::MiddleLeft);
+    auto& pop = coinTween.AddComponent<Utilities::PopEffect>();
     pop.duration = 1.2f;
     pop.rise = 90.0f;
     pop.swell = 0.25f;
-    label.coinTween->SetActive(false);
-    return label;
+    coinTween.SetActive(false);
+    return {.root = root,
+            .widgets = {.rectParent = worldCanvas.GetComponent<Engine::RectTransform>(),
+                        .textmesh = text,
+                        ._CoinTween = coinTween}};
 }
 
 SceneObject& BuildCoinBurst(SceneObject& parent, const ScreenPictures& pictures,
@@ -78,21 +83,28 @@ SceneObject& BuildCoinBurst(SceneObject& parent, const ScreenPictures& pictures,
 
 GameScreens BuildScreens(Engine::Scene& scene, const ScreenPictures& pictures,
                          const std::array<std::string, kStations>& stationNames) {
-    GameScreens screens;
     SceneObject& world = Ui::Canvas(scene, "World labels", 5);
     world.AddComponent<PortraitFit>();
-    screens.worldCanvas = &Ui::Fill(world, "Labels");
-    screens.hudCanvas = &Ui::Canvas(scene, "Screens", 10);
-    screens.hudCanvas->AddComponent<PortraitFit>();
-    BuildStartBlock(*screens.hudCanvas, screens.hud);
-    screens.safeArea = &SafeArea(*screens.hudCanvas);
-    BuildHud(*screens.safeArea, pictures, screens.hud);
-    BuildStationMenu(*screens.safeArea, pictures, stationNames, screens.menu);
-    BuildGuide(*screens.safeArea, pictures, screens.guide);
-    BuildBonusPanel(*screens.hudCanvas, pictures, screens.bonus);
-    BuildOfficeScreen(*screens.hudCanvas, pictures, screens.offices);
-    BuildDialogs(*screens.hudCanvas, pictures, screens.dialogs);
-    return screens;
+    SceneObject& worldCanvas = Ui::Fill(world, "Labels");
+    SceneObject& hudCanvas = Ui::Canvas(scene, "Screens", 10);
+    hudCanvas.AddComponent<PortraitFit>();
+    SceneObject& startBlock = BuildStartBlock(hudCanvas);
+    SceneObject& safeArea = SafeArea(hudCanvas);
+    // In drawing order: each part is built before the next one over it.
+    HudScreen hud = BuildHud(safeArea, pictures, startBlock);
+    StationMenu menu = BuildStationMenu(safeArea, pictures, stationNames);
+    FirstSessionGuideWidgets guide = BuildGuide(safeArea, pictures);
+    BonusPanel bonus = BuildBonusPanel(hudCanvas, pictures);
+    OfficeScreen offices = BuildOfficeScreen(hudCanvas, pictures);
+    return {.worldCanvas = worldCanvas,
+            .hudCanvas = hudCanvas,
+            .safeArea = safeArea,
+            .hud = std::move(hud),
+            .menu = std::move(menu),
+            .guide = std::move(guide),
+            .bonus = std::move(bonus),
+            .offices = std::move(offices),
+            .dialogs = BuildDialogs(hudCanvas, pictures)};
 }
 
 }  // namespace Tycoon::Scene

@@ -3,10 +3,19 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/assembly/road_layout.hpp"
 #include "app/assembly/station_looks.hpp"
 #include "app/assembly/ui_kit.hpp"
+#include "game/bonus/bonus_manager.hpp"
+#include "game/bonus/office_ui.hpp"
+#include "game/economy/coin_pop_widgets.hpp"
+#include "game/economy/first_session_guide.hpp"
+#include "game/economy/price_look.hpp"
+#include "game/economy/step_title_slot.hpp"
+#include "game/economy/ui_manager.hpp"
+#include "game/economy/welcome_back_reward.hpp"
 #include "platform/render/animator.hpp"
 #include "platform/render/color.hpp"
 #include "platform/render/sprite.hpp"
@@ -18,107 +27,55 @@
 
 namespace Tycoon::Scene {
 
-// The widgets of every screen, as the economy components are wired to them. Built hidden
-// or shown as a fresh game starts: the HUD with the start button, the station menu on
-// office 1, every panel closed.
+// Every screen, built into the parts its components take whole (see their Wire calls).
+// Built hidden or shown as a fresh game starts: the HUD with the start button, the station
+// menu on office 1, every panel closed.
 
-struct HudWidgets {
-    Engine::Text* coin = nullptr;
-    Engine::Text* car = nullptr;
-    std::array<Engine::Image*, 3> keys{};
-    Engine::Button* gameStart = nullptr;
-    Engine::SceneObject* logo = nullptr;
-    Engine::SceneObject* startBlock = nullptr;
-    Engine::Button* freeCoin = nullptr;
-    Engine::Text* freeCoinValue = nullptr;
-    Engine::Text* remainTime = nullptr;
-    Engine::SceneObject* coinDisable = nullptr;
-    std::shared_ptr<Engine::Sprite> freeImage;
-    Engine::Button* boost = nullptr;
-    Engine::Image* boostPercent = nullptr;
-    Engine::Button* office = nullptr;
-    Engine::Button* optionOpen = nullptr;
-    Engine::SceneObject* incomeRoot = nullptr;
-    Engine::Text* income = nullptr;
-    Engine::SceneObject* boostBadge = nullptr;
-    Engine::Text* boostSpeedUp = nullptr;
+// The HUD: the hub's part, and the labels the player cues keep up to date.
+struct HudScreen {
+    UiManagerHud hub;
+    Engine::Ref<Engine::Text> income;
+    Engine::Ref<Engine::SceneObject> boostBadge;
+    Engine::Ref<Engine::Text> boostSpeedUp;
 };
 
-struct SlotWidgets {
-    Engine::SceneObject* baseRoot = nullptr;
-    Engine::SceneObject* levelUpObject = nullptr;
-    Engine::SceneObject* blockObject = nullptr;
-    Engine::Button* levelUp = nullptr;
-    Engine::Button* open = nullptr;
-    Engine::Text* level = nullptr;
-    Engine::Text* name = nullptr;
-    Engine::Text* time = nullptr;
-    Engine::Text* nextTime = nullptr;
-    Engine::Text* price = nullptr;
-    Engine::Text* openPrice = nullptr;
-    Engine::Text* percent = nullptr;
-    Engine::SceneObject* progressRoot = nullptr;
-    Engine::Image* progressBar = nullptr;
-    Engine::Image* levelUpFace = nullptr;
-    Engine::Image* openFace = nullptr;
-    Engine::SceneObject* shortNote = nullptr;
+// One station's row of the station menu: its slot's widgets and its two buy buttons.
+struct StationRow {
+    StepTitleWidgets title;
+    StepTitleSlotWidgets slot;
+    PriceLookWidgets levelUp;
+    PriceLookWidgets open;
 };
 
-struct StationMenuWidgets {
-    Engine::SceneObject* root = nullptr;
-    std::array<Engine::Toggle*, kOffices> tabs{};
-    std::array<SlotWidgets, kStations> slots{};
+struct StationMenu {
+    Engine::Ref<Engine::SceneObject> root;
+    UiManagerTabs tabs;
+    std::array<StationRow, kStations> rows;
 };
 
-struct BonusWidgets {
-    Engine::SceneObject* root = nullptr;
-    std::array<Engine::SceneObject*, 6> boxObjects{};
-    std::array<Engine::Animator*, 6> boxAnimators{};
-    std::array<Engine::Button*, 6> rewardButtons{};
-    std::array<Engine::Image*, 6> rewardImages{};
-    Engine::Button* keyAdd = nullptr;
-    Engine::Button* close = nullptr;
-    Engine::Image* currentObject = nullptr;
-    std::array<Engine::Image*, 3> keys{};
-    Engine::Image* boxEffect = nullptr;
+struct BonusPanel {
+    Engine::Ref<Engine::SceneObject> root;
+    BonusManagerWidgets widgets;
 };
 
-struct OfficeWidgets {
-    Engine::SceneObject* root = nullptr;
-    std::array<Engine::Toggle*, kOffices> tabs{};
-    std::array<Engine::SceneObject*, kOffices> pages{};
-    std::array<std::array<Engine::Toggle*, kVariantLooks>, kOffices> variants{};
-    std::array<Engine::Image*, kOffices> selected{};
-    Engine::Button* unlock = nullptr;
-    Engine::Button* close = nullptr;
+struct OfficeScreen {
+    Engine::Ref<Engine::SceneObject> root;
+    OfficeUiWidgets widgets;
 };
 
-struct DialogWidgets {
-    Engine::SceneObject* optionRoot = nullptr;
-    Engine::Button* optionClose = nullptr;
-    Engine::Toggle* sound = nullptr;
-    Engine::Toggle* haptic = nullptr;
-    Engine::SceneObject* exitRoot = nullptr;
-    Engine::Button* exitOk = nullptr;
-    Engine::Button* exitNo = nullptr;
-    Engine::Toggle* welcomeBack = nullptr;
-    Engine::Toggle* guide = nullptr;
-    Engine::SceneObject* welcomeRoot = nullptr;
-    Engine::Text* welcomeAmount = nullptr;
-    Engine::Button* welcomeCollect = nullptr;
-};
-
-struct GuideWidgets {
-    Engine::SceneObject* root = nullptr;
-    Engine::RectTransform* arrow = nullptr;
-    Engine::Text* hint = nullptr;
+// The option panel and the exit dialog of the hub, the welcome-back dialog, and the option
+// panel's switches of the welcome-back reward and the guide.
+struct Dialogs {
+    UiManagerDialogs hub;
+    WelcomeBackWidgets welcome;
+    Engine::Ref<Engine::Toggle> welcomeSwitch;
+    Engine::Ref<Engine::Toggle> guideSwitch;
 };
 
 // A label over the world that shows a payout, with its coin effect.
-struct PayoutLabelWidgets {
-    Engine::SceneObject* root = nullptr;
-    Engine::Text* text = nullptr;
-    Engine::SceneObject* coinTween = nullptr;
+struct PayoutLabel {
+    Engine::Ref<Engine::SceneObject> root;
+    CoinPopWidgets widgets;
 };
 
 // The game's sprite atlases: the screens' icons and faces, and the prize and office
@@ -133,16 +90,16 @@ inline constexpr const char* kRewardAtlas = "Atlas/Reward";
 ScreenPictures LoadScreenPictures();
 
 struct GameScreens {
-    Engine::SceneObject* worldCanvas = nullptr;
-    Engine::SceneObject* hudCanvas = nullptr;
+    Engine::Ref<Engine::SceneObject> worldCanvas;
+    Engine::Ref<Engine::SceneObject> hudCanvas;
     // The HUD and the station menu: a portrait column centred on the screen.
-    Engine::SceneObject* safeArea = nullptr;
-    HudWidgets hud;
-    StationMenuWidgets menu;
-    BonusWidgets bonus;
-    OfficeWidgets offices;
-    DialogWidgets dialogs;
-    GuideWidgets guide;
+    Engine::Ref<Engine::SceneObject> safeArea;
+    HudScreen hud;
+    StationMenu menu;
+    FirstSessionGuideWidgets guide;
+    BonusPanel bonus;
+    OfficeScreen offices;
+    Dialogs dialogs;
 };
 
 GameScreens BuildScreens(Engine::Scene& scene, const ScreenPictures& pictures,
@@ -150,28 +107,25 @@ GameScreens BuildScreens(Engine::Scene& scene, const ScreenPictures& pictures,
 
 // The dim over the world until play starts, across the whole canvas; the screens are drawn
 // over it.
-void BuildStartBlock(Engine::SceneObject& canvas, HudWidgets& hud);
-void BuildHud(Engine::SceneObject& canvas, const ScreenPictures& pictures, HudWidgets& hud);
-void BuildStationMenu(Engine::SceneObject& canvas, const ScreenPictures& pictures,
-                      const std::array<std::string, kStations>& stationNames,
-                      StationMenuWidgets& menu);
-void BuildBonusPanel(Engine::SceneObject& canvas, const ScreenPictures& pictures,
-                     BonusWidgets& bonus);
-void BuildOfficeScreen(Engine::SceneObject& canvas, const ScreenPictures& pictures,
-                       OfficeWidgets& offices);
-void BuildDialogs(Engine::SceneObject& canvas, const ScreenPictures& pictures,
-                  DialogWidgets& dialogs);
+Engine::SceneObject& BuildStartBlock(Engine::SceneObject& canvas);
+HudScreen BuildHud(Engine::SceneObject& canvas, const ScreenPictures& pictures,
+                   Engine::SceneObject& startBlock);
+StationMenu BuildStationMenu(Engine::SceneObject& canvas, const ScreenPictures& pictures,
+                             const std::array<std::string, kStations>& stationNames);
+BonusPanel BuildBonusPanel(Engine::SceneObject& canvas, const ScreenPictures& pictures);
+OfficeScreen BuildOfficeScreen(Engine::SceneObject& canvas, const ScreenPictures& pictures);
+Dialogs BuildDialogs(Engine::SceneObject& canvas, const ScreenPictures& pictures);
 // The guide's hint over the station menu and its arrow, over the HUD and under the panels.
-void BuildGuide(Engine::SceneObject& column, const ScreenPictures& pictures, GuideWidgets& guide);
+FirstSessionGuideWidgets BuildGuide(Engine::SceneObject& column, const ScreenPictures& pictures);
 // Three key slots along `row`, `spacing` apart: an empty key with the key picture over it.
-void BuildKeyRow(Engine::SceneObject& row, const ScreenPictures& pictures, float spacing,
-                 std::array<Engine::Image*, 3>& keys);
+std::vector<Engine::Ref<Engine::Image>> BuildKeyRow(Engine::SceneObject& row,
+                                                    const ScreenPictures& pictures, float spacing);
 // A burst of coins about a glow that pops once each time it is shown, hidden until then.
 Engine::SceneObject& BuildCoinBurst(Engine::SceneObject& parent, const ScreenPictures& pictures,
                                     const std::string& name, const Ui::Place& place);
 // A payout label on the world canvas, with a coin that rises and fades on each payout.
-PayoutLabelWidgets BuildPayoutLabel(Engine::SceneObject& worldCanvas,
-                                    const ScreenPictures& pictures, const std::string& name);
+PayoutLabel BuildPayoutLabel(Engine::SceneObject& worldCanvas, const ScreenPictures& pictures,
+                             const std::string& name);
 
 // Screen layout shared by the screens and the windowed test, in canvas units.
 namespace Layout {

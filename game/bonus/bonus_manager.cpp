@@ -1,5 +1,7 @@
 #include "game/bonus/bonus_manager.hpp"
 
+#include <utility>
+
 #include "game/bonus/office_fields.hpp"
 #include "game/bonus/office_sprites.hpp"
 #include "game/economy/ad_manager.hpp"
@@ -29,6 +31,10 @@ int OfficeOfStep(std::int16_t step) {
 }
 
 }  // namespace
+
+void BonusManager::Wire(BonusManagerWidgets widgets) {
+    static_cast<BonusManagerWidgets&>(*this) = std::move(widgets);
+}
 
 void BonusManager::OnEnable() {
     PrepareShowing();

@@ -15,11 +15,25 @@
 
 namespace Tycoon {
 
+// The bonus-box panel's widgets. Parallel arrays: index i of each belongs to box i; the
+// scene binds reward button i to OpenBox(i).
+struct BonusManagerWidgets {
+    std::vector<Engine::Ref<Engine::SceneObject>> _BoxObject;
+    std::vector<Engine::Ref<Engine::Animator>> _BoxAnimator;
+    std::vector<Engine::Ref<Engine::Button>> _RewardButton;
+    std::vector<Engine::Ref<Engine::Image>> _RewardImage;
+    Engine::Ref<Engine::Button> _KeyAdd;
+    Engine::Ref<Engine::Button> _Close;
+    Engine::Ref<Engine::Image> _CurrentObject;
+    std::vector<Engine::Ref<Engine::Image>> _Keys;
+    Engine::Ref<Engine::Image> _BoxEffect;
+};
+
 // The bonus-box panel. Every showing gives three box keys; each key opens one box, whose
 // prize is coins or a best price (a find that raises an office's unlock level). Once the
 // keys are spent the panel offers three more through a reward (at most six boxes per
 // showing) and its Close button.
-class BonusManager : public Utilities::SingletonClass<BonusManager> {
+class BonusManager : public Utilities::SingletonClass<BonusManager>, public BonusManagerWidgets {
 public:
     static constexpr std::int32_t kKeysPerShowing = 3;
     static constexpr std::int32_t kMaxBoxesForMoreKeys = 5;
@@ -30,17 +44,7 @@ public:
     static constexpr double kAddKeyDelay = 0.5;
 
     // Scene wiring
-    // Parallel arrays: index i of each belongs to box i; the scene binds reward button i
-    // to OpenBox(i).
-    std::vector<Engine::Ref<Engine::SceneObject>> _BoxObject;
-    std::vector<Engine::Ref<Engine::Animator>> _BoxAnimator;
-    std::vector<Engine::Ref<Engine::Button>> _RewardButton;
-    std::vector<Engine::Ref<Engine::Image>> _RewardImage;
-    Engine::Ref<Engine::Button> _KeyAdd;
-    Engine::Ref<Engine::Button> _Close;
-    Engine::Ref<Engine::Image> _CurrentObject;
-    std::vector<Engine::Ref<Engine::Image>> _Keys;
-    Engine::Ref<Engine::Image> _BoxEffect;
+    void Wire(BonusManagerWidgets widgets);
 
     // The box keys left in this showing.
     Engine::ObservableInt& KeyCount() { return keyCount_; }

@@ -1,5 +1,7 @@
 #include "game/bonus/office_ui.hpp"
 
+#include <utility>
+
 #include "game/bonus/office_fields.hpp"
 #include "game/bonus/office_sprites.hpp"
 #include "game/economy/ad_manager.hpp"
@@ -9,6 +11,10 @@
 #include "platform/log/log.hpp"
 
 namespace Tycoon {
+
+void OfficeUi::Wire(OfficeUiWidgets widgets) {
+    static_cast<OfficeUiWidgets&>(*this) = std::move(widgets);
+}
 
 std::array<OfficeUi::Office, 3> OfficeUi::Offices() {
     return {Office{_Step01, _StepPage01, _StepPage01Toggle, _SelectOffice01, checkoffice01},

@@ -13,15 +13,8 @@
 
 namespace Tycoon {
 
-// The office screen: one tab and page per office, the variant toggles of each page
-// (choosable up to the office's unlock level), a picture of each office's chosen variant,
-// an Unlock button that opens the bonus-box panel at once, and a Close button. The hub's
-// office button shows the panel; its set-up runs at the first showing.
-class OfficeUi : public Engine::Component {
-public:
-    static constexpr double kRewardDelay = 0.5;
-
-    // Scene wiring
+// The office screen's widgets.
+struct OfficeUiWidgets {
     Engine::Ref<Engine::Toggle> _Step01;
     Engine::Ref<Engine::Toggle> _Step02;
     Engine::Ref<Engine::Toggle> _Step03;
@@ -37,6 +30,18 @@ public:
     Engine::Ref<Engine::Image> _SelectOffice03;
     Engine::Ref<Engine::Button> _Unlock;
     Engine::Ref<Engine::Button> _Close;
+};
+
+// The office screen: one tab and page per office, the variant toggles of each page
+// (choosable up to the office's unlock level), a picture of each office's chosen variant,
+// an Unlock button that opens the bonus-box panel at once, and a Close button. The hub's
+// office button shows the panel; its set-up runs at the first showing.
+class OfficeUi : public Engine::Component, public OfficeUiWidgets {
+public:
+    static constexpr double kRewardDelay = 0.5;
+
+    // Scene wiring
+    void Wire(OfficeUiWidgets widgets);
 
     // The saved choices as read at the first showing.
     std::int32_t checkoffice01 = 0;

@@ -1,6 +1,7 @@
 #include "game/economy/coin_get.hpp"
 
 #include <string>
+#include <utility>
 
 #include "game/economy/saturating.hpp"
 #include "game/economy/save_access.hpp"
@@ -13,6 +14,10 @@
 #include "platform/ui/text.hpp"
 
 namespace Tycoon {
+
+void CoinGet::Wire(CoinPopWidgets widgets) {
+    static_cast<CoinPopWidgets&>(*this) = std::move(widgets);
+}
 
 void CoinGet::AddCoin(Engine::Vector3 target) {
     PlaceOverWorldPoint(GetTransform(), target, rectParent.Get(), titleCamera.Get());

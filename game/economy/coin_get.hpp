@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "game/economy/coin_pop_widgets.hpp"
 #include "platform/core/component.hpp"
 #include "platform/core/scene_object.hpp"
 #include "platform/core/vector3.hpp"
@@ -13,16 +14,15 @@
 namespace Tycoon {
 
 // The pop-up over a tapped delivery box: pays a small random amount there.
-class CoinGet : public Engine::Component {
+class CoinGet : public Engine::Component, public CoinPopWidgets {
 public:
     static constexpr std::int32_t kMinCoins = 10;
     static constexpr std::int32_t kMaxCoins = 20;
 
     // Scene wiring
     Engine::Ref<Engine::Camera> titleCamera;
-    Engine::Ref<Engine::RectTransform> rectParent;
-    Engine::Ref<Engine::Text> textmesh;
-    Engine::Ref<Engine::SceneObject> _CoinTween;
+
+    void Wire(CoinPopWidgets widgets);
 
     // Places the pop-up over `target`, draws 10 to 20 coins, shows and pays them.
     void AddCoin(Engine::Vector3 target);

@@ -1,6 +1,7 @@
 #include "game/economy/exit_title.hpp"
 
 #include <string>
+#include <utility>
 
 #include "game/economy/saturating.hpp"
 #include "game/economy/save_access.hpp"
@@ -38,6 +39,11 @@ PayoutRule RuleFor(EStepType type, const SaveData& record) {
 }
 
 }  // namespace
+
+void ExitTitle::Wire(CoinPopWidgets widgets, Engine::Transform& followed) {
+    static_cast<CoinPopWidgets&>(*this) = std::move(widgets);
+    target = followed;
+}
 
 std::optional<std::int32_t> ExitTitle::PayoutPerCar(EStepType type, const SaveData& record) {
     const PayoutRule rule = RuleFor(type, record);

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "game/economy/coin_pop_widgets.hpp"
 #include "game/economy/step_enums.hpp"
 #include "game/save_data.hpp"
 #include "platform/core/component.hpp"
@@ -19,16 +20,15 @@ namespace Tycoon {
 
 // A payout label: pays the coins for one car by its station type and that type's office
 // unlock level, and follows a point of the world on screen.
-class ExitTitle : public Engine::Component {
+class ExitTitle : public Engine::Component, public CoinPopWidgets {
 public:
     // Scene wiring
     Engine::Ref<Engine::Transform> target;
     Engine::Vector3 offset;
     Engine::Ref<Engine::Camera> titleCamera;
-    Engine::Ref<Engine::RectTransform> rectParent;
     EStepType eStepType = EStepType::STEPTYPE_NONE;
-    Engine::Ref<Engine::Text> textmesh;
-    Engine::Ref<Engine::SceneObject> _CoinTween;
+
+    void Wire(CoinPopWidgets widgets, Engine::Transform& followed);
 
     // The coins one car pays at a label of `type` for the record's unlock levels; none
     // when the Upgrade row is missing.

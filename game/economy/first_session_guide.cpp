@@ -1,6 +1,7 @@
 #include "game/economy/first_session_guide.hpp"
 
 #include <cmath>
+#include <utility>
 
 #include "game/economy/save_access.hpp"
 #include "game/economy/scene_widgets.hpp"
@@ -15,6 +16,13 @@ constexpr std::size_t Index(FirstSessionGuide::Step step) {
 }
 
 }  // namespace
+
+void FirstSessionGuide::Wire(FirstSessionGuideWidgets widgets, UiManager& guided,
+                             Engine::Toggle& showAgain) {
+    static_cast<FirstSessionGuideWidgets&>(*this) = std::move(widgets);
+    hub = guided;
+    toggle = showAgain;
+}
 
 std::string FirstSessionGuide::StoreKey() {
     return std::string(Engine::Services::App().ProductName()) + "Guide";

@@ -13,22 +13,28 @@
 
 namespace Tycoon {
 
+// The guide's hint and the arrow at the button to tap.
+struct FirstSessionGuideWidgets {
+    Engine::Ref<Engine::SceneObject> root;
+    Engine::Ref<Engine::RectTransform> arrow;
+    Engine::Ref<Engine::Text> hint;
+};
+
 // The first session's guide: an arrow at the button to tap and a one-line hint, through
 // four steps (START, the free gift, a first level-up, a first opening), each ending when
 // the player does it. Once all are done it is stored as finished in the preference store
 // and not shown again; the option panel's switch shows it again from the first step that
 // is still to do.
-class FirstSessionGuide : public Engine::Component {
+class FirstSessionGuide : public Engine::Component, public FirstSessionGuideWidgets {
 public:
     enum class Step { Start, FreeGift, LevelUp, Open, Done };
     static constexpr int kSteps = 4;
 
     // Scene wiring
     Engine::Ref<UiManager> hub;
-    Engine::Ref<Engine::SceneObject> root;
-    Engine::Ref<Engine::RectTransform> arrow;
-    Engine::Ref<Engine::Text> hint;
     Engine::Ref<Engine::Toggle> toggle;
+
+    void Wire(FirstSessionGuideWidgets widgets, UiManager& guided, Engine::Toggle& showAgain);
 
     // The plain preference entry: "Done" once finished, "On" while it runs.
     static std::string StoreKey();

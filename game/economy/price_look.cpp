@@ -1,6 +1,7 @@
 #include "game/economy/price_look.hpp"
 
 #include <cmath>
+#include <utility>
 
 #include "game/economy/save_access.hpp"
 #include "game/economy/scene_widgets.hpp"
@@ -13,6 +14,11 @@ namespace Tycoon {
 
 const Engine::Color PriceLook::kDimFace = Engine::Color::Hex(0x9AA3B2);
 const Engine::Color PriceLook::kMutedPrice = Engine::Color::Hex(0xDCE0E6);
+
+void PriceLook::Wire(PriceLookWidgets widgets, StepTitleSlot& slot) {
+    static_cast<PriceLookWidgets&>(*this) = std::move(widgets);
+    station = slot;
+}
 
 void PriceLook::OnFirstRun() {
     OnClick(button, *this, [this] { Clicked(); });

@@ -10,25 +10,32 @@
 
 namespace Tycoon {
 
+// A buy button's widgets: the button, its face and price, and the note a refused click
+// shows.
+struct PriceLookWidgets {
+    Engine::Ref<Engine::Button> button;
+    Engine::Ref<Engine::Image> face;
+    Engine::Ref<Engine::Text> price;
+    Engine::Ref<Engine::SceneObject> note;
+};
+
 // Shows on a station's buy button (level up or open) whether the player can pay: a bright
 // face and price while the coins cover the price and the button would act, a dimmed face
 // and a muted price otherwise. A click on a dimmed button shakes it and shows its note
 // ("Not enough coins"); the click still reaches the station, which refuses it.
-class PriceLook : public Engine::Component {
+class PriceLook : public Engine::Component, public PriceLookWidgets {
 public:
     static constexpr float kShakeSeconds = 0.4f;
     static constexpr float kShakeWidth = 14.0f;
 
     // Scene wiring
     Engine::Ref<StepTitleSlot> station;
-    Engine::Ref<Engine::Button> button;
-    Engine::Ref<Engine::Image> face;
-    Engine::Ref<Engine::Text> price;
-    Engine::Ref<Engine::SceneObject> note;
     // The level-up button waits for play to start; opening does not.
     bool waitsForStart = false;
     Engine::Color brightFace;
     Engine::Color brightPrice;
+
+    void Wire(PriceLookWidgets widgets, StepTitleSlot& slot);
 
     static const Engine::Color kDimFace;
     static const Engine::Color kMutedPrice;

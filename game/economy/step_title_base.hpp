@@ -17,14 +17,8 @@
 
 namespace Tycoon {
 
-// What a station title and a station slot share: everything follows from the station's
-// stored level (SubscribeLevel); the buttons open the station or raise its level through
-// the hub; the station's stop checker gets the processing time of the level, and while it
-// holds a car the once-per-second tick counts the car's seconds, shows the progress and
-// declares the car done; the release is paid through the payout label.
-class StepTitleBase : public Engine::Component {
-public:
-    // Scene wiring
+// The widgets of a station's panel, as its screen builds them.
+struct StepTitleWidgets {
     Engine::Ref<Engine::SceneObject> _LevelUpObject;
     Engine::Ref<Engine::SceneObject> _BlockObject;
     Engine::Ref<Engine::Button> _LevelUp;
@@ -37,11 +31,26 @@ public:
     Engine::Ref<Engine::Text> _Percent;
     Engine::Ref<Engine::SceneObject> _ProgressRoot;
     Engine::Ref<Engine::Image> _ProgressBar;
-    EStepMode _StepMode = EStepMode::STEP01;
+};
+
+// The station's parts in the world: its road segment, stop checker, payout label and the
+// point the title follows.
+struct StepTitleLinks {
     Engine::Ref<TrafficSimulation::Segment> _Segment;
     Engine::Ref<TrafficSimulation::StopChecker> _StopChecker;
     Engine::Ref<ExitTitle> _exitTitle;
     Engine::Ref<Engine::Transform> target;
+};
+
+// What a station title and a station slot share: everything follows from the station's
+// stored level (SubscribeLevel); the buttons open the station or raise its level through
+// the hub; the station's stop checker gets the processing time of the level, and while it
+// holds a car the once-per-second tick counts the car's seconds, shows the progress and
+// declares the car done; the release is paid through the payout label.
+class StepTitleBase : public Engine::Component, public StepTitleWidgets, public StepTitleLinks {
+public:
+    // Scene wiring
+    EStepMode _StepMode = EStepMode::STEP01;
     Engine::Vector3 offset;
 
     // Applies a stored level (-1 = closed): looks, buttons, segment, texts and the

@@ -1,10 +1,20 @@
 #include "game/economy/step_title_slot.hpp"
 
+#include <utility>
+
 #include "game/economy/scene_widgets.hpp"
 #include "game/economy/ui_manager.hpp"
 #include "platform/services/services.hpp"
 
 namespace Tycoon {
+
+void StepTitleSlot::Wire(StepTitleWidgets widgets, StepTitleSlotWidgets slot, StepTitleLinks links,
+                         StepTitleSlotLooks looks) {
+    static_cast<StepTitleWidgets&>(*this) = std::move(widgets);
+    static_cast<StepTitleSlotWidgets&>(*this) = std::move(slot);
+    static_cast<StepTitleLinks&>(*this) = std::move(links);
+    static_cast<StepTitleSlotLooks&>(*this) = std::move(looks);
+}
 
 void StepTitleSlot::ShowOpenLooks(bool open) {
     if (!_BlockObject) {

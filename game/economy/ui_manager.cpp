@@ -1,6 +1,7 @@
 #include "game/economy/ui_manager.hpp"
 
 #include <algorithm>
+#include <utility>
 
 #include "game/economy/ad_manager.hpp"
 #include "game/economy/coin_format.hpp"
@@ -30,6 +31,14 @@ std::string UiManager::SoundKey() {
 
 std::string UiManager::HapticKey() {
     return std::string(Engine::Services::App().ProductName()) + "Haptic";
+}
+
+void UiManager::Wire(UiManagerHud hud, UiManagerDialogs dialogs, UiManagerTabs tabs,
+                     UiManagerLinks links) {
+    static_cast<UiManagerHud&>(*this) = std::move(hud);
+    static_cast<UiManagerDialogs&>(*this) = std::move(dialogs);
+    static_cast<UiManagerTabs&>(*this) = std::move(tabs);
+    static_cast<UiManagerLinks&>(*this) = std::move(links);
 }
 
 void UiManager::OnFirstRun() {

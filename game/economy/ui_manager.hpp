@@ -20,12 +20,65 @@
 
 namespace Tycoon {
 
+// The main screen's widgets.
+struct UiManagerHud {
+    Engine::Ref<Engine::Text> _Coin;
+    Engine::Ref<Engine::Text> _Car;
+    std::vector<Engine::Ref<Engine::Image>> _Keys;
+    Engine::Ref<Engine::Button> _GameStart;
+    Engine::Ref<Engine::SceneObject> _Logo;
+    Engine::Ref<Engine::SceneObject> _StartBlock;
+    Engine::Ref<Engine::Button> _FreeCoin;
+    Engine::Ref<Engine::Text> _FreeCoinValue;
+    Engine::Ref<Engine::Text> _RemainTime;
+    Engine::Ref<Engine::SceneObject> _CoinDisable;
+    std::shared_ptr<Engine::Sprite> _FreeImage;
+    Engine::Ref<Engine::Button> _Boost;
+    Engine::Ref<Engine::Image> _BoostPercent;
+    Engine::Ref<Engine::Button> _Office;
+    Engine::Ref<Engine::Button> _OptionOpen;
+};
+
+// The option panel and the exit dialog.
+struct UiManagerDialogs {
+    Engine::Ref<Engine::Button> _OptionClose;
+    Engine::Ref<Engine::SceneObject> _OptionRoot;
+    Engine::Ref<Engine::Toggle> _SoundToggle;
+    Engine::Ref<Engine::Toggle> _HapticToggle;
+    Engine::Ref<Engine::Button> _ExitOk;
+    Engine::Ref<Engine::Button> _ExitNo;
+    Engine::Ref<Engine::SceneObject> _ExitRoot;
+};
+
+// The station menu's office tabs.
+struct UiManagerTabs {
+    Engine::Ref<Engine::Toggle> _Step01Toggle;
+    Engine::Ref<Engine::Toggle> _Step02Toggle;
+    Engine::Ref<Engine::Toggle> _Step03Toggle;
+};
+
+// What the hub drives beyond its screen: the car spawner, the bonus-box panel, the office
+// screen and the nine station slots.
+struct UiManagerLinks {
+    static constexpr int kStationCount = 9;
+
+    Engine::Ref<CreateCar> _CreateCar;
+    Engine::Ref<Engine::SceneObject> _BonusObject;
+    Engine::Ref<Engine::SceneObject> _OfficeUiObject;
+    // Entry i is the slot of station i (EStepMode value i).
+    std::array<Engine::Ref<StepTitleSlot>, kStationCount> _StepTitles;
+};
+
 // The controller of the main screen and the hub of the economy: the coin and car
 // counters, the start button, the price-taking level-up of the stations (StepUpgrade),
 // the free coins with their cooldown, the boost meter, the key counter that opens the
 // bonus-box panel, the option panel with the sound and haptics switches, the exit dialog
 // on the back key, the office button, and the nine station slots with their office tabs.
-class UiManager : public Utilities::SingletonClass<UiManager> {
+class UiManager : public Utilities::SingletonClass<UiManager>,
+                  public UiManagerHud,
+                  public UiManagerDialogs,
+                  public UiManagerTabs,
+                  public UiManagerLinks {
 public:
     static constexpr std::int32_t kFreeCoinBase = 300;
     static constexpr std::int32_t kFreeCoinStep = 75;
@@ -35,39 +88,9 @@ public:
     static constexpr double kBoostDecayPeriod = 0.5;
     static constexpr std::int32_t kKeysForBonus = 3;
     static constexpr double kRewardPaymentDelay = 0.5;
-    static constexpr int kStationCount = 9;
 
-    // Scene wiring
-    Engine::Ref<Engine::Text> _Coin;
-    Engine::Ref<Engine::Text> _Car;
-    std::vector<Engine::Ref<Engine::Image>> _Keys;
-    Engine::Ref<Engine::Button> _GameStart;
-    Engine::Ref<Engine::SceneObject> _Logo;
-    Engine::Ref<Engine::SceneObject> _StartBlock;
-    Engine::Ref<CreateCar> _CreateCar;
-    Engine::Ref<Engine::Button> _FreeCoin;
-    Engine::Ref<Engine::Text> _FreeCoinValue;
-    Engine::Ref<Engine::Text> _RemainTime;
-    Engine::Ref<Engine::SceneObject> _CoinDisable;
-    std::shared_ptr<Engine::Sprite> _FreeImage;
-    Engine::Ref<Engine::Button> _Boost;
-    Engine::Ref<Engine::Image> _BoostPercent;
-    Engine::Ref<Engine::SceneObject> _BonusObject;
-    Engine::Ref<Engine::Button> _Office;
-    Engine::Ref<Engine::SceneObject> _OfficeUiObject;
-    Engine::Ref<Engine::Button> _OptionOpen;
-    Engine::Ref<Engine::Button> _OptionClose;
-    Engine::Ref<Engine::SceneObject> _OptionRoot;
-    Engine::Ref<Engine::Toggle> _SoundToggle;
-    Engine::Ref<Engine::Toggle> _HapticToggle;
-    Engine::Ref<Engine::Button> _ExitOk;
-    Engine::Ref<Engine::Button> _ExitNo;
-    Engine::Ref<Engine::SceneObject> _ExitRoot;
-    // Entry i is the slot of station i (EStepMode value i).
-    std::array<Engine::Ref<StepTitleSlot>, kStationCount> _StepTitles;
-    Engine::Ref<Engine::Toggle> _Step01Toggle;
-    Engine::Ref<Engine::Toggle> _Step02Toggle;
-    Engine::Ref<Engine::Toggle> _Step03Toggle;
+    // Scene wiring: all four parts in one call.
+    void Wire(UiManagerHud hud, UiManagerDialogs dialogs, UiManagerTabs tabs, UiManagerLinks links);
 
     // Play has started (the start button was pressed).
     bool GameStart = false;

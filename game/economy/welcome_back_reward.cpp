@@ -1,15 +1,21 @@
 #include "game/economy/welcome_back_reward.hpp"
 
 #include <charconv>
+#include <utility>
 
 #include "game/economy/coin_format.hpp"
+#include "game/economy/earnings_meter.hpp"
 #include "game/economy/saturating.hpp"
 #include "game/economy/save_access.hpp"
 #include "game/economy/scene_widgets.hpp"
-#include "game/economy/welcome_back_entry.hpp"
 #include "platform/log/log.hpp"
+#include "platform/services/services.hpp"
 
 namespace Tycoon {
+
+void WelcomeBackReward::Wire(WelcomeBackWidgets widgets) {
+    static_cast<WelcomeBackWidgets&>(*this) = std::move(widgets);
+}
 
 std::string WelcomeBackReward::SwitchKey() {
     return std::string(Engine::Services::App().ProductName()) + "WelcomeBack";
@@ -34,38 +40,25 @@ WelcomeBackRules WelcomeBackReward::Rules() {
 }
 
 void WelcomeBackReward::OnFirstRun() {
-    OnClick(collect, *this, [this] {
-        uncollected_ = 0;
-        Show(dialog, false);
-    });
+    OnClick(collect, *this, [this] { Show(dialog, false); });
     Show(dialog, false);
-    visibility_.Listen([this](bool hidden) { hidden ? StartAbsence() : PayTimeAway(); });
-    PayTimeAway();
-}
-
-void WelcomeBackReward::PayTimeAway() {
-    const auto away = LatestAway();
+    const auto text = Engine::Services::Preferences().Find(EarningsMeter::StoreKey());
+    const auto away = text ? DecodeAwayRecord(*text) : std::nullopt;
     SaveData* record = LiveRecord();
     if (!away || record == nullptr) {
         return;
     }
-    const std::int64_t now = WallClockNow();
+    const std::int64_t now = EarningsMeter::WallClockNow();
     paid_ = WelcomeBackCoins(*away, now, Rules());
     if (paid_ <= 0) {
         return;
     }
     AddSaturating(record->Coin, paid_);
-    KeepAway({now, away->carsPerMinute, away->payPerCar});
     SaveRecord();
-    uncollected_ = SaturatingAdd(uncollected_, paid_);
-    Write(amount, FormatCoins(uncollected_));
+    // The time away is paid once: the save just made is the new start of any absence.
+    EarningsMeter::StoreAway({now, away->carsPerMinute, away->payPerCar});
+    Write(amount, FormatCoins(paid_));
     Show(dialog, true);
-}
-
-void WelcomeBackReward::StartAbsence() {
-    const auto away = LatestAway();
-    KeepAway({WallClockNow(), away ? away->carsPerMinute : 0.0, away ? away->payPerCar : 0});
-    SaveRecord();
 }
 
 }  // namespace Tycoon

@@ -54,8 +54,6 @@ public:
     const std::vector<Particle>& Particles() const { return particles_; }
 
 protected:
-    void OnCreate() override;
-    void OnDestroy() override;
     void OnEnable() override;
     void OnFrame() override;
 

@@ -17,10 +17,6 @@ public:
     Color color = Color::White();
     bool flipX = false;
     bool flipY = false;
-
-protected:
-    void OnCreate() override;
-    void OnDestroy() override;
 };
 
 }  // namespace Engine

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+
 #include "platform/reactive/stream.hpp"
 #include "platform/reactive/subject.hpp"
 #include "platform/ui/selectable.hpp"
@@ -13,6 +15,8 @@ namespace Engine {
 class Button : public Selectable {
 public:
     Stream<Unit> OnClickAsStream() const { return clicked_.AsStream(); }
+    // How many handlers listen to the clicks: a button nobody listens to does nothing.
+    std::size_t ClickSubscriberCount() const { return clicked_.SubscriberCount(); }
     // A click from code, as the pointer would make it.
     void Click();
 

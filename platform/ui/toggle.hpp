@@ -41,6 +41,8 @@ public:
     void SetIsOn(bool on);
     void SetIsOnWithoutNotify(bool on);
     Stream<bool> OnValueChangedAsStream() const { return changed_.AsStream(); }
+    // How many handlers listen to the value's changes.
+    std::size_t ValueSubscriberCount() const { return changed_.SubscriberCount(); }
 
     void OnPointerClick(const PointerEventData&) override;
 

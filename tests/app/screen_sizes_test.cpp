@@ -83,51 +83,51 @@ std::vector<ScreenCase> Cases() {
     std::vector<std::string> playing = kHud;
     playing.insert(playing.end(), {"Guide/Hint", "Boost/Speed-up"});
     return {
-        {"StartScreen", [](GameScreens& s) { return s.safeArea; }, start},
+        {"StartScreen", [](GameScreens& s) { return s.safeArea.Get(); }, start},
         {"PlayWithGuide",
          [](GameScreens& s) {
-             s.hud.gameStart->GetSceneObject().SetActive(false);
-             s.hud.logo->SetActive(false);
-             s.hud.startBlock->SetActive(false);
+             s.hud.hub._GameStart->GetSceneObject().SetActive(false);
+             s.hud.hub._Logo->SetActive(false);
+             s.hud.hub._StartBlock->SetActive(false);
              s.guide.root->SetActive(true);
              s.hud.boostBadge->SetActive(true);
-             return s.safeArea;
+             return s.safeArea.Get();
          },
          playing},
         {"StationMenu",
-         [](GameScreens& s) { return s.menu.slots[0].baseRoot; },
+         [](GameScreens& s) { return s.menu.rows[0].slot.BaseRoot.Get(); },
          {"Badge", "Name", "Level", "Time clock", "Time", "Next clock", "Next caption", "Next time",
           "Progress", "Level up area"}},
         {"BonusPanel",
          [](GameScreens& s) {
              s.bonus.root->SetActive(true);
-             s.bonus.keyAdd->GetSceneObject().SetActive(true);
-             s.bonus.close->GetSceneObject().SetActive(true);
-             return Card(s.bonus.root);
+             s.bonus.widgets._KeyAdd->GetSceneObject().SetActive(true);
+             s.bonus.widgets._Close->GetSceneObject().SetActive(true);
+             return Card(s.bonus.root.Get());
          },
          {"Title", "Hint", "Box keys", "Next find", "Boxes", "Key add", "Close"}},
         {"OfficeScreen",
          [](GameScreens& s) {
              s.offices.root->SetActive(true);
-             return Card(s.offices.root);
+             return Card(s.offices.root.Get());
          },
          {"Title", "Hint", "Tabs", "Page 1", "Unlock", "Close"}},
         {"OptionPanel",
          [](GameScreens& s) {
-             s.dialogs.optionRoot->SetActive(true);
-             return Card(s.dialogs.optionRoot);
+             s.dialogs.hub._OptionRoot->SetActive(true);
+             return Card(s.dialogs.hub._OptionRoot.Get());
          },
          {"Title", "SOUND", "HAPTICS", "WELCOME BACK", "GUIDE", "Close"}},
         {"ExitDialog",
          [](GameScreens& s) {
-             s.dialogs.exitRoot->SetActive(true);
-             return Card(s.dialogs.exitRoot);
+             s.dialogs.hub._ExitRoot->SetActive(true);
+             return Card(s.dialogs.hub._ExitRoot.Get());
          },
          {"Title", "Note", "Yes", "No"}},
         {"WelcomeBackDialog",
          [](GameScreens& s) {
-             s.dialogs.welcomeRoot->SetActive(true);
-             return Card(s.dialogs.welcomeRoot);
+             s.dialogs.welcome.dialog->SetActive(true);
+             return Card(s.dialogs.welcome.dialog.Get());
          },
          {"Title", "Note", "Earned", "Collect"}},
     };

@@ -5,6 +5,7 @@
 #include "platform/render/screen.hpp"
 #include "platform/services/services.hpp"
 #include "tests/app/layout_check.hpp"
+#include "tests/app/wired_parts.hpp"
 
 namespace {
 
@@ -23,15 +24,17 @@ protected:
 };
 
 TEST_F(Screens, OpenOnTheStartWithEveryPanelClosed) {
-    EXPECT_TRUE(screens.hud.gameStart->GetSceneObject().ActiveInHierarchy());
-    EXPECT_TRUE(screens.hud.logo->ActiveInHierarchy());
-    EXPECT_TRUE(screens.hud.startBlock->ActiveInHierarchy());
-    EXPECT_FALSE(screens.hud.coinDisable->ActiveInHierarchy());
-    for (auto* panel : {screens.bonus.root, screens.offices.root, screens.dialogs.optionRoot,
-                        screens.dialogs.exitRoot}) {
+    const Tycoon::UiManagerHud& hud = screens.hud.hub;
+    EXPECT_TRUE(hud._GameStart->GetSceneObject().ActiveInHierarchy());
+    EXPECT_TRUE(hud._Logo->ActiveInHierarchy());
+    EXPECT_TRUE(hud._StartBlock->ActiveInHierarchy());
+    EXPECT_FALSE(hud._CoinDisable->ActiveInHierarchy());
+    for (const auto& panel :
+         {screens.bonus.root, screens.offices.root, screens.dialogs.hub._OptionRoot,
+          screens.dialogs.hub._ExitRoot, screens.dialogs.welcome.dialog}) {
         EXPECT_FALSE(panel->ActiveInHierarchy()) << panel->Name();
     }
-    for (auto* key : screens.hud.keys) {
+    for (const auto& key : hud._Keys) {
         EXPECT_FALSE(key->Enabled());
     }
 }
@@ -57,11 +60,11 @@ TEST_F(Screens, TheStartScreenLaysOutItsElementsApart) {
 // their own on the card.
 TEST_F(Screens, AStationSlotLaysOutItsElementsApart) {
     Engine::Screen::Of(scene).SetSize(1080, 1920);
-    const SlotWidgets& slot = screens.menu.slots[0];
-    ExpectApart(slot.baseRoot->GetTransform(),
+    const Engine::SceneObject& slot = *screens.menu.rows[0].slot.BaseRoot;
+    ExpectApart(slot.GetTransform(),
                 {"Badge", "Name", "Level", "Time clock", "Time", "Next clock", "Next caption",
                  "Next time", "Progress", "Level up area"},
-                slot.baseRoot->GetComponent<Engine::RectTransform>()->ScreenRect());
+                slot.GetComponent<Engine::RectTransform>()->ScreenRect());
 }
 
 // The bonus panel: the title, the keys and the next find above the six boxes, the key
@@ -76,33 +79,33 @@ TEST_F(Screens, TheBonusPanelLaysOutItsElementsApart) {
 }
 
 TEST_F(Screens, GiveEveryStationSlotItsWidgets) {
-    for (const SlotWidgets& slot : screens.menu.slots) {
-        const std::vector<const void*> widgets = {
-            slot.baseRoot,  slot.levelUpObject, slot.blockObject,  slot.levelUp,    slot.open,
-            slot.level,     slot.name,          slot.time,         slot.nextTime,   slot.price,
-            slot.openPrice, slot.percent,       slot.progressRoot, slot.progressBar};
-        for (const void* widget : widgets) {
-            EXPECT_NE(widget, nullptr);
-        }
-        EXPECT_FALSE(slot.progressRoot->ActiveSelf());
+    for (const StationRow& row : screens.menu.rows) {
+        ExpectWired(row.title, "title");
+        ExpectWired(row.slot, "slot");
+        ExpectWired(row.levelUp, "level up");
+        ExpectWired(row.open, "open");
+        EXPECT_FALSE(row.title._ProgressRoot->ActiveSelf());
     }
 }
 
 TEST_F(Screens, SwitchesShowTheirCheckOnlyWhileOn) {
-    Engine::Toggle& tab = *screens.menu.tabs[1];
+    Engine::Toggle& tab = *screens.menu.tabs._Step02Toggle;
     EXPECT_FALSE(tab.graphic->Enabled());
     tab.SetIsOn(true);
     EXPECT_TRUE(tab.graphic->Enabled());
-    screens.menu.tabs[2]->SetIsOn(true);
+    screens.menu.tabs._Step03Toggle->SetIsOn(true);
     EXPECT_FALSE(tab.IsOn()) << "the office tabs exclude each other";
     EXPECT_FALSE(tab.graphic->Enabled());
 }
 
 TEST_F(Screens, OfficeVariantsShowTheirOwnPictures) {
+    const Tycoon::OfficeUiWidgets& offices = screens.offices.widgets;
+    const std::array<const std::vector<Engine::Ref<Engine::Toggle>>*, kOffices> pages = {
+        &offices._StepPage01Toggle, &offices._StepPage02Toggle, &offices._StepPage03Toggle};
     for (int office = 0; office < kOffices; ++office) {
+        ASSERT_EQ(pages[static_cast<size_t>(office)]->size(), static_cast<size_t>(kVariantLooks));
         for (int v = 0; v < kVariantLooks; ++v) {
-            auto* toggle =
-                screens.offices.variants[static_cast<size_t>(office)][static_cast<size_t>(v)];
+            const auto& toggle = (*pages[static_cast<size_t>(office)])[static_cast<size_t>(v)];
             auto* picture = toggle->GetSceneObject().GetTransform().Find("Picture");
             ASSERT_NE(picture, nullptr);
             const auto* image = picture->GetSceneObject().GetComponent<Engine::Image>();

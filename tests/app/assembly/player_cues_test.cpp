@@ -18,7 +18,6 @@
 #include "game/economy/save_access.hpp"
 #include "game/economy/step_title_slot.hpp"
 #include "game/economy/ui_manager.hpp"
-#include "game/economy/welcome_back_entry.hpp"
 #include "game/economy/welcome_back_reward.hpp"
 #include "game/safe_prefs.hpp"
 #include "game/save_data_json.hpp"
@@ -116,10 +115,10 @@ TEST_F(PlayerCuesTest, BuyButtonsLookAvailableExactlyWhenTheyWouldAct) {
         PriceLook& open = LookOf(1, true);
         EXPECT_EQ(levelUp.LooksAvailable(), c.levelUpAvailable) << c.when;
         EXPECT_EQ(open.LooksAvailable(), c.openAvailable) << c.when;
-        EXPECT_EQ(world.screens.menu.slots[0].levelUpFace->color == PriceLook::kDimFace,
+        EXPECT_EQ(world.screens.menu.rows[0].levelUp.face->color == PriceLook::kDimFace,
                   !c.levelUpAvailable)
             << c.when;
-        EXPECT_EQ(world.screens.menu.slots[1].openPrice->color == PriceLook::kMutedPrice,
+        EXPECT_EQ(world.screens.menu.rows[1].open.price->color == PriceLook::kMutedPrice,
                   !c.openAvailable)
             << c.when;
     }
@@ -132,7 +131,7 @@ TEST_F(PlayerCuesTest, AnUnaffordableTapShakesShowsTheNoteAndChangesNothing) {
     Record().Coin.SetValue(short_);
     scene.RunFrame();
     const std::string before = SaveDataToJson(Record());
-    Engine::SceneObject& note = *world.screens.menu.slots[1].shortNote;
+    Engine::SceneObject& note = *world.screens.menu.rows[1].open.note;
     ASSERT_FALSE(note.ActiveSelf());
 
     world.slots[1]->_Open->Click();
@@ -178,9 +177,9 @@ TEST_F(PlayerCuesTest, TheGuideWalksItsFourStepsOnceAndTheSwitchBringsItBack) {
     }
     EXPECT_FALSE(world.screens.guide.root->ActiveSelf());
     EXPECT_EQ(Store().GetString(Guide::StoreKey(), ""), "Done");
-    EXPECT_FALSE(world.screens.dialogs.guide->IsOn());
+    EXPECT_FALSE(world.screens.dialogs.guideSwitch->IsOn());
 
-    world.screens.dialogs.guide->SetIsOn(true);
+    world.screens.dialogs.guideSwitch->SetIsOn(true);
     scene.RunFrame();
     EXPECT_EQ(guide.Current(), Guide::Step::FreeGift) << "play has started already";
     EXPECT_TRUE(world.screens.guide.root->ActiveSelf());
@@ -220,36 +219,35 @@ TEST_F(PlayerCuesTest, TheIncomeRateIsWhatTheCarsPaidInTheLastMinute) {
 }
 
 TEST_F(PlayerCuesTest, WelcomeBackPaysTheTimeAwayOnceSavesAndShowsIt) {
-    const std::int64_t now = WallClockNow();
+    const std::int64_t now = EarningsMeter::WallClockNow();
     const AwayRecord away{now - 3 * 3600, 12.0, 35};
-    Store().SetString(std::string(SaveManager::AWAY_DATA), EncodeAwayRecord(away));
+    Store().SetString(EarningsMeter::StoreKey(), EncodeAwayRecord(away));
     const std::int32_t expected = WelcomeBackCoins(away, now, WelcomeBackRules{});
     Build();
     EXPECT_EQ(Find<WelcomeBackReward>().Paid(), expected);
     EXPECT_EQ(Record().Coin.Value(), expected);
     EXPECT_EQ(StoredRecord().Coin.Value(), expected) << "saved at once";
-    EXPECT_TRUE(world.screens.dialogs.welcomeRoot->ActiveSelf());
-    EXPECT_EQ(world.screens.dialogs.welcomeAmount->text, FormatCoins(expected));
+    EXPECT_TRUE(world.screens.dialogs.welcome.dialog->ActiveSelf());
+    EXPECT_EQ(world.screens.dialogs.welcome.amount->text, FormatCoins(expected));
 
-    const auto stored =
-        DecodeAwayRecord(Store().GetString(std::string(SaveManager::AWAY_DATA), ""));
+    const auto stored = DecodeAwayRecord(Store().GetString(EarningsMeter::StoreKey(), ""));
     ASSERT_TRUE(stored.has_value());
     EXPECT_GE(stored->savedAt, now) << "the paid time is not paid again";
 
-    world.screens.dialogs.welcomeCollect->Click();
+    world.screens.dialogs.welcome.collect->Click();
     scene.RunFrame();
-    EXPECT_FALSE(world.screens.dialogs.welcomeRoot->ActiveSelf());
+    EXPECT_FALSE(world.screens.dialogs.welcome.dialog->ActiveSelf());
 }
 
 TEST_F(PlayerCuesTest, WelcomeBackSwitchedOffPaysNothing) {
     Store().SetString(WelcomeBackReward::SwitchKey(), "Off");
-    Store().SetString(std::string(SaveManager::AWAY_DATA),
-                      EncodeAwayRecord({WallClockNow() - 3600, 12.0, 35}));
+    Store().SetString(EarningsMeter::StoreKey(),
+                      EncodeAwayRecord({EarningsMeter::WallClockNow() - 3600, 12.0, 35}));
     Build();
     EXPECT_EQ(Record().Coin.Value(), 0);
-    EXPECT_FALSE(world.screens.dialogs.welcomeRoot->ActiveSelf());
-    EXPECT_FALSE(world.screens.dialogs.welcomeBack->IsOn());
-    world.screens.dialogs.welcomeBack->SetIsOn(true);
+    EXPECT_FALSE(world.screens.dialogs.welcome.dialog->ActiveSelf());
+    EXPECT_FALSE(world.screens.dialogs.welcomeSwitch->IsOn());
+    world.screens.dialogs.welcomeSwitch->SetIsOn(true);
     EXPECT_EQ(Store().GetString(WelcomeBackReward::SwitchKey(), ""), "On");
 }
 
@@ -258,8 +256,8 @@ TEST_F(PlayerCuesTest, ASwitchFlippedOnAStoreThatCannotBeWrittenKeepsItsPlaceFor
     Engine::Log::SetEcho(false);
     Engine::Services::Install(std::make_unique<Engine::PreferenceStore>(
         Store().File(), Engine::PreferenceStore::Access::kReadOnly));
-    EXPECT_NO_THROW(world.screens.dialogs.welcomeBack->SetIsOn(false));
-    EXPECT_FALSE(world.screens.dialogs.welcomeBack->IsOn());
+    EXPECT_NO_THROW(world.screens.dialogs.welcomeSwitch->SetIsOn(false));
+    EXPECT_FALSE(world.screens.dialogs.welcomeSwitch->IsOn());
 }
 
 TEST_F(PlayerCuesTest, TheCameraFramesTheOpenStationsAndFollowsTheChosenOffice) {
@@ -303,7 +301,7 @@ TEST_F(PlayerCuesTest, TheCameraFramesTheOpenStationsAndFollowsTheChosenOffice) 
             << "station " << s + 1;
     }
 
-    world.screens.menu.tabs[2]->SetIsOn(true);
+    world.screens.menu.tabs._Step03Toggle->SetIsOn(true);
     Run(1.5);
     expectViewOn(centreOf({6, 7, 8}), "office 3 chosen");
 }

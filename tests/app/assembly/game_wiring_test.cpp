@@ -1,0 +1,113 @@
+// The assembled game is wired whole: every reference its components take from the scene
+// is set, and every button and toggle on its screens has someone listening.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "app/assembly/game_world.hpp"
+#include "game/bonus/bonus_manager.hpp"
+#include "game/bonus/office_ui.hpp"
+#include "game/economy/coin_get.hpp"
+#include "game/economy/exit_title.hpp"
+#include "game/economy/first_session_guide.hpp"
+#include "game/economy/price_look.hpp"
+#include "game/economy/step_title_slot.hpp"
+#include "game/economy/ui_manager.hpp"
+#include "game/economy/welcome_back_reward.hpp"
+#include "platform/ui/button.hpp"
+#include "platform/ui/toggle.hpp"
+#include "tables/table_manager.hpp"
+#include "tests/app/assembly/game_camera.hpp"
+#include "tests/app/wired_parts.hpp"
+#include "tests/game/save_test_fixture.hpp"
+
+namespace Tycoon::Testing {
+namespace {
+
+std::string PathOf(const Engine::Component& component) {
+    std::string path;
+    for (const Engine::Transform* t = &component.GetSceneObject().GetTransform(); t != nullptr;
+         t = t->Parent()) {
+        path = "/" + t->GetSceneObject().Name() + path;
+    }
+    return path;
+}
+
+class GameWiring : public SaveTest {
+protected:
+    void SetUp() override {
+        SaveTest::SetUp();
+        Engine::Services::UseAssetsFolder(TYCOON_BUILT_ASSETS);
+        world = Scene::BuildGame(scene, AddGameCamera(scene));
+        scene.Start();
+        scene.RunFrame();
+    }
+    void TearDown() override {
+        TBL::TableManager::isLoaded = false;
+        SaveTest::TearDown();
+    }
+
+    template <class Part, class Component>
+    static void ExpectPartSet(const Component& component, const std::string& what) {
+        ExpectWired(static_cast<const Part&>(component), what);
+    }
+
+    Engine::Scene scene;
+    Scene::GameWorld world;
+};
+
+TEST_F(GameWiring, EveryWiredReferenceIsSet) {
+    const UiManager& hub = *world.hub;
+    ExpectPartSet<UiManagerHud>(hub, "the hub's screen");
+    ExpectPartSet<UiManagerDialogs>(hub, "the hub's dialogs");
+    ExpectPartSet<UiManagerTabs>(hub, "the hub's office tabs");
+    ExpectPartSet<UiManagerLinks>(hub, "the hub's links");
+    for (const StepTitleSlot* slot : world.slots) {
+        const std::string station =
+            "station " + std::to_string(static_cast<int>(slot->_StepMode) + 1);
+        ExpectPartSet<StepTitleWidgets>(*slot, station + " widgets");
+        ExpectPartSet<StepTitleSlotWidgets>(*slot, station + " slot widgets");
+        ExpectPartSet<StepTitleLinks>(*slot, station + " links");
+        ExpectPartSet<StepTitleSlotLooks>(*slot, station + " looks");
+    }
+    const auto looks = scene.FindComponents<PriceLook>(true);
+    EXPECT_EQ(looks.size(), 2u * world.slots.size());
+    for (const PriceLook* look : looks) {
+        ExpectPartSet<PriceLookWidgets>(*look, "a price look");
+        EXPECT_TRUE(look->station);
+    }
+    ExpectPartSet<BonusManagerWidgets>(*world.bonus, "the bonus panel");
+    ExpectPartSet<OfficeUiWidgets>(*world.offices, "the office screen");
+    ExpectPartSet<WelcomeBackWidgets>(*scene.FindComponent<WelcomeBackReward>(true),
+                                      "the welcome-back dialog");
+    const auto& guide = *scene.FindComponent<FirstSessionGuide>(true);
+    ExpectPartSet<FirstSessionGuideWidgets>(guide, "the guide");
+    EXPECT_TRUE(guide.hub && guide.toggle);
+    const auto labels = scene.FindComponents<ExitTitle>(true);
+    EXPECT_EQ(labels.size(), world.slots.size() + 1) << "one per station and the exit's";
+    for (const ExitTitle* label : labels) {
+        ExpectPartSet<CoinPopWidgets>(*label, "a payout label");
+        EXPECT_TRUE(label->target);
+    }
+    ExpectPartSet<CoinPopWidgets>(*scene.FindComponent<CoinGet>(true), "the parcel coins");
+}
+
+// The bonus panel and the office screen set themselves up at their first showing.
+TEST_F(GameWiring, EveryButtonAndToggleHasASubscriber) {
+    world.hub->_BonusObject->SetActive(true);
+    world.hub->_OfficeUiObject->SetActive(true);
+    scene.RunFrame();
+    const auto buttons = scene.FindComponents<Engine::Button>(true);
+    ASSERT_FALSE(buttons.empty());
+    for (const Engine::Button* button : buttons) {
+        EXPECT_GT(button->ClickSubscriberCount(), 0u) << PathOf(*button);
+    }
+    const auto toggles = scene.FindComponents<Engine::Toggle>(true);
+    ASSERT_FALSE(toggles.empty());
+    for (const Engine::Toggle* toggle : toggles) {
+        EXPECT_GT(toggle->ValueSubscriberCount(), 0u) << PathOf(*toggle);
+    }
+}
+
+}  // namespace
+}  // namespace Tycoon::Testing

@@ -1,0 +1,92 @@
+#pragma once
+
+#include <string>
+
+#include "game/bonus/bonus_manager.hpp"
+#include "game/bonus/office_ui.hpp"
+#include "game/economy/coin_pop_widgets.hpp"
+#include "game/economy/first_session_guide.hpp"
+#include "game/economy/price_look.hpp"
+#include "game/economy/step_title_slot.hpp"
+#include "game/economy/ui_manager.hpp"
+#include "game/economy/welcome_back_reward.hpp"
+#include "tests/app/wiring_check.hpp"
+
+// Every field of each wiring aggregate of the game's components, named, is set.
+
+inline void ExpectWired(const Tycoon::UiManagerHud& part, const std::string& what) {
+    const auto& [coin, car, keys, start, logo, startBlock, freeCoin, freeCoinValue, remainTime,
+                 coinDisable, freeImage, boost, boostPercent, office, optionOpen] = part;
+    ExpectEveryFieldSet(what, coin, car, keys, start, logo, startBlock, freeCoin, freeCoinValue,
+                        remainTime, coinDisable, freeImage, boost, boostPercent, office,
+                        optionOpen);
+}
+
+inline void ExpectWired(const Tycoon::UiManagerDialogs& part, const std::string& what) {
+    const auto& [optionClose, optionRoot, sound, haptic, exitOk, exitNo, exitRoot] = part;
+    ExpectEveryFieldSet(what, optionClose, optionRoot, sound, haptic, exitOk, exitNo, exitRoot);
+}
+
+inline void ExpectWired(const Tycoon::UiManagerTabs& part, const std::string& what) {
+    const auto& [first, second, third] = part;
+    ExpectEveryFieldSet(what, first, second, third);
+}
+
+inline void ExpectWired(const Tycoon::UiManagerLinks& part, const std::string& what) {
+    const auto& [spawner, bonus, offices, slots] = part;
+    ExpectEveryFieldSet(what, spawner, bonus, offices, slots);
+}
+
+inline void ExpectWired(const Tycoon::StepTitleWidgets& part, const std::string& what) {
+    const auto& [levelUpArea, block, levelUp, open, level, name, time, nextTime, price, percent,
+                 progressRoot, progressBar] = part;
+    ExpectEveryFieldSet(what, levelUpArea, block, levelUp, open, level, name, time, nextTime, price,
+                        percent, progressRoot, progressBar);
+}
+
+inline void ExpectWired(const Tycoon::StepTitleLinks& part, const std::string& what) {
+    const auto& [segment, checker, payout, target] = part;
+    ExpectEveryFieldSet(what, segment, checker, payout, target);
+}
+
+inline void ExpectWired(const Tycoon::StepTitleSlotWidgets& part, const std::string& what) {
+    const auto& [openPrice, root] = part;
+    ExpectEveryFieldSet(what, openPrice, root);
+}
+
+inline void ExpectWired(const Tycoon::StepTitleSlotLooks& part, const std::string& what) {
+    const auto& [office, open, closed] = part;
+    ExpectEveryFieldSet(what, office, open, closed);
+}
+
+inline void ExpectWired(const Tycoon::PriceLookWidgets& part, const std::string& what) {
+    const auto& [button, face, price, note] = part;
+    ExpectEveryFieldSet(what, button, face, price, note);
+}
+
+inline void ExpectWired(const Tycoon::BonusManagerWidgets& part, const std::string& what) {
+    const auto& [boxes, animators, buttons, prizes, keyAdd, close, next, keys, burst] = part;
+    ExpectEveryFieldSet(what, boxes, animators, buttons, prizes, keyAdd, close, next, keys, burst);
+}
+
+inline void ExpectWired(const Tycoon::OfficeUiWidgets& part, const std::string& what) {
+    const auto& [tab1, tab2, tab3, page1, page2, page3, variants1, variants2, variants3, chosen1,
+                 chosen2, chosen3, unlock, close] = part;
+    ExpectEveryFieldSet(what, tab1, tab2, tab3, page1, page2, page3, variants1, variants2,
+                        variants3, chosen1, chosen2, chosen3, unlock, close);
+}
+
+inline void ExpectWired(const Tycoon::WelcomeBackWidgets& part, const std::string& what) {
+    const auto& [dialog, amount, collect] = part;
+    ExpectEveryFieldSet(what, dialog, amount, collect);
+}
+
+inline void ExpectWired(const Tycoon::FirstSessionGuideWidgets& part, const std::string& what) {
+    const auto& [root, arrow, hint] = part;
+    ExpectEveryFieldSet(what, root, arrow, hint);
+}
+
+inline void ExpectWired(const Tycoon::CoinPopWidgets& part, const std::string& what) {
+    const auto& [parent, text, coin] = part;
+    ExpectEveryFieldSet(what, parent, text, coin);
+}
