@@ -54,6 +54,7 @@ void AsyncSocketBase::NoteReceived(std::size_t received) {
         ++mHeaderStarts;
     }
     mHeaderPending = pending;
+    mPacketPending = buffered > 0;
     mReceivedBytes += received;
 }
 
@@ -73,8 +74,9 @@ void AsyncSocketBase::CutStalledConnection() {
     const double now = Time().TimeSinceStart();
     if (connection != mWatchedConnection) {
         mWatchedConnection = connection;
-        mLastActivityAt = now;
+        mSilentSince = -1.0;
         mHeaderPendingSince = -1.0;
+        mBlockedSince = -1.0;
     }
     if (connection == 0) {
         return;
@@ -90,9 +92,26 @@ void AsyncSocketBase::CutStalledConnection() {
     if (state != NetConnected) {
         return;
     }
-    if (const uint64_t received = mReceivedBytes; received != mSeenBytes) {
-        mSeenBytes = received;
-        mLastActivityAt = now;
+    if (const std::string stall = StallOf(connection, now); !stall.empty()) {
+        Engine::Log::Error(stall);
+        Fail(connection, Server_Disconnect);
+    }
+}
+
+std::string AsyncSocketBase::StallOf(uint64_t connection, double now) {
+    const uint64_t received = mReceivedBytes;
+    const bool heard = received != mSeenBytes;
+    mSeenBytes = received;
+    if (heard && !TransactionWaits()) {
+        uint64_t awaited = connection;
+        mAwaitedConnection.compare_exchange_strong(awaited, 0);
+    }
+    // Silence counts from the last byte, or from the request that came after it.
+    const bool awaiting = mAwaitedConnection == connection;
+    if (!awaiting && !mPacketPending) {
+        mSilentSince = -1.0;
+    } else if (heard || mSilentSince < 0) {
+        mSilentSince = now;
     }
     if (!mHeaderPending) {
         mHeaderPendingSince = -1.0;
@@ -101,19 +120,33 @@ void AsyncSocketBase::CutStalledConnection() {
         mSeenHeaderStarts = starts;
         mHeaderPendingSince = now;
     }
+    const uint64_t written = mWritesDone;
+    if (mBlockedConnection != connection) {
+        mBlockedSince = -1.0;
+    } else if (written != mSeenWrites || mBlockedSince < 0) {
+        mBlockedSince = now;
+    }
+    mSeenWrites = written;
+
+    auto over = [&](double since) { return since >= 0 && now - since >= IdleSeconds; };
     if (IdleSeconds <= 0) {
-        return;
+        return {};
     }
-    if (mHeaderPendingSince >= 0 && now - mHeaderPendingSince >= IdleSeconds) {
-        Engine::Log::Error(
-            "ReceiveComplete Exception : a packet header is still incomplete after " +
-            Seconds(IdleSeconds) + "; the connection is cut");
-        Fail(connection, Server_Disconnect);
-    } else if (now - mLastActivityAt >= IdleSeconds && TransactionWaits()) {
-        Engine::Log::Error("ReceiveComplete Exception : no byte from the server for " +
-                           Seconds(IdleSeconds) + " while a request waits; the connection is cut");
-        Fail(connection, Server_Disconnect);
+    if (over(mHeaderPendingSince)) {
+        return "ReceiveComplete Exception : a packet header is still incomplete after " +
+               Seconds(IdleSeconds) + "; the connection is cut";
     }
+    if (over(mSilentSince)) {
+        return "ReceiveComplete Exception : no byte from the server for " + Seconds(IdleSeconds) +
+               (awaiting ? " while a request waits for its answer" : " in the middle of a packet") +
+               "; the connection is cut";
+    }
+    if (over(mBlockedSince)) {
+        return "Send failed : the server has read nothing for " + Seconds(IdleSeconds) +
+               " and the write queue is full (" + std::to_string(QueuedBytes()) +
+               " bytes); the connection is cut";
+    }
+    return {};
 }
 
 void AsyncSocketBase::Start2() {
@@ -226,6 +259,8 @@ void AsyncSocketBase::Connect() {
         CloseSocket(previous);
         // Bytes left over from an earlier connection belong to no packet of this one.
         mPacketBuffer.Init();
+        mPacketPending = false;
+        mHeaderPending = false;
         mIo->socket = std::make_unique<asio::ip::tcp::socket>(mIo->context);
         mIo->socketConnection = connection;
         asio::error_code error;
@@ -387,10 +422,6 @@ int32_t AsyncSocketBase::Send(ProtocolPtr kProtocol, Recv_Process kRecvProcess) 
 void AsyncSocketBase::AddTQ(const ProtocolPtr& protocol, Recv_Process kRecvProcess) {
     const double now = Time().TimeSinceStart();
     std::lock_guard lock(mTQMapLock);
-    // The idle time of a waiting transaction counts from its sending at the earliest.
-    if (mTQMap.empty()) {
-        mLastActivityAt = now;
-    }
     ++mTQSerial;
     protocol->m_nTag = mTQSerial;
     mTQMap[mTQSerial] = TQContainer{mTQSerial, std::move(kRecvProcess), now, protocol};
@@ -445,6 +476,7 @@ int32_t AsyncSocketBase::Send(const ProtocolPtr& protocol) {
     }
     const std::size_t queued = mQueuedBytes;
     if (queued + bytes.size() > WriteQueueBytes) {
+        mBlockedConnection = connection;
         if (!mOverflowLogged.exchange(true)) {
             Engine::Log::Error(
                 "Send: " + protocol->repository_id() + " not sent: " + std::to_string(queued) +
@@ -455,6 +487,7 @@ int32_t AsyncSocketBase::Send(const ProtocolPtr& protocol) {
     }
     const auto size = static_cast<int32_t>(bytes.size());
     mQueuedBytes += bytes.size();
+    mAwaitedConnection = connection;
     asio::post(mIo->context, [this, connection, bytes = std::move(bytes)]() mutable {
         if (!mIo->socket || mIo->socketConnection != connection) {
             mQueuedBytes -= bytes.size();
@@ -487,6 +520,9 @@ void AsyncSocketBase::WriteComplete(uint64_t connection, const std::error_code& 
     }
     mQueuedBytes -= mIo->writeQueue.front().size();
     mIo->writeQueue.pop_front();
+    ++mWritesDone;
+    uint64_t blocked = connection;
+    mBlockedConnection.compare_exchange_strong(blocked, 0);
     if (!mIo->writeQueue.empty()) {
         StartWrite();
     }

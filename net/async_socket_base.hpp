@@ -27,10 +27,14 @@ namespace AsyncNetwork {
 // queues on the frame thread (see PacketClient).
 //
 // A peer cannot hold the client for ever: each frame, on the scene's clock, the client
-// cuts a connect that has not finished within ConnectSeconds (Cannnot_Connect), and a
-// connection on which a transaction waits with no byte arriving for IdleSeconds, or on
-// which a packet header stays incomplete for IdleSeconds (Server_Disconnect). Bytes
-// queued for a peer that does not read are bounded by WriteQueueBytes. TCP keepalive is on.
+// cuts a connect that has not finished within ConnectSeconds (Cannnot_Connect), and, after
+// IdleSeconds (Server_Disconnect), a connection
+// - on which no byte arrived since a request went out, whether or not its transaction
+//   has expired meanwhile, or since the start of a packet that is still incomplete;
+// - on which a packet header stays incomplete, however slowly its bytes trickle in;
+// - whose write queue stays full: sends were refused and the peer took nothing since.
+// A quiet connection that owes nothing stays. Bytes queued for a peer that does not read
+// are bounded by WriteQueueBytes. TCP keepalive is on.
 class AsyncSocketBase : public Engine::Component {
 public:
     using Send_Process = AsyncNetwork::Send_Process;
@@ -138,8 +142,10 @@ private:
     void ReportDecodingError(const std::exception& error);
     void StartWrite();
     void WriteComplete(uint64_t connection, const std::error_code& error);
-    // Frame thread: the connect, idle and header cuts described above.
+    // Frame thread: the cuts described above.
     void CutStalledConnection();
+    // Frame thread, on an established connection: why it is to be cut now; empty to keep it.
+    std::string StallOf(uint64_t connection, double now);
     bool TransactionWaits();
     // Worker thread, after each receive: what the cuts need to know.
     void NoteReceived(std::size_t received);
@@ -158,6 +164,7 @@ private:
 
     // Kept by the worker for the frame thread's cuts.
     std::atomic<uint64_t> mReceivedBytes{0};
+    std::atomic<bool> mPacketPending{false};
     std::atomic<bool> mHeaderPending{false};
     // How often a receive left a header incomplete where the one before had not.
     std::atomic<uint64_t> mHeaderStarts{0};
@@ -165,14 +172,23 @@ private:
     // connection.
     std::atomic<std::size_t> mQueuedBytes{0};
     std::atomic<bool> mOverflowLogged{false};
+    // The connection on which a request went out and no byte has arrived since all open
+    // transactions were answered or expired; 0 for none.
+    std::atomic<uint64_t> mAwaitedConnection{0};
+    // The connection on which a send was refused for a full write queue and no write has
+    // finished since; 0 for none. mWritesDone counts the finished writes.
+    std::atomic<uint64_t> mBlockedConnection{0};
+    std::atomic<uint64_t> mWritesDone{0};
 
-    // Frame thread: what the cuts measure from, in scene seconds.
+    // Frame thread: what the cuts measure from, in scene seconds (-1: not running).
     uint64_t mWatchedConnection = 0;
     uint64_t mSeenBytes = 0;
     uint64_t mSeenHeaderStarts = 0;
+    uint64_t mSeenWrites = 0;
     double mConnectStartedAt = 0.0;
-    double mLastActivityAt = 0.0;
+    double mSilentSince = -1.0;
     double mHeaderPendingSince = -1.0;
+    double mBlockedSince = -1.0;
 
     // The socket, its worker thread and the server address: kept inside the sources.
     struct Io;

@@ -32,7 +32,6 @@ public:
         friend bool operator==(const Queued&, const Queued&) = default;
     };
 
-    TestClient() { mNetEventTimeout = 0; }
     // The worker calls RecvPacket of this class, so it must stop before this part goes.
     ~TestClient() override { StopWorker(); }
 
@@ -148,6 +147,17 @@ protected:
     double SecondsUntilCut(double since) {
         EXPECT_TRUE(PumpUntil([&] { return !reasons.empty(); }));
         const double after = scene.Time().TimeSinceStart() - since;
+        scene.RunFrames(10);
+        return after;
+    }
+
+    // The same for a cut that the frame thread decides alone: the frames run back to back,
+    // so minutes of scene time pass in a moment. -1 when nothing was cut by `limit`.
+    double SceneSecondsUntilCut(double since, double limit) {
+        while (reasons.empty() && scene.Time().TimeSinceStart() - since < limit) {
+            scene.RunFrame();
+        }
+        const double after = reasons.empty() ? -1 : scene.Time().TimeSinceStart() - since;
         scene.RunFrames(10);
         return after;
     }
@@ -520,33 +530,82 @@ struct ErrorLines {
 
 constexpr double kFrame = 1.0 / 30;
 
-TEST_F(PacketClientTest, ASilentPeerIsCutOnceWhenARequestWaitedTheIdleTime) {
-    LoopbackServer server(ReadOneAndStaySilent);
-    client->UseServer(server.Port());
-    client->IdleSeconds = 2;
-    ErrorLines errors;
-    client->Send(Request("x"), [](ProtocolPtr) {});
-    ASSERT_TRUE(PumpUntil([&] { return client->IsConnected() && client->Parked() == 0; }));
+// On the default settings the request expires (30 s) well before the idle time (60 s);
+// the silence still cuts the connection, once.
+TEST_F(PacketClientTest, ASilentPeerIsCutOnceAtTheIdleTimeOnTheDefaultSettings) {
+    const std::vector<uint8_t> whole = ObjectPacket(GI::IGAuthedAck{});
+    const std::vector<uint8_t> header(whole.begin(), whole.begin() + Vorel::Packet::kHeaderSize);
+    const struct {
+        const char* name;
+        LoopbackServer::Script script;
+        std::size_t bytesBeforeSilence;
+    } cases[] = {
+        {"accepts and never answers", ReadOneAndStaySilent, 0},
+        {"sends a header and then nothing",
+         [&](asio::ip::tcp::socket& socket) {
+             ObjectReader reader(socket);
+             reader.Next();
+             Write(socket, header);
+             reader.Next();
+         },
+         header.size()},
+    };
+    for (const auto& peer : cases) {
+        SCOPED_TRACE(peer.name);
+        LoopbackServer server(peer.script);
+        Engine::Scene silentScene;
+        auto& victim = silentScene.CreateObject("Victim").AddComponent<TestClient>();
+        std::vector<DisconnectReason> ended;
+        victim.disconnected = [&](DisconnectReason reason) { ended.push_back(reason); };
+        silentScene.Start();
+        victim.UseServer(server.Port());
+        ErrorLines errors;
+        int answers = 0;
+        double expiredAt = -1;
+        victim.Send(Request("x"), [&](ProtocolPtr answer) {
+            ++answers;
+            expiredAt = answer == nullptr ? silentScene.Time().TimeSinceStart() : expiredAt;
+        });
+        // The request goes out in the first frame that finds the connection standing.
+        double sentAt = -1;
+        const auto deadline = std::chrono::steady_clock::now() + 20s;
+        while (!(sentAt >= 0 && victim.ReceivedBytes() == peer.bytesBeforeSilence) &&
+               std::chrono::steady_clock::now() < deadline) {
+            silentScene.RunFrame();
+            if (sentAt < 0 && victim.IsConnected() && victim.Parked() == 0) {
+                sentAt = silentScene.Time().TimeSinceStart();
+            }
+            std::this_thread::sleep_for(1ms);
+        }
+        ASSERT_TRUE(victim.IsConnected());
+        const double silentFrom = silentScene.Time().TimeSinceStart();
 
-    EXPECT_NEAR(SecondsUntilCut(scene.Time().TimeSinceStart()), 2, 2 * kFrame);
-    EXPECT_EQ(reasons, (std::vector<DisconnectReason>{Server_Disconnect}));
-    EXPECT_EQ(errors.Count("no byte from the server for 2 s while a request waits"), 1u);
-    EXPECT_FALSE(client->IsConnected());
+        // Nothing more arrives: the frames run back to back through minutes of scene time.
+        while (ended.empty() && silentScene.Time().TimeSinceStart() - silentFrom < 120) {
+            silentScene.RunFrame();
+        }
+        EXPECT_NEAR(silentScene.Time().TimeSinceStart() - silentFrom, 60, 2 * kFrame);
+        silentScene.RunFrames(10);
+        EXPECT_EQ(answers, 1);
+        EXPECT_NEAR(expiredAt - sentAt, 30, 2 * kFrame);
+        EXPECT_EQ(ended, (std::vector<DisconnectReason>{Server_Disconnect}));
+        EXPECT_EQ(errors.Count("no byte from the server for 60 s while a request waits"), 1u);
+        EXPECT_FALSE(victim.IsConnected());
+    }
 }
 
-TEST_F(PacketClientTest, AQuietConnectionWithNoRequestWaitingStays) {
+TEST_F(PacketClientTest, AQuietConnectionThatOwesNothingStays) {
     LoopbackServer server([](asio::ip::tcp::socket& socket) {
         ObjectReader reader(socket);
         Write(socket, ObjectPacket(AnswerTo(*reader.Next())));
         reader.Next();
     });
     client->UseServer(server.Port());
-    client->IdleSeconds = 1;
     bool answered = false;
     client->Send(Request("x"), [&](ProtocolPtr) { answered = true; });
     ASSERT_TRUE(PumpUntil([&] { return answered; }));
 
-    scene.RunFrames(120);
+    EXPECT_EQ(SceneSecondsUntilCut(scene.Time().TimeSinceStart(), 3 * client->IdleSeconds), -1);
     EXPECT_TRUE(client->IsConnected());
     EXPECT_TRUE(reasons.empty());
 }
@@ -584,12 +643,21 @@ TEST_F(PacketClientTest, AConnectThatDoesNotFinishIsCutAfterTheConnectTime) {
     EXPECT_EQ(client->State(), NetIdle);
 }
 
+// The peer talks all the time, so the connection is never silent, but reads nothing: the
+// queue fills to its bound, sends are refused, and once it has stayed full for the idle
+// time the connection is cut, so the client stops reporting itself connected.
 TEST_F(PacketClientTest, APeerThatDoesNotReadFillsABoundedQueueThenIsCut) {
-    std::promise<void> release;
-    LoopbackServer server([&](asio::ip::tcp::socket&) { release.get_future().wait_for(30s); });
+    std::atomic<bool> talking{true};
+    LoopbackServer server([&](asio::ip::tcp::socket& socket) {
+        const std::vector<uint8_t> chatter = ObjectPacket(GI::IGAuthedAck{});
+        while (talking) {
+            Write(socket, chatter);
+            std::this_thread::sleep_for(1ms);
+        }
+    });
     client->UseServer(server.Port());
     client->WriteQueueBytes = 64 * 1024;
-    client->IdleSeconds = 1;
+    client->IdleSeconds = 5;
     ErrorLines errors;
     client->Send(Request("open"), [](ProtocolPtr) {});
     ASSERT_TRUE(PumpUntil([&] { return client->IsConnected() && client->Parked() == 0; }));
@@ -605,11 +673,14 @@ TEST_F(PacketClientTest, APeerThatDoesNotReadFillsABoundedQueueThenIsCut) {
         return !reasons.empty();
     }));
     scene.RunFrames(10);
-    release.set_value();
+    talking = false;
 
     EXPECT_GT(refused, 0);
+    EXPECT_FALSE(client->IsConnected());
     EXPECT_LE(peakQueued, client->WriteQueueBytes);
     EXPECT_EQ(errors.Count("not sent:"), 1u);
+    EXPECT_EQ(errors.Count("has read nothing for 5 s and the write queue is full"), 1u);
+    EXPECT_EQ(errors.Count("no byte from the server"), 0u);
     EXPECT_EQ(errors.Count("does not fit"), 0u);
     EXPECT_EQ(reasons, (std::vector<DisconnectReason>{Server_Disconnect}));
     // The worker drops what was queued once it closes the socket.
