@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/core/clock.hpp"
+#include "platform/core/scene.hpp"
 #include "platform/core/scene_object.hpp"
 #include "platform/ui/graphic.hpp"
 
@@ -35,7 +36,11 @@ void PopEffect::Apply(float t) {
     lifted_ = Engine::Vector3(0, rise * t, 0);
     GetTransform().SetLocalPosition(resting + lifted_);
     const float alpha = t < 0.6f ? 1.0f : std::max(0.0f, 1.0f - (t - 0.6f) / 0.4f);
-    for (auto* graphic : GetSceneObject().GetComponentsInChildren<Engine::Graphic>(true)) {
+    if (const std::uint64_t version = GetScene().ContentVersion(); version != graphicsVersion_) {
+        graphicsVersion_ = version;
+        graphics_ = GetSceneObject().GetComponentsInChildren<Engine::Graphic>(true);
+    }
+    for (auto* graphic : graphics_) {
         graphic->SetTint(Engine::Color(1, 1, 1, alpha));
     }
 }

@@ -1,8 +1,16 @@
 #pragma once
 
+#include <cstdint>
+#include <limits>
+#include <vector>
+
 #include "platform/core/component.hpp"
 #include "platform/core/scene_object.hpp"
 #include "platform/core/vector3.hpp"
+
+namespace Engine {
+class Graphic;
+}
 
 namespace Utilities {
 
@@ -26,6 +34,9 @@ private:
     double started_ = 0.0;
     // The rise added to the object's own position by the last frame of the pop.
     Engine::Vector3 lifted_;
+    // The graphics it fades, looked up again only when the scene's content changed.
+    std::vector<Engine::Graphic*> graphics_;
+    std::uint64_t graphicsVersion_ = std::numeric_limits<std::uint64_t>::max();
 };
 
 // Shows `effect` anew, so a pop under way starts over; null is skipped.

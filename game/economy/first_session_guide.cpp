@@ -68,6 +68,11 @@ void FirstSessionGuide::OnFirstRun() {
             Finish();
         }
     });
+    if (auto* pointer = arrow.Get()) {
+        if (auto* frame = pointer->GetSceneObject().GetTransform().Parent()) {
+            arrowFrame_ = frame->GetSceneObject().GetComponent<Engine::RectTransform>();
+        }
+    }
     WatchRecord();
 }
 
@@ -160,7 +165,10 @@ void FirstSessionGuide::OnAfterFrame() {
     if (step == Step::Done) {
         return;
     }
-    Write(hint, HintOf(step));
+    if (step != hinted_) {
+        Write(hint, HintOf(step));
+        hinted_ = step;
+    }
     PointAt(Target(step));
 }
 
@@ -170,17 +178,18 @@ void FirstSessionGuide::PointAt(const Engine::Button* target) {
         return;
     }
     pointer->GetSceneObject().SetActive(target != nullptr);
-    auto* frame = pointer->GetSceneObject().GetTransform().Parent();
-    auto* parentRect =
-        frame ? frame->GetSceneObject().GetComponent<Engine::RectTransform>() : nullptr;
-    if (target == nullptr || parentRect == nullptr) {
+    if (target != pointedAt_.Get()) {
+        pointedAt_ = target;
+        targetRect_ =
+            target ? target->GetSceneObject().GetComponent<Engine::RectTransform>() : nullptr;
+    }
+    const auto* parentRect = arrowFrame_.Get();
+    const auto* targetRect = targetRect_.Get();
+    if (targetRect == nullptr || parentRect == nullptr) {
         return;
     }
     bob_ = std::fmod(bob_ + Time().DeltaTime(), 1.0f);
-    const Engine::Rect at = const_cast<Engine::Button*>(target)
-                                ->GetSceneObject()
-                                .GetComponent<Engine::RectTransform>()
-                                ->ScreenRect();
+    const Engine::Rect at = targetRect->ScreenRect();
     // Just under the button's lower edge, pointing up at it.
     const Engine::Vector2 local = parentRect->ScreenToLocalPoint({at.x + at.width * 0.5f, at.y});
     const float lift = 12.0f * std::sin(bob_ * 2.0f * 3.14159f);

@@ -57,6 +57,12 @@ private:
     std::array<bool, kSteps> done_{};
     bool finished_ = false;
     float bob_ = 0.0f;
+    // The step whose hint is shown, so the text is written only when it changes.
+    Step hinted_ = Step::Done;
+    // The arrow's frame, and the button pointed at with its rectangle, looked up once each.
+    Engine::Ref<Engine::RectTransform> arrowFrame_;
+    Engine::Ref<const Engine::Button> pointedAt_;
+    Engine::Ref<Engine::RectTransform> targetRect_;
 };
 
 }  // namespace Tycoon

@@ -7,7 +7,6 @@
 #include "game/economy/scene_widgets.hpp"
 #include "game/economy/ui_manager.hpp"
 #include "platform/core/clock.hpp"
-#include "platform/ui/rect_transform.hpp"
 #include "util/pop_effect.hpp"
 
 namespace Tycoon {
@@ -21,6 +20,9 @@ void PriceLook::Wire(PriceLookWidgets widgets, StepTitleSlot& slot) {
 }
 
 void PriceLook::OnFirstRun() {
+    if (auto* b = button.Get()) {
+        moved_ = b->GetSceneObject().GetComponent<Engine::RectTransform>();
+    }
     OnClick(button, *this, [this] { Clicked(); });
 }
 
@@ -48,7 +50,7 @@ void PriceLook::Clicked() {
 }
 
 void PriceLook::OnFrame() {
-    auto* moved = button ? button->GetSceneObject().GetComponent<Engine::RectTransform>() : nullptr;
+    auto* moved = moved_.Get();
     if (moved == nullptr || shakeLeft_ <= 0.0f) {
         return;
     }

@@ -6,6 +6,7 @@
 #include "platform/render/color.hpp"
 #include "platform/ui/button.hpp"
 #include "platform/ui/image.hpp"
+#include "platform/ui/rect_transform.hpp"
 #include "platform/ui/text.hpp"
 
 namespace Tycoon {
@@ -55,6 +56,8 @@ private:
 
     // Decided after each frame, so a click is judged by the look the player saw.
     bool available_ = true;
+    // The button's rectangle, which the shake moves; looked up once.
+    Engine::Ref<Engine::RectTransform> moved_;
     float shakeLeft_ = 0.0f;
     float shakeOffset_ = 0.0f;
 };

@@ -93,22 +93,22 @@ void Component::ReportArgumentMismatch(std::string_view name, std::string_view e
                "' expects an argument of type " + std::string(expected));
 }
 
-void Component::Invoke(std::string name, double delay) {
+void Component::Invoke(std::string_view name, double delay) {
     if (!HasOperation(name)) {
-        Log::Error("Invoke: no operation '" + name + "' on " + TypeName() + " of '" +
+        Log::Error("Invoke: no operation '" + std::string(name) + "' on " + TypeName() + " of '" +
                    owner_->Name() + "'; register it with RegisterOperation");
         return;
     }
-    GetScene().GetScheduler().InvokeLater(*this, std::move(name), delay, 0.0, false);
+    GetScene().GetScheduler().InvokeLater(*this, name, delay, 0.0, false);
 }
 
-void Component::InvokeRepeating(std::string name, double delay, double period) {
+void Component::InvokeRepeating(std::string_view name, double delay, double period) {
     if (!HasOperation(name)) {
-        Log::Error("InvokeRepeating: no operation '" + name + "' on " + TypeName() + " of '" +
-                   owner_->Name() + "'; register it with RegisterOperation");
+        Log::Error("InvokeRepeating: no operation '" + std::string(name) + "' on " + TypeName() +
+                   " of '" + owner_->Name() + "'; register it with RegisterOperation");
         return;
     }
-    GetScene().GetScheduler().InvokeLater(*this, std::move(name), delay, period, true);
+    GetScene().GetScheduler().InvokeLater(*this, name, delay, period, true);
 }
 
 void Component::CancelInvoke() {

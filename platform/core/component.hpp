@@ -79,8 +79,8 @@ public:
 
     // Calls the named operation after `delay` seconds, or repeatedly. Pending calls run whether
     // or not the component is enabled, and end with CancelInvoke or when it is destroyed.
-    void Invoke(std::string name, double delay);
-    void InvokeRepeating(std::string name, double delay, double period);
+    void Invoke(std::string_view name, double delay);
+    void InvokeRepeating(std::string_view name, double delay, double period);
     void CancelInvoke();
     void CancelInvoke(std::string_view name);
     bool IsInvoking() const;

@@ -16,6 +16,7 @@ struct Scheduler::Timer {
     bool repeating = false;
     bool active = false;
     std::uint32_t generation = 0;
+    // What runs: the action, or the operation `name` of `owner` for a named call.
     std::function<void()> action;
     Component* owner = nullptr;
     std::string name;
@@ -56,7 +57,8 @@ Scheduler::~Scheduler() {
 }
 
 std::uint32_t Scheduler::Add(double due, double period, bool repeating,
-                             std::function<void()> action, Component* owner, std::string name) {
+                             std::function<void()> action, Component* owner,
+                             std::string_view name) {
     std::uint32_t slot;
     if (!freeSlots_.empty()) {
         slot = freeSlots_.back();
@@ -64,6 +66,8 @@ std::uint32_t Scheduler::Add(double due, double period, bool repeating,
     } else {
         slot = static_cast<std::uint32_t>(timers_.size());
         timers_.emplace_back();
+        // Every slot can be free at once; freeing one then never allocates.
+        freeSlots_.reserve(timers_.capacity());
     }
     Timer& timer = timers_[slot];
     timer.due = due;
@@ -72,7 +76,7 @@ std::uint32_t Scheduler::Add(double due, double period, bool repeating,
     timer.active = true;
     timer.action = std::move(action);
     timer.owner = owner;
-    timer.name = std::move(name);
+    timer.name.assign(name);
     Push(due, nextSequence_++, slot);
     return slot;
 }
@@ -117,12 +121,9 @@ Subscription Scheduler::Repeat(double firstDelay, double period, std::function<v
         Add(clock_.TimeSinceStart() + firstDelay, period, true, std::move(action), nullptr, {}));
 }
 
-void Scheduler::InvokeLater(Component& owner, std::string name, double delay, double period,
+void Scheduler::InvokeLater(Component& owner, std::string_view name, double delay, double period,
                             bool repeating) {
-    Component* target = &owner;
-    std::function<void()> call = [target, name] { target->CallOperation(name); };
-    Add(clock_.TimeSinceStart() + delay, period, repeating, std::move(call), &owner,
-        std::move(name));
+    Add(clock_.TimeSinceStart() + delay, period, repeating, nullptr, &owner, name);
 }
 
 void Scheduler::CancelInvokes(const Component& owner, std::string_view name) {
@@ -158,14 +159,24 @@ void Scheduler::RunTimers(double now) {
         if (!timer.active || timer.generation != entry.generation) {
             continue;
         }
-        // The action runs from a local: it may add timers (moving the slab) or cancel itself.
-        std::function<void()> action = std::move(timer.action);
+        // The call runs from locals: it may add timers (moving the slab) or cancel itself.
+        Component* const owner = timer.owner;
+        std::function<void()> action;
+        if (owner != nullptr) {
+            calling_.assign(timer.name);
+        } else {
+            action = std::move(timer.action);
+        }
         const bool repeating = timer.repeating;
         const double period = timer.period;
         if (!repeating) {
             Free(entry.slot);
         }
-        action();
+        if (owner != nullptr) {
+            owner->CallOperation(calling_);
+        } else {
+            action();
+        }
         if (!repeating) {
             continue;
         }
@@ -173,7 +184,9 @@ void Scheduler::RunTimers(double now) {
         if (!again.active || again.generation != entry.generation) {
             continue;
         }
-        again.action = std::move(action);
+        if (owner == nullptr) {
+            again.action = std::move(action);
+        }
         if (period > 0.0) {
             again.due += period;
             Push(again.due, entry.sequence, entry.slot);

@@ -35,8 +35,9 @@ public:
     // when the period is zero or less).
     Subscription Repeat(double firstDelay, double period, std::function<void()> action);
 
-    // Delayed calls of a component's named operation (see Component::Invoke).
-    void InvokeLater(Component& owner, std::string name, double delay, double period,
+    // Delayed calls of a component's named operation (see Component::Invoke). Once the
+    // scheduler has held as many calls of names as long, scheduling one allocates nothing.
+    void InvokeLater(Component& owner, std::string_view name, double delay, double period,
                      bool repeating);
     // Cancels the component's delayed calls of that name (all of them for an empty name).
     void CancelInvokes(const Component& owner, std::string_view name);
@@ -56,7 +57,7 @@ private:
     struct Running;
 
     std::uint32_t Add(double due, double period, bool repeating, std::function<void()> action,
-                      Component* owner, std::string name);
+                      Component* owner, std::string_view name);
     void Cancel(std::uint32_t slot, std::uint32_t generation);
     void Free(std::uint32_t slot);
     void Push(double due, std::uint64_t sequence, std::uint32_t slot);
@@ -70,6 +71,8 @@ private:
     std::vector<Timer> timers_;
     std::vector<std::uint32_t> freeSlots_;
     std::vector<HeapEntry> heap_;
+    // The name of the named call being made, kept apart from its timer, which may be freed.
+    std::string calling_;
     std::uint64_t nextSequence_ = 0;
     std::vector<Running> coroutines_;
     CoroutineId nextCoroutineId_ = 1;

@@ -24,6 +24,15 @@ std::uint64_t Key(int x, int z) {
 // No cell packs to this key: it marks a free slot of the table.
 constexpr std::uint64_t kFree = ~std::uint64_t{0};
 
+// The table for this many entries: at most half full, so probes stay short.
+std::size_t TableSize(std::size_t entries) {
+    std::size_t size = 16;
+    while (size < 2 * entries) {
+        size *= 2;
+    }
+    return size;
+}
+
 }  // namespace
 
 BodyGrid::Cells BodyGrid::CellsOf(Vector3 min, Vector3 max) const {
@@ -74,14 +83,23 @@ int BodyGrid::Insert(Vector3 min, Vector3 max) {
     return index;
 }
 
+void BodyGrid::Reserve(std::size_t boxes) {
+    const std::size_t entries = boxes * kMaxCellsPerAxis * kMaxCellsPerAxis;
+    boxes_.reserve(boxes);
+    oversized_.reserve(boxes);
+    entries_.reserve(entries);
+    members_.reserve(entries);
+    table_.reserve(TableSize(entries));
+}
+
+std::size_t BodyGrid::MostFound(std::size_t boxes) {
+    return boxes * (kMaxCellsPerAxis * kMaxCellsPerAxis + 1);
+}
+
 void BodyGrid::Finish() {
-    // At most half full, so probes stay short. Counted first, then each cell's boxes are
-    // laid out together, in the order they were inserted.
-    std::size_t size = 16;
-    while (size < 2 * entries_.size()) {
-        size *= 2;
-    }
-    table_.assign(size, Cell{kFree, 0, 0});
+    // Counted first, then each cell's boxes are laid out together, in the order they were
+    // inserted.
+    table_.assign(TableSize(entries_.size()), Cell{kFree, 0, 0});
     for (const Entry& entry : entries_) {
         Cell& cell = table_[SlotOf(entry.cell)];
         cell.key = entry.cell;

@@ -18,10 +18,14 @@ public:
     explicit BodyGrid(float cellSize) : cellSize_(cellSize) {}
 
     void Clear();
+    // Room for `boxes` boxes of any size: filling the grid with no more allocates nothing.
+    void Reserve(std::size_t boxes);
     int Insert(Vector3 min, Vector3 max);
     void Finish();
     // The indices of the boxes that overlap [min, max], each once, in ascending order.
     void Query(Vector3 min, Vector3 max, std::vector<int>& found) const;
+    // The most indices a query of a grid of `boxes` boxes gathers before dropping repeats.
+    static std::size_t MostFound(std::size_t boxes);
 
 private:
     struct Entry {

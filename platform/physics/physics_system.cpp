@@ -169,28 +169,45 @@ void PhysicsSystem::RebuildGrids() {
         object.getCollisionShape()->getAabb(object.getWorldTransform(), min, max);
         grid.Insert(FromBullet(min), FromBullet(max));
     };
+    const auto shapes = [](const btCollisionObject& object) -> std::size_t {
+        const btCollisionShape& shape = *object.getCollisionShape();
+        return shape.isCompound()
+                   ? static_cast<std::size_t>(
+                         static_cast<const btCompoundShape&>(shape).getNumChildShapes())
+                   : 1;
+    };
     bodyGrid_.Clear();
+    bodyGrid_.Reserve(bodies_.size());
     bodyLayers_ = 0;
+    std::size_t bodyShapes = 0;
     for (const RigidBody* body : bodies_) {
         bounds(*body->state_->body, bodyGrid_);
+        bodyShapes += shapes(*body->state_->body);
         bodyLayers_ |= PhysicsLayers::MaskOf(body->state_->proxy.layer);
     }
     bodyGrid_.Finish();
     if (staticsStale_) {
         staticGrid_.Clear();
+        staticGrid_.Reserve(standalone_.size());
         gridStatics_.clear();
+        staticShapes_ = 0;
         staticLayers_ = 0;
         for (const Placed& placed : standalone_) {
             Collider* collider = placed.collider;
             if (collider->own_->proxy.kind == ProxyKind::Static) {
                 bounds(*collider->own_->object, staticGrid_);
                 gridStatics_.push_back(collider);
+                staticShapes_ += shapes(*collider->own_->object);
                 staticLayers_ |= PhysicsLayers::MaskOf(collider->own_->proxy.layer);
             }
         }
         staticGrid_.Finish();
         staticsStale_ = false;
     }
+    // Room for the most a gathering finds, so that asking for targets allocates nothing
+    // while the bodies are no more than before.
+    gridHits_.reserve(BodyGrid::MostFound(std::max(bodies_.size(), gridStatics_.size())));
+    rayTargets_.Reserve(bodyShapes + staticShapes_);
     gridsStale_ = false;
 }
 

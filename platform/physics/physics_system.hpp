@@ -144,6 +144,7 @@ private:
     BodyGrid staticGrid_{64.0f};
     std::uint32_t staticLayers_ = 0;
     std::vector<Collider*> gridStatics_;
+    std::size_t staticShapes_ = 0;
     bool gridsStale_ = true;
     bool staticsStale_ = true;
     std::vector<int> gridHits_;

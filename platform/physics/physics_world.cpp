@@ -205,22 +205,22 @@ bool PhysicsWorld::LayersCollide(int layerA, int layerB) const {
 void PhysicsWorld::Step(float seconds) {
     dynamics_->stepSimulation(seconds, 0, seconds);
 
-    std::vector<Pair> triggers;
-    std::vector<Pair> bodies;
-    CollectContacts(triggers, bodies);
-
-    std::vector<Pair> entered;
-    std::vector<Pair> left;
-    std::vector<Pair> touched;
-    std::set_difference(triggers.begin(), triggers.end(), triggerContacts_.begin(),
-                        triggerContacts_.end(), std::back_inserter(entered), SerialLess);
-    std::set_difference(triggerContacts_.begin(), triggerContacts_.end(), triggers.begin(),
-                        triggers.end(), std::back_inserter(left), SerialLess);
-    std::set_difference(bodies.begin(), bodies.end(), bodyContacts_.begin(), bodyContacts_.end(),
-                        std::back_inserter(touched), SerialLess);
-    triggerContacts_ = std::move(triggers);
-    bodyContacts_ = std::move(bodies);
-    Report(entered, left, touched);
+    StepContacts& now = step_;
+    now.triggers.clear();
+    now.bodies.clear();
+    now.entered.clear();
+    now.left.clear();
+    now.touched.clear();
+    CollectContacts(now.triggers, now.bodies);
+    std::set_difference(now.triggers.begin(), now.triggers.end(), triggerContacts_.begin(),
+                        triggerContacts_.end(), std::back_inserter(now.entered), SerialLess);
+    std::set_difference(triggerContacts_.begin(), triggerContacts_.end(), now.triggers.begin(),
+                        now.triggers.end(), std::back_inserter(now.left), SerialLess);
+    std::set_difference(now.bodies.begin(), now.bodies.end(), bodyContacts_.begin(),
+                        bodyContacts_.end(), std::back_inserter(now.touched), SerialLess);
+    triggerContacts_.swap(now.triggers);
+    bodyContacts_.swap(now.bodies);
+    Report(now.entered, now.left, now.touched);
 }
 
 void PhysicsWorld::CollectContacts(std::vector<Pair>& triggers, std::vector<Pair>& bodies) const {

@@ -77,6 +77,15 @@ private:
     std::uint32_t layerCollisions_[32];
     std::vector<Pair> triggerContacts_;
     std::vector<Pair> bodyContacts_;
+    // A step's contacts and changes, kept so that a step reuses their room.
+    struct StepContacts {
+        std::vector<Pair> triggers;
+        std::vector<Pair> bodies;
+        std::vector<Pair> entered;
+        std::vector<Pair> left;
+        std::vector<Pair> touched;
+    };
+    StepContacts step_;
 };
 
 }  // namespace Engine

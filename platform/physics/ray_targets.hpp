@@ -43,6 +43,7 @@ private:
     };
 
     void Clear() { targets_.clear(); }
+    void Reserve(std::size_t targets) { targets_.reserve(targets); }
     // The object's shape, or each child of a compound, as the collider at the same place
     // in `parts`.
     void AddObject(const btCollisionObject& object, std::span<Collider* const> parts);

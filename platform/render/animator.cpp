@@ -1,5 +1,6 @@
 #include "platform/render/animator.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/core/clock.hpp"
@@ -36,18 +37,33 @@ const AnimatorController::State* AnimatorController::FindState(std::string_view 
     return nullptr;
 }
 
+Animator::Trigger* Animator::FindTrigger(std::string_view name) {
+    for (Trigger& trigger : triggers_) {
+        if (trigger.name == name) {
+            return &trigger;
+        }
+    }
+    return nullptr;
+}
+
 void Animator::SetTrigger(std::string_view name) {
-    triggers_.emplace(name);
+    if (Trigger* trigger = FindTrigger(name)) {
+        trigger->set = true;
+    } else {
+        triggers_.push_back({std::string(name), true});
+    }
 }
 
 void Animator::ResetTrigger(std::string_view name) {
-    if (auto it = triggers_.find(name); it != triggers_.end()) {
-        triggers_.erase(it);
+    if (Trigger* trigger = FindTrigger(name)) {
+        trigger->set = false;
     }
 }
 
 bool Animator::IsTriggerSet(std::string_view name) const {
-    return triggers_.contains(name);
+    return std::any_of(triggers_.begin(), triggers_.end(), [name](const Trigger& trigger) {
+        return trigger.set && trigger.name == name;
+    });
 }
 
 void Animator::Play(std::string_view stateName) {
@@ -77,7 +93,7 @@ bool Animator::TakeTransition(bool clipEnded) {
         if (t.from != state_ && t.from != "Any") {
             continue;
         }
-        const bool fires = t.trigger.empty() ? clipEnded : triggers_.contains(t.trigger);
+        const bool fires = t.trigger.empty() ? clipEnded : IsTriggerSet(t.trigger);
         if (fires && controller->FindState(t.to)) {
             if (!t.trigger.empty()) {
                 ResetTrigger(t.trigger);

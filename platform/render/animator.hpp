@@ -1,7 +1,6 @@
 #pragma once
 
 #include <memory>
-#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -81,7 +80,14 @@ private:
 
     std::string state_;
     float stateTime_ = 0.0f;
-    std::set<std::string, std::less<>> triggers_;
+    // Every trigger name used so far and whether it is set; a name is stored once, so setting
+    // a trigger again allocates nothing.
+    struct Trigger {
+        std::string name;
+        bool set = false;
+    };
+    std::vector<Trigger> triggers_;
+    Trigger* FindTrigger(std::string_view name);
 };
 
 }  // namespace Engine
