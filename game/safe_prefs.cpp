@@ -123,6 +123,10 @@ std::string SafePrefs::StoredName(std::string_view key) {
     return USE_SECURE ? Encrypt(key) : std::string(key);
 }
 
+std::string SafePrefs::StoredValue(std::string_view value) {
+    return USE_SECURE ? Encrypt(value) : std::string(value);
+}
+
 bool SafePrefs::HasKey(std::string_view Key) {
     return Store().HasKey(StoredName(Key));
 }
@@ -140,7 +144,7 @@ std::string SafePrefs::GetString(std::string_view key, std::string_view defaultV
 }
 
 void SafePrefs::SetString(std::string_view key, std::string_view value) {
-    Store().SetString(StoredName(key), USE_SECURE ? Encrypt(value) : std::string(value));
+    Store().SetString(StoredName(key), StoredValue(value));
 }
 
 std::int32_t SafePrefs::GetInt(std::string_view key, std::int32_t defaultValue) {

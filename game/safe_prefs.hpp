@@ -54,6 +54,8 @@ public:
 
     // The name under which `key` is kept in the preference store.
     static std::string StoredName(std::string_view key);
+    // The text under which `value` is kept in the preference store.
+    static std::string StoredValue(std::string_view value);
 
 private:
     static const std::vector<std::uint8_t>& Password();

@@ -9,6 +9,7 @@
 #include "game/save_domain.hpp"
 #include "platform/log/log.hpp"
 #include "platform/services/preference_store.hpp"
+#include "platform/services/services.hpp"
 
 namespace Tycoon {
 namespace {
@@ -86,7 +87,12 @@ void SaveManager::SaveData() {
             KeepStoredRecordAside();
             keepStoredAside_ = false;
         }
-        SafePrefs::SetString(SAVE_DATA, text);
+        std::vector<Engine::PreferenceStore::Change> changes{
+            {SafePrefs::StoredName(SAVE_DATA), SafePrefs::StoredValue(text)}};
+        for (const auto& [name, value] : besideRecord_) {
+            changes.push_back({name, value});
+        }
+        Engine::Services::Preferences().Apply(changes);
         saveProblem.SetValue(std::string());
     } catch (const std::exception& e) {
         const auto* storeError = dynamic_cast<const Engine::PreferenceStoreError*>(&e);
@@ -96,6 +102,15 @@ void SaveManager::SaveData() {
         Engine::Log::Error(std::string("SaveData: the save record was not written (") + e.what() +
                            "); the last stored record stays");
     }
+}
+
+void SaveManager::KeepBesideRecord(const std::string& name, std::string value) {
+    besideRecord_[name] = std::move(value);
+}
+
+std::optional<std::string> SaveManager::BesideRecord(const std::string& name) const {
+    const auto kept = besideRecord_.find(name);
+    return kept != besideRecord_.end() ? std::optional(kept->second) : std::nullopt;
 }
 
 }  // namespace Tycoon

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <functional>
+#include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -20,6 +22,9 @@ class SaveManager : public Utilities::SingletonClass<SaveManager> {
 public:
     // The name of the record's entry in the encrypted store.
     static constexpr std::string_view SAVE_DATA = "savedata";
+    // The plain entry beside the record with the time and earning rate of the last save,
+    // which the welcome-back reward pays from.
+    static constexpr std::string_view AWAY_DATA = "savedata.away";
 
     Tycoon::SaveData saveData;
 
@@ -32,6 +37,12 @@ public:
 
     // Writes the whole record under "savedata". Failures are logged, never thrown.
     void SaveData();
+    // Keeps a plain preference entry beside the record: from now on every SaveData()
+    // writes it in the same store transaction as the record, so a crash never leaves one
+    // without the other. A later call for the same name replaces the value.
+    void KeepBesideRecord(const std::string& name, std::string value);
+    // The value kept beside the record under `name` in this run, if any.
+    std::optional<std::string> BesideRecord(const std::string& name) const;
     // Loads the stored record, if there is one, into saveData; a record that cannot be
     // decoded is logged and leaves the defaults. Each loaded value outside what the game
     // can use (see RecordDomain) is brought into range with a warning line.
@@ -49,6 +60,7 @@ protected:
 private:
     // The stored record could not be decoded: keep it aside before the first overwrite.
     bool keepStoredAside_ = false;
+    std::map<std::string, std::string> besideRecord_;
     Start start_ = Start::kFreshRecord;
 };
 

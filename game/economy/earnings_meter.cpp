@@ -1,31 +1,16 @@
 #include "game/economy/earnings_meter.hpp"
 
 #include <algorithm>
-#include <chrono>
 
 #include "game/economy/save_access.hpp"
-#include "game/save_manager.hpp"
+#include "game/economy/welcome_back_entry.hpp"
 #include "platform/core/clock.hpp"
-#include "platform/log/log.hpp"
-#include "platform/services/services.hpp"
 
 namespace Tycoon {
 
-std::string EarningsMeter::StoreKey() {
-    return std::string(SaveManager::SAVE_DATA) + ".away";
-}
-
-std::int64_t EarningsMeter::WallClockNow() {
-    return std::chrono::duration_cast<std::chrono::seconds>(
-               std::chrono::system_clock::now().time_since_epoch())
-        .count();
-}
-
 void EarningsMeter::OnFirstRun() {
     started_ = Time().TimeSinceStart();
-    if (auto text = Engine::Services::Preferences().Find(StoreKey())) {
-        stored_ = DecodeAwayRecord(*text);
-    }
+    stored_ = LatestAway();
     for (const auto& payout : payouts) {
         if (const ExitTitle* label = payout.Get()) {
             label->OnPaidAsStream()
@@ -42,7 +27,7 @@ void EarningsMeter::OnFirstRun() {
     if (SaveData* record = LiveRecord()) {
         record->Coin.AsStream()
             .Skip(1)
-            .Subscribe([this](std::int32_t) { StoreAway(Measured(WallClockNow())); })
+            .Subscribe([this](std::int32_t) { KeepAway(Measured(WallClockNow())); })
             .TieTo(*this);
     }
 }
@@ -59,15 +44,6 @@ AwayRecord EarningsMeter::Measured(std::int64_t savedAt) {
     const std::int64_t cars = cars_.Count(now);
     const double minutes = std::min(kWindow, std::max(1.0, now - started_)) / 60.0;
     return {savedAt, static_cast<double>(cars) / minutes, cars > 0 ? coins_.Sum(now) / cars : 0};
-}
-
-void EarningsMeter::StoreAway(const AwayRecord& away) {
-    try {
-        Engine::Services::Preferences().SetString(StoreKey(), EncodeAwayRecord(away));
-    } catch (const Engine::PreferenceStoreError& error) {
-        Engine::Log::Error(std::string("the time of the last save could not be stored: ") +
-                           error.what());
-    }
 }
 
 }  // namespace Tycoon

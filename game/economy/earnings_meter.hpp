@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <optional>
-#include <string>
 #include <vector>
 
 #include "game/economy/earnings_window.hpp"
@@ -14,9 +13,10 @@ namespace Tycoon {
 
 // Measures what the road earns: the coins every payout label paid in the last minute (the
 // income rate under the coin counter), the cars served at the road's end and the pay per
-// car. With every save of the record (each change of the coins) it stores the wall-clock
-// time and the measured rate beside the record, for the welcome-back reward of the next
-// start; until a minute has been played the rate stored by the last session stays.
+// car. With each change of the coins it keeps the wall-clock time and the measured rate
+// beside the record (KeepAway), which the save that follows writes with it, for the
+// welcome-back reward; until a minute has been played the rate stored by the last session
+// stays.
 class EarningsMeter : public Engine::Component {
 public:
     static constexpr double kWindow = 60.0;
@@ -25,13 +25,6 @@ public:
     std::vector<Engine::Ref<ExitTitle>> payouts;
     // The payout label at the road's end, which pays once for each car served.
     Engine::Ref<ExitTitle> roadEnd;
-
-    // The preference entry of the stored time and rate.
-    static std::string StoreKey();
-    // Writes `away` under StoreKey(); a store that cannot be written is logged.
-    static void StoreAway(const AwayRecord& away);
-    // Wall-clock seconds since the Unix epoch.
-    static std::int64_t WallClockNow();
 
     // Coins paid for cars over the last minute.
     std::int64_t IncomePerMinute();

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace Tycoon {
 
@@ -25,9 +26,18 @@ struct WelcomeBackRules {
     std::int64_t minimumSeconds = 60;
 };
 
+// The values an away record can use: times from 1970 to the year 3000, rates from 0 to
+// kMaxCarsPerMinute and pay from 0 to the int32 limit.
+inline constexpr std::int64_t kLatestSavedAt = 32'503'680'000;
+inline constexpr double kMaxCarsPerMinute = 6000.0;
+// Brings every value of `away` into its range; returns one line per value it changed,
+// naming it, the old and the new value.
+std::vector<std::string> BringIntoRange(AwayRecord& away);
+
 // The coins earned while away: cars per minute x pay per car x the minutes away (capped),
-// rounded down and at most the int32 limit. Nothing when switched off, when the clock
-// went backwards or when the time away is under the minimum.
+// rounded down and at most the int32 limit. Nothing when switched off, when `now` is
+// before the stored time (a clock that went backwards) or when the time away is under
+// the minimum. Defined for any values, in range or not.
 std::int32_t WelcomeBackCoins(const AwayRecord& away, std::int64_t now,
                               const WelcomeBackRules& rules);
 

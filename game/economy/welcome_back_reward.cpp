@@ -4,12 +4,11 @@
 #include <utility>
 
 #include "game/economy/coin_format.hpp"
-#include "game/economy/earnings_meter.hpp"
 #include "game/economy/saturating.hpp"
 #include "game/economy/save_access.hpp"
 #include "game/economy/scene_widgets.hpp"
+#include "game/economy/welcome_back_entry.hpp"
 #include "platform/log/log.hpp"
-#include "platform/services/services.hpp"
 
 namespace Tycoon {
 
@@ -40,25 +39,38 @@ WelcomeBackRules WelcomeBackReward::Rules() {
 }
 
 void WelcomeBackReward::OnFirstRun() {
-    OnClick(collect, *this, [this] { Show(dialog, false); });
+    OnClick(collect, *this, [this] {
+        uncollected_ = 0;
+        Show(dialog, false);
+    });
     Show(dialog, false);
-    const auto text = Engine::Services::Preferences().Find(EarningsMeter::StoreKey());
-    const auto away = text ? DecodeAwayRecord(*text) : std::nullopt;
+    visibility_.Listen([this](bool hidden) { hidden ? StartAbsence() : PayTimeAway(); });
+    PayTimeAway();
+}
+
+void WelcomeBackReward::PayTimeAway() {
+    const auto away = LatestAway();
     SaveData* record = LiveRecord();
     if (!away || record == nullptr) {
         return;
     }
-    const std::int64_t now = EarningsMeter::WallClockNow();
+    const std::int64_t now = WallClockNow();
     paid_ = WelcomeBackCoins(*away, now, Rules());
     if (paid_ <= 0) {
         return;
     }
     AddSaturating(record->Coin, paid_);
+    KeepAway({now, away->carsPerMinute, away->payPerCar});
     SaveRecord();
-    // The time away is paid once: the save just made is the new start of any absence.
-    EarningsMeter::StoreAway({now, away->carsPerMinute, away->payPerCar});
-    Write(amount, FormatCoins(paid_));
+    uncollected_ = SaturatingAdd(uncollected_, paid_);
+    Write(amount, FormatCoins(uncollected_));
     Show(dialog, true);
+}
+
+void WelcomeBackReward::StartAbsence() {
+    const auto away = LatestAway();
+    KeepAway({WallClockNow(), away ? away->carsPerMinute : 0.0, away ? away->payPerCar : 0});
+    SaveRecord();
 }
 
 }  // namespace Tycoon

@@ -1,5 +1,7 @@
 #include "platform/services/application.hpp"
 
+#include <vector>
+
 #include "platform/services/data_folder.hpp"
 
 namespace Engine {
@@ -42,6 +44,51 @@ RuntimePlatform Application::Platform() const {
 void Application::OverridePlatform(RuntimePlatform platform) {
     std::lock_guard lock(mutex_);
     platform_ = platform;
+}
+
+bool Application::Hidden() const {
+    std::lock_guard lock(mutex_);
+    return hidden_;
+}
+
+void Application::SetHidden(bool hidden) {
+    std::vector<int> ids;
+    {
+        std::lock_guard lock(mutex_);
+        if (hidden_ == hidden) {
+            return;
+        }
+        hidden_ = hidden;
+        for (const auto& [id, listener] : visibilityListeners_) {
+            ids.push_back(id);
+        }
+    }
+    // A listener removed by an earlier one in this delivery is not called.
+    for (const int id : ids) {
+        VisibilityListener listener;
+        {
+            std::lock_guard lock(mutex_);
+            const auto found = visibilityListeners_.find(id);
+            if (found == visibilityListeners_.end()) {
+                continue;
+            }
+            listener = found->second;
+        }
+        listener(hidden);
+    }
+}
+
+int Application::AddVisibilityListener(VisibilityListener listener) {
+    static std::atomic<int> nextId = 0;
+    const int id = nextId++;
+    std::lock_guard lock(mutex_);
+    visibilityListeners_.emplace(id, std::move(listener));
+    return id;
+}
+
+void Application::RemoveVisibilityListener(int id) {
+    std::lock_guard lock(mutex_);
+    visibilityListeners_.erase(id);
 }
 
 std::filesystem::path Application::PersistentDataPath() {

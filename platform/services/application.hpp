@@ -2,6 +2,8 @@
 
 #include <atomic>
 #include <filesystem>
+#include <functional>
+#include <map>
 #include <mutex>
 #include <optional>
 #include <string_view>
@@ -32,6 +34,18 @@ public:
     int TargetFrameRate() const { return targetFrameRate_; }
     void SetTargetFrameRate(int framesPerSecond) { targetFrameRate_ = framesPerSecond; }
 
+    // Whether the player cannot see the program: a backend reports its window hidden or
+    // minimised (desktop) or its page hidden (web) with SetHidden(true), and shown again
+    // with SetHidden(false). Each change, and only a change, calls every listener with the
+    // new state, on the thread that reported it (the frame thread).
+    bool Hidden() const;
+    void SetHidden(bool hidden);
+    using VisibilityListener = std::function<void(bool hidden)>;
+    // Returns the id that RemoveVisibilityListener takes; ids are never reused in the
+    // process, so removing one twice, or from another Application, does nothing.
+    int AddVisibilityListener(VisibilityListener listener);
+    void RemoveVisibilityListener(int id);
+
     // The data folder; resolved from the environment on first use unless set before.
     std::filesystem::path PersistentDataPath();
     // Uses `folder` (created when missing) as the data folder; throws DataFolderError.
@@ -42,6 +56,8 @@ private:
     std::atomic<int> targetFrameRate_ = -1;
     std::optional<RuntimePlatform> platform_;
     std::optional<std::filesystem::path> dataPath_;
+    bool hidden_ = false;
+    std::map<int, VisibilityListener> visibilityListeners_;
     mutable std::mutex mutex_;
 };
 

@@ -9,6 +9,11 @@
 namespace Engine {
 namespace {
 
+constexpr const char* kUpsert =
+    "INSERT INTO preferences(key, value) VALUES(?1, ?2) "
+    "ON CONFLICT(key) DO UPDATE SET value = excluded.value";
+constexpr const char* kErase = "DELETE FROM preferences WHERE key = ?1";
+
 // In the browser a written file is kept only once the page copies it to the browser's
 // storage (the page copies one at a time, and again after the last write).
 void Persist() {
@@ -187,9 +192,7 @@ bool PreferenceStore::HasKey(std::string_view key) const {
 
 void PreferenceStore::SetString(std::string_view key, std::string_view value) {
     std::lock_guard lock(mutex_);
-    Statement write(*this,
-                    "INSERT INTO preferences(key, value) VALUES(?1, ?2) "
-                    "ON CONFLICT(key) DO UPDATE SET value = excluded.value");
+    Statement write(*this, kUpsert);
     write.Bind(1, key);
     write.Bind(2, value);
     write.Step("write to");
@@ -198,9 +201,33 @@ void PreferenceStore::SetString(std::string_view key, std::string_view value) {
 
 void PreferenceStore::DeleteKey(std::string_view key) {
     std::lock_guard lock(mutex_);
-    Statement erase(*this, "DELETE FROM preferences WHERE key = ?1");
+    Statement erase(*this, kErase);
     erase.Bind(1, key);
     erase.Step("delete from");
+    Persist();
+}
+
+void PreferenceStore::Apply(const std::vector<Change>& changes) {
+    std::lock_guard lock(mutex_);
+    Execute("BEGIN IMMEDIATE", "start a write to");
+    try {
+        for (const Change& change : changes) {
+            if (change.value) {
+                Statement write(*this, kUpsert);
+                write.Bind(1, change.key);
+                write.Bind(2, *change.value);
+                write.Step("write to");
+            } else {
+                Statement erase(*this, kErase);
+                erase.Bind(1, change.key);
+                erase.Step("delete from");
+            }
+        }
+        Execute("COMMIT", "write to");
+    } catch (...) {
+        sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+        throw;
+    }
     Persist();
 }
 

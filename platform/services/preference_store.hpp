@@ -49,6 +49,15 @@ public:
     bool HasKey(std::string_view key) const;
     void DeleteKey(std::string_view key);
     void DeleteAll();
+    // One change of several: `value` is written under `key`, or without a value the entry
+    // is removed.
+    struct Change {
+        std::string key;
+        std::optional<std::string> value;
+    };
+    // Makes all `changes`, in order, in one committed transaction: after a crash either all
+    // of them are in the file or none is.
+    void Apply(const std::vector<Change>& changes);
     // Every key, in ascending byte order.
     std::vector<std::string> Keys() const;
     // Moves the journal into the main file and syncs it to disk.

@@ -151,6 +151,18 @@ void Services::Install(std::unique_ptr<AnalyticsService> analytics) {
     State().analytics = std::move(analytics);
 }
 
+void VisibilitySubscription::Listen(Application::VisibilityListener listener) {
+    Reset();
+    id_ = Services::App().AddVisibilityListener(std::move(listener));
+}
+
+void VisibilitySubscription::Reset() {
+    if (id_) {
+        Services::App().RemoveVisibilityListener(*id_);
+        id_.reset();
+    }
+}
+
 void Services::Reset() {
     auto& s = State();
     std::lock_guard lock(s.mutex);

@@ -46,4 +46,21 @@ public:
     static void Reset();
 };
 
+// A visibility listener of the process's application (Services::App()), registered for
+// the lifetime of this object; a copy listens to nothing until it is given a listener.
+class VisibilitySubscription {
+public:
+    VisibilitySubscription() = default;
+    VisibilitySubscription(const VisibilitySubscription&) {}
+    VisibilitySubscription& operator=(const VisibilitySubscription&) { return *this; }
+    ~VisibilitySubscription() { Reset(); }
+
+    // Replaces the listener this object holds.
+    void Listen(Application::VisibilityListener listener);
+    void Reset();
+
+private:
+    std::optional<int> id_;
+};
+
 }  // namespace Engine

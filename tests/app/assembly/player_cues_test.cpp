@@ -18,6 +18,7 @@
 #include "game/economy/save_access.hpp"
 #include "game/economy/step_title_slot.hpp"
 #include "game/economy/ui_manager.hpp"
+#include "game/economy/welcome_back_entry.hpp"
 #include "game/economy/welcome_back_reward.hpp"
 #include "game/safe_prefs.hpp"
 #include "game/save_data_json.hpp"
@@ -219,9 +220,9 @@ TEST_F(PlayerCuesTest, TheIncomeRateIsWhatTheCarsPaidInTheLastMinute) {
 }
 
 TEST_F(PlayerCuesTest, WelcomeBackPaysTheTimeAwayOnceSavesAndShowsIt) {
-    const std::int64_t now = EarningsMeter::WallClockNow();
+    const std::int64_t now = WallClockNow();
     const AwayRecord away{now - 3 * 3600, 12.0, 35};
-    Store().SetString(EarningsMeter::StoreKey(), EncodeAwayRecord(away));
+    Store().SetString(std::string(SaveManager::AWAY_DATA), EncodeAwayRecord(away));
     const std::int32_t expected = WelcomeBackCoins(away, now, WelcomeBackRules{});
     Build();
     EXPECT_EQ(Find<WelcomeBackReward>().Paid(), expected);
@@ -230,7 +231,8 @@ TEST_F(PlayerCuesTest, WelcomeBackPaysTheTimeAwayOnceSavesAndShowsIt) {
     EXPECT_TRUE(world.screens.dialogs.welcome.dialog->ActiveSelf());
     EXPECT_EQ(world.screens.dialogs.welcome.amount->text, FormatCoins(expected));
 
-    const auto stored = DecodeAwayRecord(Store().GetString(EarningsMeter::StoreKey(), ""));
+    const auto stored =
+        DecodeAwayRecord(Store().GetString(std::string(SaveManager::AWAY_DATA), ""));
     ASSERT_TRUE(stored.has_value());
     EXPECT_GE(stored->savedAt, now) << "the paid time is not paid again";
 
@@ -241,8 +243,8 @@ TEST_F(PlayerCuesTest, WelcomeBackPaysTheTimeAwayOnceSavesAndShowsIt) {
 
 TEST_F(PlayerCuesTest, WelcomeBackSwitchedOffPaysNothing) {
     Store().SetString(WelcomeBackReward::SwitchKey(), "Off");
-    Store().SetString(EarningsMeter::StoreKey(),
-                      EncodeAwayRecord({EarningsMeter::WallClockNow() - 3600, 12.0, 35}));
+    Store().SetString(std::string(SaveManager::AWAY_DATA),
+                      EncodeAwayRecord({WallClockNow() - 3600, 12.0, 35}));
     Build();
     EXPECT_EQ(Record().Coin.Value(), 0);
     EXPECT_FALSE(world.screens.dialogs.welcome.dialog->ActiveSelf());

@@ -55,6 +55,62 @@ INSTANTIATE_TEST_SUITE_P(
         AwayCase{"NegativeStoredValuesPayNothing", {kSavedAt, -3.0, 35}, 3600, kDefault, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST(WelcomeBackCoins, ExtremeStoredTimesNeitherOverflowNorPayPastTheCap) {
+    constexpr std::int64_t kMin = std::numeric_limits<std::int64_t>::min();
+    constexpr std::int64_t kMax = std::numeric_limits<std::int64_t>::max();
+    EXPECT_EQ(WelcomeBackCoins({kMin, 12.0, 35}, kSavedAt, kDefault), 12 * 35 * 120);
+    EXPECT_EQ(WelcomeBackCoins({kMin, 12.0, 35}, kMax, kDefault), 12 * 35 * 120);
+    EXPECT_EQ(WelcomeBackCoins({kMax, 12.0, 35}, kMin, kDefault), 0);
+}
+
+struct RangeCase {
+    const char* name;
+    AwayRecord stored;
+    AwayRecord kept;
+    std::size_t lines;
+};
+
+class AwayRange : public ::testing::TestWithParam<RangeCase> {};
+
+TEST_P(AwayRange, BringsEachValueIntoRangeWithALine) {
+    const RangeCase& c = GetParam();
+    AwayRecord away = c.stored;
+    EXPECT_EQ(Tycoon::BringIntoRange(away).size(), c.lines);
+    EXPECT_EQ(away.savedAt, c.kept.savedAt);
+    EXPECT_DOUBLE_EQ(away.carsPerMinute, c.kept.carsPerMinute);
+    EXPECT_EQ(away.payPerCar, c.kept.payPerCar);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, AwayRange,
+    ::testing::Values(RangeCase{"InRange", {kSavedAt, 7.5, 48}, {kSavedAt, 7.5, 48}, 0},
+                      RangeCase{"OldestTime",
+                                {std::numeric_limits<std::int64_t>::min(), 7.5, 48},
+                                {0, 7.5, 48},
+                                1},
+                      RangeCase{"FarFuture",
+                                {std::numeric_limits<std::int64_t>::max(), 7.5, 48},
+                                {Tycoon::kLatestSavedAt, 7.5, 48},
+                                1},
+                      RangeCase{"NegativeRateAndPay", {kSavedAt, -1.0, -5}, {kSavedAt, 0.0, 0}, 2},
+                      RangeCase{"HugeRateAndPay",
+                                {kSavedAt, 1e300, std::numeric_limits<std::int64_t>::max()},
+                                {kSavedAt, Tycoon::kMaxCarsPerMinute, kInt32Max},
+                                2},
+                      RangeCase{"NotANumber",
+                                {kSavedAt, std::numeric_limits<double>::quiet_NaN(), 48},
+                                {kSavedAt, 0.0, 48},
+                                1}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(AwayRecordText, IntegersPastInt64AreReadAsItsLargest) {
+    const auto away = Tycoon::DecodeAwayRecord(
+        R"({"savedAt":18446744073709551615,"carsPerMinute":1,"payPerCar":18446744073709551615})");
+    ASSERT_TRUE(away.has_value());
+    EXPECT_EQ(away->savedAt, std::numeric_limits<std::int64_t>::max());
+    EXPECT_EQ(away->payPerCar, std::numeric_limits<std::int64_t>::max());
+}
+
 TEST(AwayRecordText, RoundTripsAndRefusesWhatIsNotARecord) {
     const AwayRecord away{kSavedAt, 7.25, 48};
     const auto back = Tycoon::DecodeAwayRecord(Tycoon::EncodeAwayRecord(away));

@@ -1,0 +1,210 @@
+// The welcome-back reward over whole starts: an absence is paid once and at most the cap,
+// however the wall clock moves between starts, when the app is hidden and shown, and when
+// a write of a paying start fails or the process is killed at it.
+#include "game/economy/welcome_back_reward.hpp"
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "game/economy/earnings_meter.hpp"
+#include "game/economy/welcome_back_entry.hpp"
+#include "game/save_data_json.hpp"
+#include "game/save_manager.hpp"
+#include "platform/core/scene.hpp"
+#include "platform/log/log.hpp"
+#include "tests/game/economy/write_fault_vfs.hpp"
+#include "tests/game/save_test_fixture.hpp"
+
+namespace Tycoon::Testing {
+namespace {
+
+constexpr std::int64_t kHour = 3600;
+constexpr std::int64_t kStart = 1'800'000'000;
+// 12 cars a minute at 35 coins each: two hours (the cap) pay 50,400 coins.
+constexpr double kRate = 12.0;
+constexpr std::int64_t kPay = 35;
+constexpr std::int32_t kCapPay = 12 * 35 * 120;
+
+class WelcomeBackStarts : public SaveTest {
+protected:
+    void SetUp() override {
+        SaveTest::SetUp();
+        Engine::Log::SetEcho(false);
+        SetWallClock([this] { return clock; });
+    }
+    void TearDown() override {
+        StopWriteFaults();
+        game.reset();
+        SetWallClock(nullptr);
+        SaveTest::TearDown();
+    }
+
+    // Ends the running game, if any, and starts a new one on the stored save.
+    void StartGame() {
+        game.reset();
+        Engine::Services::UseDataFolder(data);
+        game = std::make_unique<Engine::Scene>();
+        Engine::SceneObject& object = game->CreateObject("Game");
+        owner = &object.AddComponent<SaveManager>();
+        object.AddComponent<EarningsMeter>();
+        reward = &object.AddComponent<WelcomeBackReward>();
+        game->Start();
+        game->RunFrame();
+    }
+    // A payout while playing: the coins change and the record is saved.
+    void Earn(std::int32_t coins) {
+        owner->saveData.Coin.SetValue(owner->saveData.Coin.Value() + coins);
+        owner->SaveData();
+    }
+    void StoreAway(std::int64_t savedAt) {
+        Store().SetString(SaveManager::AWAY_DATA, EncodeAwayRecord({savedAt, kRate, kPay}));
+    }
+    std::int32_t StoredCoins() {
+        return SaveDataFromJson(SafePrefs::GetString(SaveManager::SAVE_DATA, "{}")).Coin.Value();
+    }
+    std::int64_t StoredSavedAt() {
+        const auto away = DecodeAwayRecord(Store().GetString(SaveManager::AWAY_DATA, ""));
+        return away ? away->savedAt : -1;
+    }
+
+    std::int64_t clock = kStart;
+    std::filesystem::path data = dir.Path();
+    std::unique_ptr<Engine::Scene> game;
+    SaveManager* owner = nullptr;
+    WelcomeBackReward* reward = nullptr;
+};
+
+TEST_F(WelcomeBackStarts, AClockMovedBackAndForthPaysEachAbsenceOnceAndAtMostTheCap) {
+    StoreAway(kStart);
+    struct Step {
+        std::int64_t clock;
+        std::int32_t paid;
+    };
+    const Step steps[] = {
+        {kStart - 3 * kHour, 0},        // set back three hours: the stored time is ahead
+        {kStart + 30, 0},               // right again, half a minute later: too short
+        {kStart + 3 * kHour, kCapPay},  // three hours away pay the two-hour cap
+        {kStart + 1 * kHour, 0},        // set back again
+        {kStart + 3 * kHour + 30, 0},   // and forward to just after the paid time
+        {kStart + 3 * kHour + 30 * 60, 12 * 35 * 59 / 2},  // 29.5 minutes after the last save
+        {kStart - 10 * kHour, 0},
+        {kStart + 4 * kHour, 12 * 35 * 30},
+    };
+    std::int64_t coins = 0;
+    std::int64_t latest = kStart;
+    for (const Step& step : steps) {
+        clock = step.clock;
+        StartGame();
+        SCOPED_TRACE("clock at " + std::to_string(step.clock - kStart) + " s");
+        EXPECT_EQ(reward->Paid(), step.paid);
+        coins += step.paid;
+        Earn(1);
+        coins += 1;
+        latest = std::max(latest, clock);
+        EXPECT_EQ(StoredCoins(), coins);
+        EXPECT_EQ(StoredSavedAt(), latest) << "the stored time never goes back";
+    }
+}
+
+TEST_F(WelcomeBackStarts, HiddenThenShownPaysTheTimeHiddenOnce) {
+    StoreAway(kStart);
+    StartGame();
+    Earn(5);
+    Engine::Services::App().SetHidden(true);
+    EXPECT_EQ(StoredSavedAt(), kStart) << "hiding starts the absence";
+    clock += 45 * 60;
+    Engine::Services::App().SetHidden(false);
+    EXPECT_EQ(reward->Paid(), 12 * 35 * 45);
+    EXPECT_EQ(StoredCoins(), 5 + 12 * 35 * 45);
+
+    Engine::Services::App().SetHidden(true);
+    clock -= 2 * kHour;
+    Engine::Services::App().SetHidden(false);
+    EXPECT_EQ(reward->Paid(), 0) << "a clock set back while hidden pays nothing";
+    Engine::Services::App().SetHidden(true);
+    clock += 2 * kHour + 5 * kHour;
+    Engine::Services::App().SetHidden(false);
+    EXPECT_EQ(reward->Paid(), kCapPay);
+    EXPECT_EQ(StoredCoins(), 5 + 12 * 35 * 45 + kCapPay);
+
+    StartGame();
+    EXPECT_EQ(reward->Paid(), 0) << "the next start finds the absence paid";
+}
+
+TEST_F(WelcomeBackStarts, ADamagedStoredTimePaysAtMostTheCap) {
+    Store().SetString(SaveManager::AWAY_DATA,
+                      R"({"savedAt":-9223372036854775808,"carsPerMinute":1e300,"payPerCar":35})");
+    StartGame();
+    EXPECT_EQ(reward->Paid(), static_cast<std::int32_t>(kMaxCarsPerMinute * 35 * 120));
+    EXPECT_EQ(StoredSavedAt(), clock);
+}
+
+// A paying start where the n-th write to the store fails or kills the process: afterwards
+// the store holds either the paid record with the absence marked, or neither.
+struct Fault {
+    const char* name;
+    WriteFault fault;
+};
+
+class WelcomeBackWriteFaults : public WelcomeBackStarts,
+                               public ::testing::WithParamInterface<Fault> {
+protected:
+    // Runs a paying start that stops at write `nth`; false when it needed fewer writes.
+    bool StartFaultingAt(int nth) {
+        if (GetParam().fault == WriteFault::kFail) {
+            FaultAtWrite(nth, WriteFault::kFail);
+            StartGame();
+            const bool reached = WritesSeen() >= nth;
+            StopWriteFaults();
+            game.reset();
+            return reached;
+        }
+        const pid_t child = fork();
+        if (child == 0) {
+            FaultAtWrite(nth, WriteFault::kKill);
+            StartGame();
+            game.reset();
+            _exit(0);
+        }
+        int status = 0;
+        waitpid(child, &status, 0);
+        return WIFEXITED(status) && WEXITSTATUS(status) == kKilledStatus;
+    }
+};
+
+TEST_P(WelcomeBackWriteFaults, PaysOnceOrNotAtAll) {
+    int faults = 0;
+    for (int nth = 1; nth < 200; ++nth) {
+        Engine::Services::Reset();
+        data = dir / ("run-" + std::to_string(nth));
+        Engine::Services::UseDataFolder(data);
+        SafePrefs::SetString(SaveManager::SAVE_DATA, SaveDataToJson(SaveData()));
+        StoreAway(kStart - 3 * kHour);
+        Engine::Services::Reset();
+        if (!StartFaultingAt(nth)) {
+            break;
+        }
+        ++faults;
+        SCOPED_TRACE("stopped at write " + std::to_string(nth));
+        Engine::Services::UseDataFolder(data);
+        const bool paid = StoredCoins() == kCapPay && StoredSavedAt() == kStart;
+        const bool unpaid = StoredCoins() == 0 && StoredSavedAt() == kStart - 3 * kHour;
+        EXPECT_TRUE(paid || unpaid)
+            << "coins " << StoredCoins() << ", away since " << StoredSavedAt() - kStart;
+        StartGame();
+        EXPECT_EQ(owner->saveData.Coin.Value(), kCapPay) << "paid exactly once in all";
+    }
+    EXPECT_GT(faults, 0) << "a paying start writes to the store";
+}
+
+INSTANTIATE_TEST_SUITE_P(Writes, WelcomeBackWriteFaults,
+                         ::testing::Values(Fault{"Fail", WriteFault::kFail},
+                                           Fault{"Kill", WriteFault::kKill}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace Tycoon::Testing
