@@ -2,7 +2,6 @@
 
 #include "game/safe_prefs.hpp"
 #include "game/save_manager.hpp"
-#include "platform/log/log.hpp"
 #include "platform/services/services.hpp"
 
 namespace Tycoon {
@@ -18,9 +17,6 @@ std::optional<std::string> KeepStoredRecordAside() {
         name = std::string(SaveManager::SAVE_DATA) + ".backup." + std::to_string(n);
     }
     store.SetString(name, *stored);
-    Engine::Log::Error("The stored save record could not be decoded; it is kept as \"" + name +
-                       "\" in the preference store " + store.File().string() +
-                       " before being overwritten");
     return name;
 }
 

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <array>
 #include <limits>
 #include <optional>
@@ -21,6 +22,8 @@ std::string SaveDataToJson(const SaveData& record) {
 namespace {
 
 constexpr std::size_t kNoMember = SaveData::kMemberCount;
+// The "Value" of each member the text has.
+using MemberValues = std::array<std::optional<std::int32_t>, SaveData::kMemberCount>;
 
 std::size_t MemberIndex(std::string_view name) {
     const auto& members = SaveData::Members();
@@ -36,7 +39,7 @@ std::size_t MemberIndex(std::string_view name) {
 // level; everything else is skipped as it streams past, without building a tree.
 class RecordReader final : public nlohmann::json_sax<Json> {
 public:
-    std::array<std::optional<std::int32_t>, SaveData::kMemberCount> values;
+    MemberValues values;
 
     bool null() override { return Scalar(); }
     bool boolean(bool) override { return Scalar(); }
@@ -146,9 +149,7 @@ private:
     bool sawValue_ = false;
 };
 
-}  // namespace
-
-SaveData SaveDataFromJson(std::string_view json) {
+MemberValues ReadMembers(std::string_view json) {
     if (json.size() > kMaxRecordBytes) {
         throw SaveDataFormatError("the text is " + std::to_string(json.size()) +
                                   " bytes; a record is at most " + std::to_string(kMaxRecordBytes) +
@@ -156,14 +157,33 @@ SaveData SaveDataFromJson(std::string_view json) {
     }
     RecordReader reader;
     Json::sax_parse(json.begin(), json.end(), &reader);
+    return reader.values;
+}
+
+SaveData Apply(const MemberValues& values) {
     SaveData record;
     const auto& members = SaveData::Members();
     for (std::size_t i = 0; i < members.size(); ++i) {
-        if (reader.values[i]) {
-            (record.*members[i].field).SetValue(*reader.values[i]);
+        if (values[i]) {
+            (record.*members[i].field).SetValue(*values[i]);
         }
     }
     return record;
+}
+
+}  // namespace
+
+SaveData SaveDataFromJson(std::string_view json) {
+    return Apply(ReadMembers(json));
+}
+
+SaveData SaveDataFromExport(std::string_view json) {
+    const MemberValues values = ReadMembers(json);
+    if (std::none_of(values.begin(), values.end(),
+                     [](const auto& value) { return value.has_value(); })) {
+        throw SaveDataFormatError("it has none of the record's members (\"Coin\", \"Car\", ...)");
+    }
+    return Apply(values);
 }
 
 }  // namespace Tycoon

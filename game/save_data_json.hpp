@@ -28,4 +28,8 @@ std::string SaveDataToJson(const SaveData& record);
 // or is longer than kMaxRecordBytes.
 SaveData SaveDataFromJson(std::string_view json);
 
+// As SaveDataFromJson, and also refuses a text with no member of the record (an empty
+// object, another program's settings), which would otherwise read as the default record.
+SaveData SaveDataFromExport(std::string_view json);
+
 }  // namespace Tycoon

@@ -72,6 +72,9 @@ void SaveManager::LoadData() {
         }
         saveData = std::move(loaded);
         start_ = Start::kSavedRecord;
+    } catch (const Engine::PreferenceStoreError& e) {
+        Engine::Log::Error(std::string("LoadData: the save record cannot be read: ") + e.what() +
+                           "; the game starts with the default record");
     } catch (const std::exception& e) {
         keepStoredAside_ = true;
         start_ = Start::kUndecodableRecord;
@@ -84,7 +87,12 @@ void SaveManager::SaveData() {
     try {
         std::string text = SaveDataToJson(saveData);
         if (keepStoredAside_) {
-            KeepStoredRecordAside();
+            if (const auto backup = KeepStoredRecordAside()) {
+                Engine::Log::Error("The stored save record could not be decoded; it is kept as \"" +
+                                   *backup + "\" in the preference store " +
+                                   Engine::Services::Preferences().File().string() +
+                                   " before being overwritten");
+            }
             keepStoredAside_ = false;
         }
         std::vector<Engine::PreferenceStore::Change> changes{

@@ -76,7 +76,11 @@ TEST_F(SaveToolTest, ABadImportChangesNothingAndSaysWhy) {
         {"broken.json", "not valid JSON"},
         {"list.json", "not a JSON object"},
         {"shape.json", "\"Coin\" has a \"Value\" that is not an integer"},
+        {"empty.json", "none of the record's members"},
+        {"config.json", "none of the record's members"},
     };
+    WriteFile("empty.json", "{}");
+    WriteFile("config.json", R"({"save_key":"0therKey0123456789abcdefghijklmn"})");
     WriteFile("broken.json", R"({"Coin":{"Value":)");
     WriteFile("list.json", "[]");
     WriteFile("shape.json", R"({"Coin":{"Value":"lots"}})");
@@ -102,10 +106,44 @@ TEST_F(SaveToolTest, AnUndecodableRecordIsReportedAndKeptAsideOnImport) {
     EXPECT_EQ(Run("export '" + (dir / "out.json").string() + "'").status, 1);
     EXPECT_FALSE(std::filesystem::exists(dir / "out.json"));
 
-    Result imported = Run("import '" + WriteFile("good.json", "{}").string() + "'");
+    Result imported =
+        Run("import '" +
+            WriteFile("good.json", R"({"Step1":{"Value":0,"HasValue":true}})").string() + "'");
     EXPECT_EQ(imported.status, 0) << imported.err;
     EXPECT_EQ(Store().GetString("savedata.backup.1", ""), "damaged");
     EXPECT_EQ(SaveDataFromJson(SafePrefs::GetString("savedata", "")).Step1.Value(), 0);
+}
+
+// The record an import replaces is kept, and neither a reset nor an imported record is
+// paid for the old game's time away.
+TEST_F(SaveToolTest, ImportKeepsTheReplacedRecordAndBothForgetTheOldAbsence) {
+    constexpr const char* kAway = R"({"savedAt":1,"carsPerMinute":12.0,"payPerCar":35})";
+    SaveData played;
+    played.Coin.SetValue(98765);
+    SafePrefs::SetString("savedata", SaveDataToJson(played));
+    const std::string playedRaw = StoredRaw();
+    Store().SetString("savedata.away", kAway);
+
+    Result imported =
+        Run("import '" + WriteFile("new.json", R"({"Coin":{"Value":7,"HasValue":true}})").string() +
+            "'");
+    EXPECT_EQ(imported.status, 0) << imported.err;
+    EXPECT_NE(
+        imported.out.find("kept as the entry \"savedata.backup.1\" in " + Store().File().string()),
+        std::string::npos)
+        << imported.out;
+    EXPECT_EQ(Store().GetString("savedata.backup.1", ""), playedRaw);
+    EXPECT_EQ(SaveDataFromJson(SafePrefs::GetString("savedata", "")).Coin.Value(), 7);
+    EXPECT_FALSE(Store().HasKey("savedata.away"));
+
+    Store().SetString("savedata.away", kAway);
+    Result reset = Run("reset");
+    EXPECT_EQ(reset.status, 0) << reset.err;
+    EXPECT_FALSE(SafePrefs::HasKey("savedata"));
+    EXPECT_FALSE(Store().HasKey("savedata.away"));
+    Store().SetString("savedata.away", kAway);
+    EXPECT_EQ(Run("reset").status, 0);
+    EXPECT_FALSE(Store().HasKey("savedata.away")) << "an away entry alone is removed too";
 }
 
 TEST_F(SaveToolTest, WithoutACommandItSaysWhatIsMissing) {

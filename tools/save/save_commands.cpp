@@ -221,25 +221,38 @@ int Import(const std::filesystem::path& file, std::ostream& out, std::ostream& e
     }
     SaveData record;
     try {
-        record = SaveDataFromJson(*text);
+        record = SaveDataFromExport(*text);
     } catch (const SaveDataFormatError& e) {
         err << file.string() << " is not a save record: " << e.what() << "; nothing was changed\n";
         return 1;
     }
-    KeepUndecodableAside(err);
-    SafePrefs::SetString(SaveManager::SAVE_DATA, SaveDataToJson(record));
+    const std::optional<std::string> backup = KeepStoredRecordAside();
+    // The away entry belongs to the replaced record: the imported one starts with no
+    // absence to pay.
+    Engine::Services::Preferences().Apply({{SafePrefs::StoredName(SaveManager::SAVE_DATA),
+                                            SafePrefs::StoredValue(SaveDataToJson(record))},
+                                           {std::string(SaveManager::AWAY_DATA), std::nullopt}});
     out << "imported " << file.string() << " into " << StoreFile() << "\n";
+    if (backup) {
+        out << "the record it replaced is kept as the entry \"" << *backup << "\" in "
+            << StoreFile() << "\n";
+    }
     return 0;
 }
 
 int Reset(std::ostream& out, std::ostream& err) {
-    if (!SafePrefs::HasKey(SaveManager::SAVE_DATA)) {
+    const std::string away(SaveManager::AWAY_DATA);
+    const bool hasRecord = SafePrefs::HasKey(SaveManager::SAVE_DATA);
+    if (!hasRecord && !Engine::Services::Preferences().HasKey(away)) {
         out << "no save record in " << StoreFile() << "; nothing to reset\n";
         return 0;
     }
-    KeepUndecodableAside(err);
-    SafePrefs::DeleteKey(SaveManager::SAVE_DATA);
-    out << "removed the save record from " << StoreFile()
+    if (hasRecord) {
+        KeepUndecodableAside(err);
+    }
+    Engine::Services::Preferences().Apply(
+        {{SafePrefs::StoredName(SaveManager::SAVE_DATA), std::nullopt}, {away, std::nullopt}});
+    out << "removed the save record and the time of its last save from " << StoreFile()
         << "; the game starts with the default record\n";
     return 0;
 }
