@@ -86,6 +86,9 @@ int Run(const RunOptions& options) {
             std::cerr << "tycoon: " << busy.what()
                       << ": close that game first, or start this one with --data-dir DIR\n";
             return 2;
+        } catch (const Engine::DataFolderReadOnly& readOnly) {
+            // Nothing can be written there, so no other game can harm it: play without saving.
+            std::cerr << "tycoon: " << readOnly.what() << "; the game plays without saving\n";
         }
     }
     PrepareBalanceTables(entry->name == kGameSceneName);

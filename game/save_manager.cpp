@@ -27,6 +27,8 @@ std::string ProblemSentence(Engine::PreferenceStoreError::Cause cause) {
             return start + "the disk is full";
         case Cause::kReadOnly:
             return start + "the save file is read-only";
+        case Cause::kFolderReadOnly:
+            return start + "the data folder is read-only";
         default:
             return start + "the save file cannot be written";
     }

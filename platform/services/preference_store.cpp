@@ -2,6 +2,8 @@
 
 #include <sqlite3.h>
 
+#include "platform/services/store_diagnosis.hpp"
+
 #ifdef __EMSCRIPTEN__
 #include <emscripten.h>
 #endif
@@ -13,6 +15,9 @@ constexpr const char* kUpsert =
     "INSERT INTO preferences(key, value) VALUES(?1, ?2) "
     "ON CONFLICT(key) DO UPDATE SET value = excluded.value";
 constexpr const char* kErase = "DELETE FROM preferences WHERE key = ?1";
+constexpr const char* kCreateTable =
+    "CREATE TABLE IF NOT EXISTS preferences("
+    "key TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL) WITHOUT ROWID";
 
 // In the browser a written file is kept only once the page copies it to the browser's
 // storage (the page copies one at a time, and again after the last write).
@@ -115,17 +120,58 @@ void PreferenceStore::Open(const std::string& name, int flags, bool readOnly) {
             Fail("open");
         }
         sqlite3_busy_timeout(db_, 5000);
-        if (readOnly) {
-            // Reads the schema now, so that a file that is no store fails here.
-            Execute("SELECT count(*) FROM preferences", "read");
-            return;
+        if (!readOnly) {
+            Execute("PRAGMA journal_mode=WAL", "set up");
+            Execute("PRAGMA synchronous=NORMAL", "set up");
+            Execute(kCreateTable, "set up");
         }
-        Execute("PRAGMA journal_mode=WAL", "set up");
-        Execute("PRAGMA synchronous=NORMAL", "set up");
-        Execute(
-            "CREATE TABLE IF NOT EXISTS preferences("
-            "key TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL) WITHOUT ROWID",
-            "set up");
+        CheckShape(readOnly);
+    } catch (...) {
+        sqlite3_close(db_);
+        db_ = nullptr;
+        throw;
+    }
+}
+
+void PreferenceStore::CheckShape(bool readOnly) {
+    {
+        Statement check(*this, "PRAGMA quick_check");
+        if (check.Step("read") && check.Text(0) != "ok") {
+            throw PreferenceStoreError("cannot read the preference store " + file_.string() +
+                                           ": the file is damaged (" + check.Text(0) +
+                                           "); move the file aside to start with empty preferences",
+                                       PreferenceStoreError::Cause::kDamaged);
+        }
+    }
+    Statement columns(*this, "SELECT count(*) FROM pragma_table_info('preferences')");
+    const bool twoColumns = columns.Step("read") && columns.Text(0) == "2";
+    const char* uses[] = {"SELECT key, value FROM preferences", kUpsert};
+    for (const char* use : uses) {
+        sqlite3_stmt* statement = nullptr;
+        const bool usable =
+            twoColumns && sqlite3_prepare_v2(db_, use, -1, &statement, nullptr) == SQLITE_OK;
+        sqlite3_finalize(statement);
+        if (!usable) {
+            throw PreferenceStoreError("cannot read the preference store " + file_.string() +
+                                           ": its table \"preferences\" has another shape than a "
+                                           "store's; move the file aside to start with empty "
+                                           "preferences",
+                                       PreferenceStoreError::Cause::kDamaged);
+        }
+        if (readOnly) {
+            break;
+        }
+    }
+}
+
+std::unique_ptr<PreferenceStore> PreferenceStore::EmptyReadOnly(const std::filesystem::path& file) {
+    return std::unique_ptr<PreferenceStore>(new PreferenceStore(file, EmptyTag{}));
+}
+
+PreferenceStore::PreferenceStore(const std::filesystem::path& file, EmptyTag) : file_(file) {
+    Open(":memory:", SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, false);
+    try {
+        Execute("PRAGMA query_only=1", "set up");
     } catch (...) {
         sqlite3_close(db_);
         db_ = nullptr;
@@ -137,32 +183,16 @@ PreferenceStore::~PreferenceStore() {
     sqlite3_close(db_);
 }
 
-namespace {
-
-PreferenceStoreError::Cause CauseOf(int code) {
-    switch (code & 0xff) {
-        case SQLITE_FULL:
-            return PreferenceStoreError::Cause::kDiskFull;
-        case SQLITE_READONLY:
-            return PreferenceStoreError::Cause::kReadOnly;
-        case SQLITE_NOTADB:
-            return PreferenceStoreError::Cause::kNotADatabase;
-        default:
-            return PreferenceStoreError::Cause::kOther;
-    }
-}
-
-}  // namespace
-
 void PreferenceStore::Fail(std::string_view action) const {
-    std::string reason = db_ != nullptr ? sqlite3_errmsg(db_) : "out of memory";
-    const auto cause = db_ != nullptr ? CauseOf(sqlite3_extended_errcode(db_))
-                                      : PreferenceStoreError::Cause::kOther;
+    if (db_ == nullptr) {
+        throw PreferenceStoreError("cannot " + std::string(action) + " the preference store " +
+                                   file_.string() + ": out of memory");
+    }
+    const StoreProblem problem = DiagnoseStore(file_, sqlite3_extended_errcode(db_));
     throw PreferenceStoreError("cannot " + std::string(action) + " the preference store " +
-                                   file_.string() + ": " + reason +
-                                   "; check that the data folder is writable, or move the file "
-                                   "aside to start with empty preferences",
-                               cause);
+                                   file_.string() + ": " + sqlite3_errmsg(db_) + "; " +
+                                   problem.advice,
+                               problem.cause);
 }
 
 void PreferenceStore::Execute(const char* sql, std::string_view action) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <stdexcept>
@@ -16,7 +17,7 @@ namespace Engine {
 class PreferenceStoreError : public std::runtime_error {
 public:
     // What stopped the store, for callers that tell the player in their own words.
-    enum class Cause { kOther, kDiskFull, kReadOnly, kNotADatabase };
+    enum class Cause { kOther, kDiskFull, kReadOnly, kFolderReadOnly, kNotADatabase, kDamaged };
 
     explicit PreferenceStoreError(const std::string& what, Cause cause = Cause::kOther)
         : std::runtime_error(what), cause_(cause) {}
@@ -37,8 +38,12 @@ public:
     enum class Access { kReadWrite, kReadOnly };
 
     // Opens (or, for writing, creates) the store file at `file`. Read-only, the file must
-    // exist and every write throws.
+    // exist and every write throws. A file that is damaged or whose table has another
+    // shape throws with the cause kNotADatabase or kDamaged.
     explicit PreferenceStore(const std::filesystem::path& file, Access access = Access::kReadWrite);
+    // A store that holds nothing and refuses every write as read-only, for a `file` that
+    // cannot be created (a read-only folder); `file` only names it in messages.
+    static std::unique_ptr<PreferenceStore> EmptyReadOnly(const std::filesystem::path& file);
     ~PreferenceStore();
     PreferenceStore(const PreferenceStore&) = delete;
     PreferenceStore& operator=(const PreferenceStore&) = delete;
@@ -68,7 +73,13 @@ public:
 private:
     class Statement;
 
+    struct EmptyTag {};
+    PreferenceStore(const std::filesystem::path& file, EmptyTag);
+
     void Open(const std::string& name, int flags, bool readOnly);
+    // Throws kDamaged unless the file passes SQLite's quick check and has the table of
+    // a store.
+    void CheckShape(bool readOnly);
     void Execute(const char* sql, std::string_view action);
     [[noreturn]] void Fail(std::string_view action) const;
 

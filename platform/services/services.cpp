@@ -70,21 +70,39 @@ Application& Services::App() {
     return Lazy(State().app, [] { return std::make_unique<Application>(); });
 }
 
-PreferenceStore& Services::Preferences() {
-    return Lazy(State().preferences, [] {
-        const auto file = App().PersistentDataPath() / PreferenceStore::kFileName;
-        try {
-            return std::make_unique<PreferenceStore>(file);
-        } catch (const PreferenceStoreError& error) {
-            if (error.GetCause() != PreferenceStoreError::Cause::kNotADatabase) {
-                throw;
-            }
+namespace {
+
+// The store at `file`. One that cannot be read is moved aside and a fresh one opens in its
+// place; in a read-only folder the store is read as it is (or is empty) and every save
+// fails, so the game plays without saving.
+std::unique_ptr<PreferenceStore> OpenPreferences(const std::filesystem::path& file) {
+    using Cause = PreferenceStoreError::Cause;
+    try {
+        return std::make_unique<PreferenceStore>(file);
+    } catch (const PreferenceStoreError& error) {
+        if (error.GetCause() == Cause::kNotADatabase || error.GetCause() == Cause::kDamaged) {
             State().movedAside = MoveAside(file);
-            Log::Error("the preference store " + file.string() +
-                       " is not a database; it is kept as " + State().movedAside->string() +
+            Log::Error(std::string(error.what()) + "; it is kept as " +
+                       State().movedAside->string() +
                        " and the game starts with empty preferences");
             return std::make_unique<PreferenceStore>(file);
         }
+        if (error.GetCause() != Cause::kFolderReadOnly) {
+            throw;
+        }
+        Log::Error(std::string(error.what()) + "; the game plays without saving");
+        std::error_code missing;
+        return std::filesystem::exists(file, missing)
+                   ? std::make_unique<PreferenceStore>(file, PreferenceStore::Access::kReadOnly)
+                   : PreferenceStore::EmptyReadOnly(file);
+    }
+}
+
+}  // namespace
+
+PreferenceStore& Services::Preferences() {
+    return Lazy(State().preferences, [] {
+        return OpenPreferences(App().PersistentDataPath() / PreferenceStore::kFileName);
     });
 }
 

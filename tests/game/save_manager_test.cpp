@@ -6,6 +6,7 @@
 #include "platform/core/scene.hpp"
 #include "platform/log/log.hpp"
 #include "tests/game/save_test_fixture.hpp"
+#include "tests/platform/services/scoped_tmpfs.hpp"
 
 namespace Tycoon {
 namespace {
@@ -216,6 +217,44 @@ TEST_F(SaveManagerTest, AFailingSaveSetsTheSaveProblemUntilASaveSucceeds) {
                          "", "Progress is not being saved: the save file is read-only", ""}));
     EXPECT_EQ(errors.size(), 2u);
     EXPECT_EQ(StartRun().saveData.Coin.Value(), 3);
+}
+
+// A data folder on a read-only disk: the stored record loads, the game plays, and every
+// save tells the player that the folder is read-only.
+TEST_F(SaveManagerTest, AReadOnlyDataFolderLoadsAndSaysEverySaveFails) {
+    const auto folder = dir / "disk";
+    Engine::Testing::ScopedTmpfs disk(folder, 256 * 1024);
+    if (!disk.Mounted()) {
+        GTEST_SKIP() << Engine::Testing::ScopedTmpfs::kSkipReason;
+    }
+    Engine::Services::UseDataFolder(folder);
+    SaveManager& before = StartRun();
+    before.saveData.Coin.SetValue(77);
+    before.SaveData();
+    scene.reset();
+    Engine::Services::Reset();
+    ASSERT_TRUE(disk.MakeReadOnly());
+    Engine::Services::UseDataFolder(folder);
+    SaveManager& manager = StartRun();
+    EXPECT_EQ(manager.saveData.Coin.Value(), 77);
+    manager.saveData.Coin.SetValue(78);
+    manager.SaveData();
+    EXPECT_EQ(manager.saveProblem.Value(),
+              "Progress is not being saved: the data folder is read-only");
+}
+
+// A store that cannot be opened is named with the reason, not taken for a bad record.
+TEST_F(SaveManagerTest, AStoreThatCannotBeOpenedIsNotCalledAnUndecodableRecord) {
+    Engine::Services::Reset();
+    std::filesystem::create_directory(dir / "preferences.db");
+    Engine::Services::UseDataFolder(dir.Path());
+    SaveManager& manager = StartRun();
+    EXPECT_EQ(manager.StartedFrom(), SaveManager::Start::kFreshRecord);
+    ASSERT_FALSE(errors.empty());
+    EXPECT_NE(errors[0].find("the save record cannot be read"), std::string::npos) << errors[0];
+    EXPECT_NE(errors[0].find("a folder stands where the store should be"), std::string::npos)
+        << errors[0];
+    EXPECT_EQ(errors[0].find("decoded"), std::string::npos) << errors[0];
 }
 
 }  // namespace

@@ -59,6 +59,10 @@ int main(int argc, char** argv) {
                       << "; close it first (it would overwrite the record with its next save); "
                          "nothing was changed\n";
             return 1;
+        } catch (const Engine::DataFolderReadOnly& readOnly) {
+            std::cerr << "tycoon-save: " << readOnly.what()
+                      << ", so import and reset cannot change the record; nothing was changed\n";
+            return 1;
         }
         Engine::Services::Preferences();
         if (*importCommand) {

@@ -154,10 +154,11 @@ bool OpenForReading(const std::filesystem::path& storeFile, std::ostream& err) {
             file, Engine::PreferenceStore::Access::kReadOnly));
         return true;
     } catch (const Engine::PreferenceStoreError& e) {
-        if (e.GetCause() == Engine::PreferenceStoreError::Cause::kNotADatabase) {
-            err << file.string()
-                << " is not a database, so no record can be read from it; the game keeps such "
-                   "a store aside as preferences.db.damaged-N and starts afresh\n";
+        using Cause = Engine::PreferenceStoreError::Cause;
+        if (e.GetCause() == Cause::kNotADatabase || e.GetCause() == Cause::kDamaged) {
+            err << e.what()
+                << "\nno record can be read from it; the game keeps such a store aside as "
+                   "preferences.db.damaged-N and starts afresh\n";
             return false;
         }
         if (given) {
