@@ -91,6 +91,11 @@ std::optional<RunOptions> ParseRunOptions(int argc, char** argv, int& exitCode) 
                    "watch this folder for a file 'request' naming a step; then write the "
                    "step's screenshot (STEP.png) and widget map (STEP.json) there")
         ->excludes("--headless");
+    cli.add_option("--multisampling", options.multisampling,
+                   "smooth edges with 4x multisampling: auto (on unless the OpenGL renderer is "
+                   "software, which draws every sample on the CPU), on or off")
+        ->check(CLI::IsMember({"auto", "on", "off"}))
+        ->excludes("--headless");
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& error) {

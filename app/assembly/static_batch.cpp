@@ -1,5 +1,7 @@
 #include "app/assembly/static_batch.hpp"
 
+#include <array>
+#include <compare>
 #include <map>
 #include <memory>
 #include <vector>
@@ -34,14 +36,31 @@ struct GroupSpace {
     Engine::Quaternion inverseRotation;
 };
 
+// Materials that draw alike but for their colour share a batch, their colours going into
+// the vertices.
+struct BatchKey {
+    const Engine::Shader* shader;
+    const Engine::Texture2D* texture;
+    std::array<float, 3> emission;
+
+    auto operator<=>(const BatchKey&) const = default;
+};
+
+BatchKey KeyOf(const Engine::Material& material) {
+    const Engine::Color e = material.Emission();
+    return {material.GetShader().get(), material.mainTexture.get(), {e.r, e.g, e.b}};
+}
+
 struct Batch {
+    std::shared_ptr<Engine::Material> material;
     std::vector<Vector3> vertices;
     std::vector<Vector3> normals;
+    std::vector<Engine::Color> colors;
     std::vector<int> triangles;
 };
 
 void Collect(const SceneObject& object, const GroupSpace& group,
-             std::map<std::shared_ptr<Engine::Material>, Batch>& batches) {
+             std::map<BatchKey, Batch>& batches) {
     if (!object.ActiveSelf()) {
         return;
     }
@@ -54,7 +73,12 @@ void Collect(const SceneObject& object, const GroupSpace& group,
         const Vector3 scale = t.LossyScale();
         const Engine::Matrix4x4& toWorld = t.LocalToWorldMatrix();
         const Engine::Quaternion rotation = t.Rotation();
-        Batch& batch = batches[renderer->sharedMaterials.front()];
+        const std::shared_ptr<Engine::Material>& material = renderer->sharedMaterials.front();
+        Batch& batch = batches[KeyOf(*material)];
+        if (!batch.material) {
+            batch.material = material;
+        }
+        batch.colors.insert(batch.colors.end(), mesh.Vertices().size(), material->DrawColor());
         const int base = static_cast<int>(batch.vertices.size());
         const auto& normals = mesh.Normals();
         for (size_t i = 0; i < mesh.Vertices().size(); ++i) {
@@ -77,7 +101,7 @@ void Collect(const SceneObject& object, const GroupSpace& group,
 }  // namespace
 
 void MergeStaticMeshes(SceneObject& group) {
-    std::map<std::shared_ptr<Engine::Material>, Batch> batches;
+    std::map<BatchKey, Batch> batches;
     std::vector<SceneObject*> merged;
     const GroupSpace space{group.GetTransform().LocalToWorldMatrix().Inverse(),
                            Engine::Quaternion::Inverse(group.GetTransform().Rotation())};
@@ -92,15 +116,20 @@ void MergeStaticMeshes(SceneObject& group) {
         object->Destroy();
     }
     Engine::Scene& scene = group.GetScene();
-    for (auto& [material, batch] : batches) {
-        SceneObject& object = scene.CreateObject("Merged " + material->name, &group);
+    for (auto& [key, batch] : batches) {
+        SceneObject& object = scene.CreateObject("Merged " + batch.material->name, &group);
         auto mesh = std::make_shared<Engine::Mesh>();
         mesh->name = "Merged";
         mesh->SetVertices(std::move(batch.vertices));
         mesh->SetNormals(std::move(batch.normals));
+        mesh->SetColors(std::move(batch.colors));
         mesh->SetTriangles(std::move(batch.triangles));
+        auto material = std::make_shared<Engine::Material>(*batch.material);
+        material->SetColor(
+            material->GetShader()->HasColorProperty("_TintColor") ? "_TintColor" : "_Color",
+            Engine::Color::White());
         object.AddComponent<Engine::MeshFilter>().sharedMesh = std::move(mesh);
-        object.AddComponent<Engine::MeshRenderer>().sharedMaterials = {material};
+        object.AddComponent<Engine::MeshRenderer>().sharedMaterials = {std::move(material)};
     }
 }
 

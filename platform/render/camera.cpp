@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/core/scene.hpp"
+#include "platform/render/render_lists.hpp"
 #include "platform/render/screen.hpp"
 
 namespace Engine {
@@ -38,6 +39,14 @@ Camera::Camera(const Camera& other)
 
 Camera::~Camera() {
     std::erase(LiveCameras(), this);
+}
+
+void Camera::OnCreate() {
+    RenderLists::Of(GetScene()).Add(*this);
+}
+
+void Camera::OnDestroy() {
+    RenderLists::Of(GetScene()).Remove(*this);
 }
 
 Camera* Camera::Main(const Scene& scene) {

@@ -53,6 +53,10 @@ public:
     }
     Ray ScreenPointToRay(Vector3 screen) const { return View().ScreenPointToRay(screen); }
     Ray ViewportPointToRay(Vector3 viewport) const { return View().ViewportPointToRay(viewport); }
+
+protected:
+    void OnCreate() override;
+    void OnDestroy() override;
 };
 
 }  // namespace Engine

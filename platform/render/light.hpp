@@ -16,6 +16,10 @@ public:
     Color color = Color::White();
     float intensity = 1.0f;
     float range = 10.0f;
+
+protected:
+    void OnCreate() override;
+    void OnDestroy() override;
 };
 
 }  // namespace Engine

@@ -8,6 +8,7 @@ Material::Material(std::shared_ptr<const Shader> shader) : shader_(std::move(sha
     if (!shader_) {
         throw std::invalid_argument("a material needs a shader");
     }
+    ResolveDrawColors();
 }
 
 std::shared_ptr<Material> Material::Create(std::string_view shaderName, Color color) {
@@ -22,6 +23,7 @@ std::shared_ptr<Material> Material::Create(std::string_view shaderName, Color co
 void Material::SetShader(std::shared_ptr<const Shader> shader) {
     if (shader) {
         shader_ = std::move(shader);
+        ResolveDrawColors();
     }
 }
 
@@ -45,6 +47,12 @@ void Material::SetColor(std::string_view property, Color color) {
     } else {
         colors_.emplace(std::string(property), color);
     }
+    ResolveDrawColors();
+}
+
+void Material::ResolveDrawColors() {
+    drawColor_ = GetColor(shader_->HasColorProperty("_TintColor") ? "_TintColor" : "_Color");
+    emission_ = GetColor("_EmissionColor");
 }
 
 }  // namespace Engine

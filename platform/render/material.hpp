@@ -33,10 +33,18 @@ public:
     // The "_Color" property.
     Color GetMainColor() const { return GetColor("_Color"); }
     void SetMainColor(Color c) { SetColor("_Color", c); }
+    // What the backend draws with, kept up to date as colours and the shader change:
+    // "_TintColor" where the shader has it, else "_Color"; and "_EmissionColor".
+    Color DrawColor() const { return drawColor_; }
+    Color Emission() const { return emission_; }
 
 private:
+    void ResolveDrawColors();
+
     std::shared_ptr<const Shader> shader_;
     std::map<std::string, Color, std::less<>> colors_;
+    Color drawColor_;
+    Color emission_;
 };
 
 }  // namespace Engine

@@ -5,7 +5,9 @@
 
 #include "platform/core/clock.hpp"
 #include "platform/core/random_source.hpp"
+#include "platform/core/scene.hpp"
 #include "platform/core/transform.hpp"
+#include "platform/render/render_lists.hpp"
 
 namespace Engine {
 
@@ -22,6 +24,14 @@ void ParticleSystem::Play() {
 
 void ParticleSystem::Stop() {
     playing_ = false;
+}
+
+void ParticleSystem::OnCreate() {
+    RenderLists::Of(GetScene()).Add(*this);
+}
+
+void ParticleSystem::OnDestroy() {
+    RenderLists::Of(GetScene()).Remove(*this);
 }
 
 void ParticleSystem::OnEnable() {

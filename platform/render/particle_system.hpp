@@ -54,6 +54,8 @@ public:
     const std::vector<Particle>& Particles() const { return particles_; }
 
 protected:
+    void OnCreate() override;
+    void OnDestroy() override;
     void OnEnable() override;
     void OnFrame() override;
 

@@ -17,6 +17,10 @@ public:
     Color color = Color::White();
     bool flipX = false;
     bool flipY = false;
+
+protected:
+    void OnCreate() override;
+    void OnDestroy() override;
 };
 
 }  // namespace Engine

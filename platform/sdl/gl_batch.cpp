@@ -107,6 +107,7 @@ void GlBatch::Flush() {
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(FlatVertex)),
                  vertices_.data(), GL_STREAM_DRAW);
     glDrawArrays(lines_ ? GL_LINES : GL_TRIANGLES, 0, static_cast<GLsizei>(vertices_.size()));
+    ++drawCalls_;
     glBindVertexArray(0);
     vertices_.clear();
 }

@@ -2,6 +2,7 @@
 
 #include "platform/sdl/gl_api.hpp"
 
+#include <cstdint>
 #include <vector>
 
 #include "platform/core/matrix4x4.hpp"
@@ -39,6 +40,8 @@ public:
     void Quad(const Vector3 (&corners)[4], Rect uv, Color color);
     void Vertex(Vector3 position, float u, float v, Color color);
     void Flush();
+    // Draw calls made so far.
+    std::int64_t DrawCalls() const { return drawCalls_; }
 
 private:
     GlProgram program_;
@@ -51,6 +54,7 @@ private:
     bool coverage_ = false;
     BlendMode blend_ = BlendMode::AlphaBlend;
     bool lines_ = false;
+    std::int64_t drawCalls_ = 0;
 };
 
 // Sets the GL blend function of a mode (opaque disables blending).

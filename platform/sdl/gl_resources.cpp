@@ -12,24 +12,27 @@ void Release(GlResources::GpuMesh& mesh) {
     mesh = {};
 }
 
-// Interleaved position, normal, texture coordinate; missing normals point up and missing
-// coordinates are zero.
+// Interleaved position, normal, texture coordinate and colour; missing normals point up,
+// missing coordinates are zero and missing colours white.
 void Upload(const Mesh& mesh, GlResources::GpuMesh& gpu) {
     if (gpu.vao == 0) {
         glGenVertexArrays(1, &gpu.vao);
         glGenBuffers(1, &gpu.vbo);
         glGenBuffers(1, &gpu.ebo);
     }
+    constexpr int kFloats = 12;
     const auto& v = mesh.Vertices();
     const auto& n = mesh.Normals();
     const auto& uv = mesh.Uv();
+    const auto& colors = mesh.Colors();
     std::vector<float> data;
-    data.reserve(v.size() * 8);
+    data.reserve(v.size() * kFloats);
     for (size_t i = 0; i < v.size(); ++i) {
         const Vector3 normal = i < n.size() ? n[i] : Vector3::Up();
         const Vector2 tex = i < uv.size() ? uv[i] : Vector2{};
-        data.insert(data.end(),
-                    {v[i].x, v[i].y, v[i].z, normal.x, normal.y, normal.z, tex.x, tex.y});
+        const Color c = i < colors.size() ? colors[i] : Color::White();
+        data.insert(data.end(), {v[i].x, v[i].y, v[i].z, normal.x, normal.y, normal.z, tex.x, tex.y,
+                                 c.r, c.g, c.b, c.a});
     }
     const auto& triangles = mesh.Triangles();
     std::vector<GLuint> indices(triangles.begin(), triangles.end());
@@ -40,11 +43,12 @@ void Upload(const Mesh& mesh, GlResources::GpuMesh& gpu) {
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu.ebo);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(GLuint)),
                  indices.data(), GL_STATIC_DRAW);
-    const GLsizei stride = 8 * sizeof(float);
-    for (GLuint attribute = 0; attribute < 3; ++attribute) {
-        const GLint offsets[] = {0, 3, 6};
+    const GLsizei stride = kFloats * sizeof(float);
+    const GLint sizes[] = {3, 3, 2, 4};
+    const GLint offsets[] = {0, 3, 6, 8};
+    for (GLuint attribute = 0; attribute < 4; ++attribute) {
         glEnableVertexAttribArray(attribute);
-        glVertexAttribPointer(attribute, attribute == 2 ? 2 : 3, GL_FLOAT, GL_FALSE, stride,
+        glVertexAttribPointer(attribute, sizes[attribute], GL_FLOAT, GL_FALSE, stride,
                               reinterpret_cast<const void*>(offsets[attribute] * sizeof(float)));
     }
     glBindVertexArray(0);

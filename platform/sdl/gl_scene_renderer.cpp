@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <vector>
+#include <cstddef>
 
 #include "platform/core/scene.hpp"
 #include "platform/render/camera.hpp"
@@ -11,6 +11,7 @@
 #include "platform/render/light.hpp"
 #include "platform/render/mesh_filter.hpp"
 #include "platform/render/particle_system.hpp"
+#include "platform/render/render_lists.hpp"
 #include "platform/render/render_settings.hpp"
 #include "platform/render/renderer.hpp"
 #include "platform/render/sprite_renderer.hpp"
@@ -29,11 +30,6 @@ bool Drawn(const Component& c, const Camera& camera) {
            (camera.cullingMask & (1 << layer)) != 0;
 }
 
-Color MainColor(const Material& material) {
-    return material.GetShader()->HasColorProperty("_TintColor") ? material.GetColor("_TintColor")
-                                                                : material.GetColor("_Color");
-}
-
 // A round dot fading to its rim: the particle shape when a material has no texture.
 std::shared_ptr<Texture2D> MakeSoftDot() {
     constexpr int kSize = 32;
@@ -47,12 +43,6 @@ std::shared_ptr<Texture2D> MakeSoftDot() {
     }
     texture->Apply();
     return texture;
-}
-
-// Upper-left 3x3 of the inverse transpose, column by column.
-std::array<float, 9> NormalMatrix(const Matrix4x4& model) {
-    const Matrix4x4 n = model.Inverse().Transpose();
-    return {n(0, 0), n(1, 0), n(2, 0), n(0, 1), n(1, 1), n(2, 1), n(0, 2), n(1, 2), n(2, 2)};
 }
 
 // Where the camera looks: its forward ray's meeting with the ground, or a point ahead.
@@ -70,11 +60,7 @@ GlSceneRenderer::GlSceneRenderer(GlResources& resources, GlBatch& batch)
     : resources_(resources),
       batch_(batch),
       lit_("lit", GlShaders::kLitVertex, GlShaders::kLitFragment),
-      u_{lit_.Uniform("uModel"),
-         lit_.Uniform("uNormalMatrix"),
-         lit_.Uniform("uViewProjection"),
-         lit_.Uniform("uColor"),
-         lit_.Uniform("uEmission"),
+      u_{lit_.Uniform("uViewProjection"),
          lit_.Uniform("uLit"),
          lit_.Uniform("uTexture"),
          lit_.Uniform("uSunDirection"),
@@ -87,32 +73,43 @@ GlSceneRenderer::GlSceneRenderer(GlResources& resources, GlBatch& batch)
          lit_.Uniform("uCameraPosition"),
          lit_.Uniform("uFogColor"),
          lit_.Uniform("uFogRange")},
-      softDot_(MakeSoftDot()) {}
+      softDot_(MakeSoftDot()) {
+    glGenBuffers(1, &instanceBuffer_);
+}
+
+GlSceneRenderer::~GlSceneRenderer() {
+    glDeleteBuffers(1, &instanceBuffer_);
+}
 
 void GlSceneRenderer::Render(Scene& scene, int width, int height) {
     glViewport(0, 0, width, height);
     glDisable(GL_SCISSOR_TEST);
-    std::vector<Camera*> cameras;
-    for (Camera* camera : scene.FindComponents<Camera>()) {
+    const RenderLists& lists = RenderLists::Of(scene);
+    cameras_.clear();
+    for (const Camera* camera : lists.All<Camera>()) {
         if (camera->IsActiveAndEnabled()) {
-            cameras.push_back(camera);
+            cameras_.push_back(camera);
         }
     }
-    std::stable_sort(cameras.begin(), cameras.end(),
-                     [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
-    if (cameras.empty() || cameras.front()->clearFlags == CameraClearFlags::Nothing) {
+    // Insertion keeps cameras of equal depth in their order without a sort's buffer.
+    for (size_t i = 1; i < cameras_.size(); ++i) {
+        for (size_t j = i; j > 0 && cameras_[j]->depth < cameras_[j - 1]->depth; --j) {
+            std::swap(cameras_[j], cameras_[j - 1]);
+        }
+    }
+    if (cameras_.empty() || cameras_.front()->clearFlags == CameraClearFlags::Nothing) {
         glClearColor(0.1f, 0.11f, 0.14f, 1.0f);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     }
-    for (const Camera* camera : cameras) {
-        DrawCamera(scene, *camera);
+    for (const Camera* camera : cameras_) {
+        DrawCamera(scene, lists, *camera);
     }
     DrawLines(scene);
     glDisable(GL_SCISSOR_TEST);
     glViewport(0, 0, width, height);
 }
 
-void GlSceneRenderer::DrawCamera(Scene& scene, const Camera& camera) {
+void GlSceneRenderer::DrawCamera(Scene& scene, const RenderLists& lists, const Camera& camera) {
     const CameraView view = camera.View();
     const Rect r = view.pixelRect;
     const auto x = static_cast<GLint>(std::lround(r.x)), y = static_cast<GLint>(std::lround(r.y));
@@ -133,44 +130,45 @@ void GlSceneRenderer::DrawCamera(Scene& scene, const Camera& camera) {
     }
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
-    DrawMeshes(scene, camera, view);
-    DrawBillboards(scene, camera, view);
+    DrawMeshes(scene, lists, camera, view);
+    DrawBillboards(lists, camera, view);
     glDisable(GL_DEPTH_TEST);
 }
 
-void GlSceneRenderer::SetLighting(Scene& scene, const CameraView& view) {
+void GlSceneRenderer::SetLighting(Scene& scene, const RenderLists& lists, const CameraView& view) {
     const RenderSettings& settings = RenderSettings::Of(scene);
     Vector3 sunDirection = kDefaultSunDirection;
     Color sun = kDefaultSunColor;
-    std::vector<const Light*> points;
+    const Vector3 focus = FocusPoint(view);
+    points_.clear();
     bool sunFound = false;
-    for (const Light* light : scene.FindComponents<Light>()) {
+    for (const Light* light : lists.All<Light>()) {
         if (!light->IsActiveAndEnabled()) {
             continue;
         }
         if (light->type == LightType::Point) {
-            points.push_back(light);
+            points_.push_back({light, Vector3::Distance(light->GetTransform().Position(), focus),
+                               points_.size()});
         } else if (!sunFound) {
             sunFound = true;
             sunDirection = light->GetTransform().Forward().Normalized();
             sun = light->color * light->intensity;
         }
     }
-    const Vector3 focus = FocusPoint(view);
-    std::stable_sort(points.begin(), points.end(), [&](const Light* a, const Light* b) {
-        return Vector3::Distance(a->GetTransform().Position(), focus) <
-               Vector3::Distance(b->GetTransform().Position(), focus);
+    std::sort(points_.begin(), points_.end(), [](const NearLight& a, const NearLight& b) {
+        return a.distance != b.distance ? a.distance < b.distance : a.order < b.order;
     });
-    const int count = std::min(static_cast<int>(points.size()), kMaxPointLights);
+    const int count = std::min(static_cast<int>(points_.size()), kMaxPointLights);
     std::array<float, 4 * kMaxPointLights> positionRange{};
     std::array<float, 3 * kMaxPointLights> colors{};
     for (int i = 0; i < count; ++i) {
-        const Vector3 p = points[i]->GetTransform().Position();
-        const Color c = points[i]->color * points[i]->intensity;
+        const Light& light = *points_[i].light;
+        const Vector3 p = light.GetTransform().Position();
+        const Color c = light.color * light.intensity;
         positionRange[i * 4 + 0] = p.x;
         positionRange[i * 4 + 1] = p.y;
         positionRange[i * 4 + 2] = p.z;
-        positionRange[i * 4 + 3] = points[i]->range;
+        positionRange[i * 4 + 3] = light.range;
         colors[i * 3 + 0] = c.r;
         colors[i * 3 + 1] = c.g;
         colors[i * 3 + 2] = c.b;
@@ -193,94 +191,167 @@ void GlSceneRenderer::SetLighting(Scene& scene, const CameraView& view) {
     }
 }
 
-void GlSceneRenderer::DrawMeshes(Scene& scene, const Camera& camera, const CameraView& view) {
-    struct Item {
-        const MeshRenderer* renderer;
-        const std::shared_ptr<Mesh>* mesh;
-        Material* material;
-        float distance;
-    };
-    std::vector<Item> opaque, transparent;
-    for (MeshRenderer* renderer : scene.FindComponents<MeshRenderer>()) {
+void GlSceneRenderer::DrawMeshes(Scene& scene, const RenderLists& lists, const Camera& camera,
+                                 const CameraView& view) {
+    opaque_.clear();
+    transparent_.clear();
+    for (const MeshRenderer* renderer : lists.All<MeshRenderer>()) {
         if (!Drawn(*renderer, camera)) {
             continue;
         }
-        const auto* filter = renderer->GetComponent<MeshFilter>();
+        const MeshFilter* filter = renderer->Filter();
         if (filter == nullptr || !filter->sharedMesh) {
             continue;
         }
         // As it stands: drawing must not give the renderer its own copy of a shared material.
-        Material* material =
+        const Material* material =
             renderer->sharedMaterials.empty() ? nullptr : renderer->sharedMaterials.front().get();
         if (material == nullptr) {
             continue;
         }
-        const float distance =
-            Vector3::Distance(renderer->GetTransform().Position(), view.position);
         const bool blended = material->GetShader()->blend != BlendMode::Opaque;
-        (blended ? transparent : opaque)
-            .push_back({renderer, &filter->sharedMesh, material, distance});
+        auto& items = blended ? transparent_ : opaque_;
+        items.push_back({renderer, &filter->sharedMesh, material,
+                         Vector3::Distance(renderer->GetTransform().Position(), view.position),
+                         items.size()});
     }
-    std::stable_sort(transparent.begin(), transparent.end(), [](const Item& a, const Item& b) {
+    std::sort(transparent_.begin(), transparent_.end(), [](const MeshItem& a, const MeshItem& b) {
         if (a.renderer->sortingOrder != b.renderer->sortingOrder) {
             return a.renderer->sortingOrder < b.renderer->sortingOrder;
         }
-        return a.distance > b.distance;
+        return a.distance != b.distance ? a.distance > b.distance : a.order < b.order;
     });
+    GroupInstances();
 
     lit_.Use();
     glUniformMatrix4fv(u_.viewProjection, 1, GL_FALSE, view.ViewProjectionMatrix().m.data());
     glUniform1i(u_.texture, 0);
-    SetLighting(scene, view);
-    auto draw = [&](const Item& item) {
-        const auto& gpu = resources_.MeshOf(*item.mesh);
-        if (gpu.indexCount == 0) {
-            return;
-        }
-        const Matrix4x4& m = item.renderer->GetTransform().LocalToWorldMatrix();
-        const auto n = NormalMatrix(m);
-        const Color c = MainColor(*item.material);
-        const Color e = item.material->HasProperty("_EmissionColor")
-                            ? item.material->GetColor("_EmissionColor")
-                            : Color::Black();
-        glUniformMatrix4fv(u_.model, 1, GL_FALSE, m.m.data());
-        glUniformMatrix3fv(u_.normal, 1, GL_FALSE, n.data());
-        glUniform4f(u_.color, c.r, c.g, c.b, c.a);
-        glUniform4f(u_.emission, e.r, e.g, e.b, 0.0f);
-        glUniform1i(u_.lit, item.material->GetShader()->lit ? 1 : 0);
-        glActiveTexture(GL_TEXTURE0);
-        glBindTexture(GL_TEXTURE_2D,
-                      resources_.TextureOf(item.material->mainTexture ? item.material->mainTexture
-                                                                      : Texture2D::White()));
-        glBindVertexArray(gpu.vao);
-        glDrawElements(GL_TRIANGLES, gpu.indexCount, GL_UNSIGNED_INT, nullptr);
-    };
+    SetLighting(scene, lists, view);
+    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances_.size() * sizeof(Instance)),
+                 instances_.data(), GL_STREAM_DRAW);
     ApplyBlend(BlendMode::Opaque);
     glDepthMask(GL_TRUE);
-    for (const Item& item : opaque) {
-        draw(item);
-    }
-    glDepthMask(GL_FALSE);
-    for (const Item& item : transparent) {
-        ApplyBlend(item.material->GetShader()->blend);
-        draw(item);
+    for (const DrawGroup& group : groups_) {
+        if (group.blend != BlendMode::Opaque) {
+            glDepthMask(GL_FALSE);
+            ApplyBlend(group.blend);
+        }
+        DrawGroupOf(group);
     }
     glDepthMask(GL_TRUE);
     glBindVertexArray(0);
 }
 
-void GlSceneRenderer::DrawBillboards(Scene& scene, const Camera& camera, const CameraView& view) {
-    struct Quad {
-        float distance;
-        int order;
-        GLuint texture;
-        BlendMode blend;
-        Vector3 corners[4];
-        Rect uv;
-        Color color;
+// One draw for the opaque meshes that share a mesh, a texture and lighting, at the place of
+// the first of them (so that what was drawn first still is); then the transparent meshes
+// back to front, one draw for each run of alike ones.
+void GlSceneRenderer::GroupInstances() {
+    groups_.clear();
+    const auto textureOf = [this](const Material& material) {
+        return resources_.TextureOf(material.mainTexture ? material.mainTexture
+                                                         : Texture2D::White());
     };
-    std::vector<Quad> quads;
-    for (const SpriteRenderer* sprite : scene.FindComponents<SpriteRenderer>()) {
+    for (MeshItem& item : opaque_) {
+        const GLuint texture = textureOf(*item.material);
+        const bool lit = item.material->GetShader()->lit;
+        const auto same = [&](const DrawGroup& g) {
+            return g.mesh->get() == item.mesh->get() && g.texture == texture && g.lit == lit;
+        };
+        auto found = std::find_if(groups_.begin(), groups_.end(), same);
+        if (found == groups_.end()) {
+            groups_.push_back({item.mesh, texture, lit, BlendMode::Opaque, 0, 0});
+            found = groups_.end() - 1;
+        }
+        item.group = static_cast<size_t>(found - groups_.begin());
+        ++found->count;
+    }
+    size_t next = 0;
+    for (DrawGroup& group : groups_) {
+        group.first = next;
+        next += group.count;
+        group.count = 0;
+    }
+    instances_.resize(next + transparent_.size());
+    for (const MeshItem& item : opaque_) {
+        DrawGroup& group = groups_[item.group];
+        instances_[group.first + group.count++] = InstanceOf(item);
+    }
+    for (const MeshItem& item : transparent_) {
+        instances_[next] = InstanceOf(item);
+        const DrawGroup group{item.mesh,
+                              textureOf(*item.material),
+                              item.material->GetShader()->lit,
+                              item.material->GetShader()->blend,
+                              next++,
+                              1};
+        DrawGroup* last = groups_.empty() ? nullptr : &groups_.back();
+        if (last != nullptr && last->blend == group.blend &&
+            last->mesh->get() == group.mesh->get() && last->texture == group.texture &&
+            last->lit == group.lit) {
+            ++last->count;
+        } else {
+            groups_.push_back(group);
+        }
+    }
+}
+
+GlSceneRenderer::Instance GlSceneRenderer::InstanceOf(const MeshItem& item) {
+    Instance instance;
+    const Matrix4x4& m = item.renderer->GetTransform().LocalToWorldMatrix();
+    std::copy(m.m.begin(), m.m.end(), instance.model);
+    const auto& n = item.renderer->NormalMatrix();
+    std::copy(n.begin(), n.end(), instance.normal);
+    const Color c = item.material->DrawColor();
+    const Color e = item.material->Emission();
+    instance.color[0] = c.r;
+    instance.color[1] = c.g;
+    instance.color[2] = c.b;
+    instance.color[3] = c.a;
+    instance.emission[0] = e.r;
+    instance.emission[1] = e.g;
+    instance.emission[2] = e.b;
+    return instance;
+}
+
+void GlSceneRenderer::DrawGroupOf(const DrawGroup& group) {
+    const auto& gpu = resources_.MeshOf(*group.mesh);
+    if (gpu.indexCount == 0) {
+        return;
+    }
+    glUniform1i(u_.lit, group.lit ? 1 : 0);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, group.texture);
+    glBindVertexArray(gpu.vao);
+    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+    // The instance attributes: model matrix (4 columns), normal matrix (3), colour, emission.
+    struct Attribute {
+        GLuint location;
+        GLint size;
+        size_t offset;
+    };
+    static constexpr Attribute kAttributes[] = {
+        {4, 4, offsetof(Instance, model)},        {5, 4, offsetof(Instance, model) + 16},
+        {6, 4, offsetof(Instance, model) + 32},   {7, 4, offsetof(Instance, model) + 48},
+        {8, 3, offsetof(Instance, normal)},       {9, 3, offsetof(Instance, normal) + 12},
+        {10, 3, offsetof(Instance, normal) + 24}, {11, 4, offsetof(Instance, color)},
+        {12, 3, offsetof(Instance, emission)}};
+    const size_t base = group.first * sizeof(Instance);
+    for (const Attribute& a : kAttributes) {
+        glEnableVertexAttribArray(a.location);
+        glVertexAttribPointer(a.location, a.size, GL_FLOAT, GL_FALSE, sizeof(Instance),
+                              reinterpret_cast<const void*>(base + a.offset));
+        glVertexAttribDivisor(a.location, 1);
+    }
+    glDrawElementsInstanced(GL_TRIANGLES, gpu.indexCount, GL_UNSIGNED_INT, nullptr,
+                            static_cast<GLsizei>(group.count));
+    ++drawCalls_;
+}
+
+void GlSceneRenderer::DrawBillboards(const RenderLists& lists, const Camera& camera,
+                                     const CameraView& view) {
+    quads_.clear();
+    for (const SpriteRenderer* sprite : lists.All<SpriteRenderer>()) {
         if (!Drawn(*sprite, camera) || !sprite->sprite) {
             continue;
         }
@@ -295,19 +366,20 @@ void GlSceneRenderer::DrawBillboards(Scene& scene, const Camera& camera, const C
         if (sprite->flipY) {
             uv = Rect(uv.x, uv.YMax(), uv.width, -uv.height);
         }
-        Quad q{Vector3::Distance(m.GetPosition(), view.position),
-               sprite->sortingOrder,
-               resources_.TextureOf(s.texture ? s.texture : Texture2D::White()),
-               BlendMode::AlphaBlend,
-               {m.MultiplyPoint3x4({x0, y0, 0}), m.MultiplyPoint3x4({x0 + w, y0, 0}),
-                m.MultiplyPoint3x4({x0 + w, y0 + h, 0}), m.MultiplyPoint3x4({x0, y0 + h, 0})},
-               uv,
-               sprite->color};
-        quads.push_back(q);
+        quads_.push_back(
+            {Vector3::Distance(m.GetPosition(), view.position),
+             sprite->sortingOrder,
+             quads_.size(),
+             resources_.TextureOf(s.texture ? s.texture : Texture2D::White()),
+             BlendMode::AlphaBlend,
+             {m.MultiplyPoint3x4({x0, y0, 0}), m.MultiplyPoint3x4({x0 + w, y0, 0}),
+              m.MultiplyPoint3x4({x0 + w, y0 + h, 0}), m.MultiplyPoint3x4({x0, y0 + h, 0})},
+             uv,
+             sprite->color});
     }
     const Vector3 right = view.rotation * Vector3::Right();
     const Vector3 up = view.rotation * Vector3::Up();
-    for (const ParticleSystem* system : scene.FindComponents<ParticleSystem>()) {
+    for (const ParticleSystem* system : lists.All<ParticleSystem>()) {
         if (!Drawn(*system, camera)) {
             continue;
         }
@@ -315,12 +387,13 @@ void GlSceneRenderer::DrawBillboards(Scene& scene, const Camera& camera, const C
         const GLuint texture = resources_.TextureOf(
             material && material->mainTexture ? material->mainTexture : softDot_);
         const BlendMode blend = material ? material->GetShader()->blend : BlendMode::AlphaBlend;
-        const Color tint = material ? MainColor(*material) : Color::White();
+        const Color tint = material ? material->DrawColor() : Color::White();
         for (const Particle& p : system->Particles()) {
             const Vector3 r = right * (p.size * 0.5f), u = up * (p.size * 0.5f);
-            quads.push_back(
+            quads_.push_back(
                 {Vector3::Distance(p.position, view.position),
                  0,
+                 quads_.size(),
                  texture,
                  blend == BlendMode::Opaque ? BlendMode::AlphaBlend : blend,
                  {p.position - r - u, p.position + r - u, p.position + r + u, p.position - r + u},
@@ -328,12 +401,15 @@ void GlSceneRenderer::DrawBillboards(Scene& scene, const Camera& camera, const C
                  p.color * tint});
         }
     }
-    std::stable_sort(quads.begin(), quads.end(), [](const Quad& a, const Quad& b) {
-        return a.order != b.order ? a.order < b.order : a.distance > b.distance;
+    std::sort(quads_.begin(), quads_.end(), [](const Quad& a, const Quad& b) {
+        if (a.order != b.order) {
+            return a.order < b.order;
+        }
+        return a.distance != b.distance ? a.distance > b.distance : a.sequence < b.sequence;
     });
     glDepthMask(GL_FALSE);
     batch_.SetMatrix(view.ViewProjectionMatrix());
-    for (const Quad& q : quads) {
+    for (const Quad& q : quads_) {
         batch_.SetTexture(q.texture);
         batch_.SetBlend(q.blend);
         batch_.Quad(q.corners, q.uv, q.color);

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "platform/render/camera_view.hpp"
 #include "platform/render/texture.hpp"
@@ -11,6 +13,11 @@
 namespace Engine {
 
 class Camera;
+class Light;
+class Material;
+class Mesh;
+class MeshRenderer;
+class RenderLists;
 class Scene;
 
 // Draws the world of a scene through each of its cameras, in depth order: opaque meshes
@@ -20,26 +27,85 @@ class Scene;
 class GlSceneRenderer {
 public:
     GlSceneRenderer(GlResources& resources, GlBatch& batch);
+    ~GlSceneRenderer();
+    GlSceneRenderer(const GlSceneRenderer&) = delete;
+    GlSceneRenderer& operator=(const GlSceneRenderer&) = delete;
 
     // Draws into a drawable of that size in pixels (the scene's screen).
     void Render(Scene& scene, int width, int height);
+    // Draw calls made so far, besides the batch's.
+    std::int64_t DrawCalls() const { return drawCalls_; }
 
 private:
-    void DrawCamera(Scene& scene, const Camera& camera);
-    void SetLighting(Scene& scene, const CameraView& view);
-    void DrawMeshes(Scene& scene, const Camera& camera, const CameraView& view);
-    void DrawBillboards(Scene& scene, const Camera& camera, const CameraView& view);
+    // What a frame collects; kept between frames so that drawing allocates nothing once
+    // the lists have grown. `order`/`sequence`: the place in the list, for ties.
+    struct MeshItem {
+        const MeshRenderer* renderer;
+        const std::shared_ptr<Mesh>* mesh;
+        const Material* material;
+        float distance;
+        size_t order;
+        size_t group = 0;
+    };
+    // Per instance, as the lit shader reads it.
+    struct Instance {
+        float model[16];
+        float normal[9];
+        float color[4];
+        float emission[3];
+    };
+    // Instances [first, first + count) of one mesh with one texture and blend.
+    struct DrawGroup {
+        const std::shared_ptr<Mesh>* mesh;
+        GLuint texture;
+        bool lit;
+        BlendMode blend;
+        size_t first;
+        size_t count;
+    };
+    struct NearLight {
+        const Light* light;
+        float distance;
+        size_t order;
+    };
+    struct Quad {
+        float distance;
+        int order;
+        size_t sequence;
+        GLuint texture;
+        BlendMode blend;
+        Vector3 corners[4];
+        Rect uv;
+        Color color;
+    };
+
+    void DrawCamera(Scene& scene, const RenderLists& lists, const Camera& camera);
+    void SetLighting(Scene& scene, const RenderLists& lists, const CameraView& view);
+    void DrawMeshes(Scene& scene, const RenderLists& lists, const Camera& camera,
+                    const CameraView& view);
+    void GroupInstances();
+    static Instance InstanceOf(const MeshItem& item);
+    void DrawGroupOf(const DrawGroup& group);
+    void DrawBillboards(const RenderLists& lists, const Camera& camera, const CameraView& view);
     void DrawLines(Scene& scene);
 
     GlResources& resources_;
     GlBatch& batch_;
     GlProgram lit_;
     struct LitUniforms {
-        GLint model, normal, viewProjection, color, emission, lit, texture;
+        GLint viewProjection, lit, texture;
         GLint sunDirection, sunColor, skyColor, groundColor, pointCount, pointPositionRange,
             pointColor, cameraPosition, fogColor, fogRange;
     } u_;
     std::shared_ptr<Texture2D> softDot_;
+    std::int64_t drawCalls_ = 0;
+    std::vector<const Camera*> cameras_;
+    std::vector<MeshItem> opaque_, transparent_;
+    std::vector<DrawGroup> groups_;
+    std::vector<Instance> instances_;
+    GLuint instanceBuffer_ = 0;
+    std::vector<NearLight> points_;
+    std::vector<Quad> quads_;
 };
 
 }  // namespace Engine

@@ -3,21 +3,30 @@
 namespace Engine::GlShaders {
 
 // Lit meshes: a sun, a sky/ground ambient, up to four point lights and distance fog.
+// Drawn instanced: each instance brings its placement, normal matrix, colour and emission;
+// the mesh's vertex colours (white without them) tint the instance's colour.
 inline constexpr const char* kLitVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
-uniform mat4 uModel;
+layout(location = 3) in vec4 aColor;
+layout(location = 4) in mat4 iModel;
+layout(location = 8) in mat3 iNormalMatrix;
+layout(location = 11) in vec4 iColor;
+layout(location = 12) in vec3 iEmission;
 uniform mat4 uViewProjection;
-uniform mat3 uNormalMatrix;
 out vec3 vWorld;
 out vec3 vNormal;
 out vec2 vUv;
+out vec4 vColor;
+flat out vec3 vEmission;
 void main() {
-    vec4 world = uModel * vec4(aPosition, 1.0);
+    vec4 world = iModel * vec4(aPosition, 1.0);
     vWorld = world.xyz;
-    vNormal = normalize(uNormalMatrix * aNormal);
+    vNormal = normalize(iNormalMatrix * aNormal);
     vUv = aUv;
+    vColor = iColor * aColor;
+    vEmission = iEmission;
     gl_Position = uViewProjection * world;
 }
 )";
@@ -26,8 +35,8 @@ inline constexpr const char* kLitFragment = R"(
 in vec3 vWorld;
 in vec3 vNormal;
 in vec2 vUv;
-uniform vec4 uColor;
-uniform vec4 uEmission;
+in vec4 vColor;
+flat in vec3 vEmission;
 uniform sampler2D uTexture;
 uniform bool uLit;
 uniform vec3 uSunDirection;
@@ -42,7 +51,7 @@ uniform vec3 uFogColor;
 uniform vec2 uFogRange;
 out vec4 fragColor;
 void main() {
-    vec4 base = uColor * texture(uTexture, vUv);
+    vec4 base = vColor * texture(uTexture, vUv);
     vec3 color = base.rgb;
     if (uLit) {
         vec3 n = normalize(vNormal);
@@ -58,7 +67,7 @@ void main() {
         }
         color *= light;
     }
-    color += uEmission.rgb;
+    color += vEmission;
     float fog = clamp((length(vWorld - uCameraPosition) - uFogRange.x) /
                       max(uFogRange.y - uFogRange.x, 1e-3), 0.0, 1.0);
     color = mix(color, uFogColor, fog);

@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <string>
+#include <string_view>
 
 #include "platform/core/scene.hpp"
 #include "platform/input/input_mapper.hpp"
@@ -24,9 +26,9 @@
 namespace Engine {
 namespace {
 
-#ifndef __EMSCRIPTEN__
-constexpr int kDefaultFrameCap = 60;
-#endif
+// A frame is drawn once this share of the pace's interval has passed since the last one
+// drawn: the frames the wait (or the browser) hands out come a little early or late.
+constexpr double kDueShare = 0.75;
 constexpr const char* kFontResource = "fonts/DejaVuSans-Bold.ttf";
 constexpr const char* kSystemFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
 // Points the window frame and title bar take beside the drawable.
@@ -55,6 +57,22 @@ void RequestContext(int samples) {
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
     SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, samples > 0 ? 1 : 0);
     SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, samples);
+}
+
+// Renderers that draw on the CPU, where every sample of multisampling costs CPU time.
+bool IsSoftwareRenderer(std::string_view renderer) {
+    for (std::string_view name : {"llvmpipe", "softpipe", "SwiftShader"}) {
+        if (renderer.find(name) != std::string_view::npos) {
+            return true;
+        }
+    }
+    return false;
+}
+
+std::string FixedPoint(double value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.1f", value);
+    return text;
 }
 
 // The window size in points: the asked size, shrunk to fit the display.
@@ -91,34 +109,34 @@ SdlWindow::SdlWindow(const WindowOptions& options) : options_(options) {
     }
     int width = options.width, height = options.height;
     FitToDisplay(width, height);
-    const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-    for (int samples : {4, 0}) {
-        RequestContext(samples);
-        window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
-                                   SDL_WINDOWPOS_CENTERED, width, height, flags);
-        if (window_ != nullptr) {
-            context_ = SDL_GL_CreateContext(window_);
-            if (context_ != nullptr) {
-                break;
-            }
-            SDL_DestroyWindow(window_);
-            window_ = nullptr;
-        }
+    const bool multisample = options.multisampling != Multisampling::Off;
+    bool opened = (multisample && OpenWindow(4, width, height)) || OpenWindow(0, width, height);
+    const std::string renderer =
+        opened ? reinterpret_cast<const char*>(glGetString(GL_RENDERER)) : "";
+    const bool software = IsSoftwareRenderer(renderer);
+    if (opened && samples_ > 0 && software && options.multisampling == Multisampling::Auto) {
+        CloseWindow();
+        opened = OpenWindow(0, width, height);
     }
-    if (context_ == nullptr) {
+    if (!opened) {
         const std::string reason = SDL_GetError();
         SDL_Quit();
         throw WindowUnavailable("no window with OpenGL 3.3 core: " + reason);
     }
+    SDL_SetWindowTitle(window_, options.title.c_str());
+    SDL_ShowWindow(window_);
 #ifdef __EMSCRIPTEN__
     vsync_ = true;  // the browser's animation frame paces the frames
 #else
     vsync_ = SDL_GL_SetSwapInterval(-1) == 0 || SDL_GL_SetSwapInterval(1) == 0;
 #endif
     Log::Info(std::string("window: OpenGL ") +
-              reinterpret_cast<const char*>(glGetString(GL_VERSION)) + " on " +
-              reinterpret_cast<const char*>(glGetString(GL_RENDERER)) +
-              (vsync_ ? ", vertical sync" : ", frame cap"));
+              reinterpret_cast<const char*>(glGetString(GL_VERSION)) + " on " + renderer +
+              (vsync_ ? ", vertical sync" : ", frame cap") +
+              (samples_ > 0 ? ", 4x multisampling"
+               : software   ? ", no multisampling (software renderer; --multisampling on asks "
+                              "for it)"
+                            : ", no multisampling"));
 
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         Log::Info(std::string("sound: no SDL audio (") + SDL_GetError() + ")");
@@ -132,9 +150,47 @@ SdlWindow::SdlWindow(const WindowOptions& options) : options_(options) {
     world_ = std::make_unique<GlSceneRenderer>(*resources_, *batch_);
     overlay_ = std::make_unique<GlOverlayRenderer>(*resources_, *batch_, FontFile());
     lastCounter_ = SDL_GetPerformanceCounter();
+    openedAt_ = Now();
+    pace_.Input(openedAt_);
+}
+
+bool SdlWindow::OpenWindow(int samples, int width, int height) {
+    RequestContext(samples);
+    const Uint32 flags =
+        SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN;
+    // Untitled until it is the one kept: tools that look for the game's window by its title
+    // must not find one about to be replaced.
+    window_ =
+        SDL_CreateWindow("", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
+    if (window_ == nullptr) {
+        return false;
+    }
+    context_ = SDL_GL_CreateContext(window_);
+    if (context_ == nullptr) {
+        SDL_DestroyWindow(window_);
+        window_ = nullptr;
+        return false;
+    }
+    samples_ = samples;
+    return true;
+}
+
+void SdlWindow::CloseWindow() {
+    SDL_GL_DeleteContext(context_);
+    SDL_DestroyWindow(window_);
+    context_ = nullptr;
+    window_ = nullptr;
 }
 
 SdlWindow::~SdlWindow() {
+    const double seconds = Now() - openedAt_;
+    const std::int64_t drawCalls = world_->DrawCalls() + batch_->DrawCalls();
+    Log::Info("window: " + std::to_string(framesDrawn_) + " frames drawn in " +
+              FixedPoint(seconds) + " s (" +
+              FixedPoint(seconds > 0 ? static_cast<double>(framesDrawn_) / seconds : 0.0) +
+              " per second), " +
+              FixedPoint(framesDrawn_ > 0 ? static_cast<double>(drawCalls) / framesDrawn_ : 0.0) +
+              " draw calls per frame");
     renderHook_.Unsubscribe();
     input_.reset();
     overlay_.reset();
@@ -143,8 +199,7 @@ SdlWindow::~SdlWindow() {
     resources_.reset();
     // Back to players that need no SDL, before SDL ends.
     Services::Install(std::unique_ptr<SoundPlayer>());
-    SDL_GL_DeleteContext(context_);
-    SDL_DestroyWindow(window_);
+    CloseWindow();
     SDL_Quit();
 }
 
@@ -200,36 +255,71 @@ void SdlWindow::ApplyRequestedResolution() {
     UpdateSize();
 }
 
-float SdlWindow::NextFrameSeconds() {
-    const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
-// In the browser a wait would block the page: its animation frame paces the frames.
-#ifndef __EMSCRIPTEN__
-    const int target = Services::App().TargetFrameRate();
-    const int cap = target > 0 ? target : vsync_ ? 0 : kDefaultFrameCap;
-    if (cap > 0) {
-        const double frameEnd = static_cast<double>(lastCounter_) / frequency + 1.0 / cap;
-        const double now = static_cast<double>(SDL_GetPerformanceCounter()) / frequency;
-        if (frameEnd > now) {
-            SDL_Delay(static_cast<Uint32>((frameEnd - now) * 1000.0));
+double SdlWindow::Now() const {
+    return static_cast<double>(SDL_GetPerformanceCounter()) /
+           static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
+void SdlWindow::WaitForNextFrame() {
+    const double frameStart =
+        static_cast<double>(lastCounter_) / static_cast<double>(SDL_GetPerformanceFrequency());
+    for (double now = Now(); now < frameStart + pace_.Interval(now); now = Now()) {
+        const double wait = frameStart + pace_.Interval(now) - now;
+        SDL_Event event;
+        if (SDL_WaitEventTimeout(&event, std::max(1, static_cast<int>(wait * 1000.0))) != 0 &&
+            HandleEvent(event)) {
+            pace_.Input(Now());
         }
     }
+}
+
+bool SdlWindow::HandleEvent(const SDL_Event& event) {
+    if (event.type == SDL_QUIT) {
+        open_ = false;
+        return false;
+    }
+    if (event.type == SDL_WINDOWEVENT) {
+        switch (event.window.event) {
+            case SDL_WINDOWEVENT_SIZE_CHANGED:
+            case SDL_WINDOWEVENT_DISPLAY_CHANGED:
+                UpdateSize();
+                return true;
+            case SDL_WINDOWEVENT_HIDDEN:
+            case SDL_WINDOWEVENT_MINIMIZED:
+                pace_.SetHidden(true);
+                return false;
+            case SDL_WINDOWEVENT_SHOWN:
+            case SDL_WINDOWEVENT_RESTORED:
+            case SDL_WINDOWEVENT_EXPOSED:
+                pace_.SetHidden(false);
+                return true;
+            default:
+                return false;
+        }
+    }
+    return input_ && input_->Handle(event);
+}
+
+float SdlWindow::NextFrameSeconds() {
+    pace_.SetTargetRate(Services::App().TargetFrameRate());
+// In the browser a wait would block the page: its animation frame paces the frames, and
+// frames the pace does not want are simply not drawn.
+#ifndef __EMSCRIPTEN__
+    WaitForNextFrame();
 #endif
     ApplyRequestedResolution();
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
-        if (event.type == SDL_QUIT) {
-            open_ = false;
-        } else if (event.type == SDL_WINDOWEVENT &&
-                   (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
-                    event.window.event == SDL_WINDOWEVENT_DISPLAY_CHANGED)) {
-            UpdateSize();
-        } else if (input_) {
-            input_->Handle(event);
+        if (HandleEvent(event)) {
+            pace_.Input(Now());
         }
     }
     const std::uint64_t counter = SDL_GetPerformanceCounter();
-    const double seconds = static_cast<double>(counter - lastCounter_) / frequency;
+    const double seconds = static_cast<double>(counter - lastCounter_) /
+                           static_cast<double>(SDL_GetPerformanceFrequency());
     lastCounter_ = counter;
+    const double now = Now();
+    drawDue_ = !pace_.Hidden() && now - lastDrawnAt_ >= kDueShare * pace_.Interval(now);
     return static_cast<float>(seconds);
 }
 
@@ -240,6 +330,10 @@ void SdlWindow::Draw(Scene& scene) {
 }
 
 void SdlWindow::Render(Scene& scene) {
+    if (!drawDue_) {
+        return;
+    }
+    lastDrawnAt_ = Now();
     Draw(scene);
     ++framesDrawn_;
     if (options_.screenshot && framesDrawn_ == options_.screenshotFrame) {

@@ -11,6 +11,7 @@
 
 #include "platform/core/subscription.hpp"
 #include "platform/render/image_file.hpp"
+#include "platform/sdl/frame_pace.hpp"
 
 namespace Engine {
 
@@ -27,6 +28,9 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// 4x multisampling: on with a GPU, off on a software renderer (the CPU draws every sample).
+enum class Multisampling { Auto, On, Off };
+
 struct WindowOptions {
     std::string title = "Roadside Tycoon";
     // Points; shrunk to fit the display, keeping the proportions.
@@ -35,12 +39,13 @@ struct WindowOptions {
     // Writes the pixels of that frame (counted from 1) as a PNG there.
     std::optional<std::filesystem::path> screenshot;
     std::int64_t screenshotFrame = 1;
+    Multisampling multisampling = Multisampling::Auto;
 };
 
 // The desktop front-end: an SDL2 window with an OpenGL 3.3 core context (sharp on
 // high-density screens), SDL audio for the sound player, desktop haptics, and the
-// scene's input, world and UI. Vertical sync where the driver has it, otherwise (or when
-// the application sets a target frame rate) a frame cap.
+// scene's input, world and UI. Vertical sync where the driver has it, and always a frame
+// cap of its own, which FramePace lowers while nobody plays.
 class SdlWindow {
 public:
     // Throws WindowUnavailable saying why.
@@ -53,17 +58,26 @@ public:
     // end of each of its frames.
     void Attach(Scene& scene);
     void Detach(Scene& scene);
-    // Waits for the frame cap, hands the events since the last frame to the scene's input,
-    // and returns the real seconds since the previous call.
+    // Waits for the next frame the pace allows (an input ends the wait at once), hands the
+    // events since the last frame to the scene's input, and returns the real seconds since
+    // the previous call.
     float NextFrameSeconds();
     bool IsOpen() const { return open_; }
     bool HasVsync() const { return vsync_; }
+    bool Multisampled() const { return samples_ > 0; }
+    std::int64_t FramesDrawn() const { return framesDrawn_; }
 
     // Draws the scene's current frame and returns its pixels (rows from the top) without
     // showing it.
     RgbaImage RenderToImage(Scene& scene);
 
 private:
+    bool OpenWindow(int samples, int width, int height);
+    void CloseWindow();
+    double Now() const;
+    void WaitForNextFrame();
+    // Handles one event; true when it was someone's input.
+    bool HandleEvent(const SDL_Event& event);
     void UpdateSize();
     void ApplyRequestedResolution();
     void Draw(Scene& scene);
@@ -74,7 +88,12 @@ private:
     SDL_Window* window_ = nullptr;
     SDL_GLContext context_ = nullptr;
     bool vsync_ = false;
+    int samples_ = 0;
     bool open_ = true;
+    FramePace pace_;
+    bool drawDue_ = true;
+    double lastDrawnAt_ = 0.0;
+    double openedAt_ = 0.0;
     bool fullScreen_ = false;
     int pixelsWide_ = 0, pixelsHigh_ = 0;
     std::uint64_t lastCounter_ = 0;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "tools/lab/long_play.hpp"
+
 namespace Tycoon::Lab {
 
 namespace {
@@ -40,6 +42,15 @@ MinuteBands MinuteOf(const std::vector<RunRecord>& runs, std::size_t row) {
                                             : 1.0);
     }
     bands.shortenedShare = BandOf(shares);
+    for (int office = 0; office < RoadModel::kOffices; ++office) {
+        std::vector<double> capacities;
+        for (const RunRecord& run : runs) {
+            const double cars = RoadModel::CapacityAt(LevelsAt(run.minutes, row))
+                                    .officeCarsPerMinute[static_cast<std::size_t>(office)];
+            capacities.push_back(cars >= RoadModel::kUnlimited ? kNever : cars);
+        }
+        bands.officeCapacity[static_cast<std::size_t>(office)] = BandOf(capacities);
+    }
     return bands;
 }
 
@@ -54,6 +65,10 @@ double WindowRatio(const RunRecord& run, std::size_t first, std::size_t end) {
 }
 
 }  // namespace
+
+double VisitHorizon(const std::string& profile) {
+    return (profile == "idle" ? 7 * 24 : 48) * 3600.0;
+}
 
 ProfileSummary Summarize(const std::string& profile, const std::vector<RunRecord>& runs) {
     ProfileSummary summary;
@@ -71,7 +86,15 @@ ProfileSummary Summarize(const std::string& profile, const std::vector<RunRecord
     }
     std::vector<std::vector<double>> milestoneSeconds;
     std::vector<double> waits;
+    std::vector<double> waitsEightHours, gaining, capped, buying, last, held;
     for (const RunRecord& run : runs) {
+        const LongPlay play = LongPlayOf(run, VisitHorizon(profile));
+        gaining.push_back(play.purchases > 0 ? 1.0 * play.gaining / play.purchases : 1.0);
+        capped.push_back(play.spent > 0.0 ? play.spentCapped / play.spent : 0.0);
+        buying.push_back(play.visits > 0 ? 1.0 * play.visitsBuying / play.visits : 0.0);
+        last.push_back(play.lastPurchase);
+        held.push_back(play.heldMinutes);
+        waitsEightHours.push_back(LongestWaitForPurchase(run, 8 * 3600.0));
         const std::vector<Milestone> milestones = MilestonesOf(run);
         milestoneSeconds.resize(milestones.size());
         if (summary.milestones.empty()) {
@@ -92,6 +115,12 @@ ProfileSummary Summarize(const std::string& profile, const std::vector<RunRecord
         summary.milestones[i].seconds = BandOf(milestoneSeconds[i]);
     }
     summary.longestWaitFirstHour = BandOf(waits);
+    summary.longestWaitEightHours = BandOf(waitsEightHours);
+    summary.gainingShare = BandOf(gaining);
+    summary.cappedSpendShare = BandOf(capped);
+    summary.visitsBuyingShare = BandOf(buying);
+    summary.lastPurchase = BandOf(last);
+    summary.heldMinutes = BandOf(held);
     // Row r holds minute r: row 0 is the start, row m what minute m earned.
     for (std::size_t first = kFirstComparedMinute + 1; first + kWindowMinutes <= rows;
          first += kWindowMinutes) {

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <array>
 #include <string>
 #include <vector>
 
+#include "game/economy/road_capacity.hpp"
 #include "tools/lab/band.hpp"
 #include "tools/lab/milestones.hpp"
 #include "tools/lab/run_record.hpp"
@@ -19,6 +21,8 @@ struct MinuteBands {
     Band freeCoins;
     Band boxes;
     Band shortenedShare;  // level-ups so far that shortened a processing time, 0 to 1
+    // Each office's modelled capacity, cars per minute (median only is drawn).
+    std::array<Band, RoadModel::kOffices> officeCapacity;
 };
 
 struct MilestoneBand {
@@ -39,7 +43,18 @@ struct ProfileSummary {
     std::vector<double> carsOverFreeCoins;
     int levelUps = 0;
     int shortened = 0;
+    // Past the first hour, across seeds (see LongPlay).
+    Band gainingShare;
+    Band cappedSpendShare;
+    Band visitsBuyingShare;
+    Band lastPurchase;  // seconds after start
+    Band heldMinutes;
+    Band longestWaitEightHours;  // seconds
 };
+
+// Seconds after start up to which a profile's visits are counted: casual two days, idle
+// a week.
+double VisitHorizon(const std::string& profile);
 
 // The runs of one profile, summed up; `runs` must all be of `profile`.
 ProfileSummary Summarize(const std::string& profile, const std::vector<RunRecord>& runs);

@@ -86,7 +86,7 @@ std::string Number(double value) {
 void WriteSeries(const ProfileSummary& profile, const fs::path& file) {
     std::ofstream out(file);
     out << "# minute coins(m lo hi) income(m lo hi) stations(m lo hi) cars free boxes "
-           "shortened(m lo hi)\n";
+           "shortened(m lo hi) office_capacity(1 2 3)\n";
     for (const MinuteBands& row : profile.minutes) {
         out << row.minute;
         for (const Band& band : {row.coins, row.income, row.stationsOpen}) {
@@ -96,8 +96,11 @@ void WriteSeries(const ProfileSummary& profile, const fs::path& file) {
         out << " " << Number(row.cars.median) << " " << Number(row.freeCoins.median) << " "
             << Number(row.boxes.median);
         out << " " << Number(100 * row.shortenedShare.median) << " "
-            << Number(100 * row.shortenedShare.low) << " " << Number(100 * row.shortenedShare.high)
-            << "\n";
+            << Number(100 * row.shortenedShare.low) << " " << Number(100 * row.shortenedShare.high);
+        for (const Band& office : row.officeCapacity) {
+            out << " " << Number(office.median);
+        }
+        out << "\n";
     }
 }
 
@@ -165,6 +168,37 @@ std::string SourcesPlot(const std::vector<LabResults>& sets) {
         gp << "\n";
     }
     gp << "unset multiplot\n";
+    return gp.str();
+}
+
+// Per profile, each office's modelled capacity against the road's own limit: the office
+// lowest on the plot holds the road back.
+std::string CapacityPlot(const std::vector<LabResults>& sets) {
+    std::ostringstream gp;
+    const std::size_t panels = sets.front().profiles.size();
+    gp << "set output 'capacity.png'\nset multiplot layout 1," << panels
+       << " title 'Capacity of each office against the road (median across seeds)'\nset ylabel "
+          "'cars per minute'\nset yrange [0:"
+       << Number(RoadModel::kRoadCarsPerMinute * 1.5) << "]\n";
+    const std::array<const char*, RoadModel::kOffices> colours = {"#1f5fbf", "#e07b00", "#2a9d3a"};
+    for (std::size_t panel = 0; panel < panels; ++panel) {
+        gp << "set title " << Quoted(sets.front().profiles[panel].profile) << "\nplot "
+           << Number(RoadModel::kRoadCarsPerMinute)
+           << " with lines lw 2 lc rgb '#c0392b' title 'road'";
+        for (std::size_t set = 0; set < sets.size(); ++set) {
+            if (panel >= sets[set].profiles.size()) {
+                continue;
+            }
+            const std::string data = Quoted(DataFile(set, panel));
+            for (std::size_t office = 0; office < colours.size(); ++office) {
+                gp << ", " << data << " using ($1/60):" << 17 + office << " with lines lw 2 dt "
+                   << set + 1 << " lc rgb " << Quoted(colours[office]) << " title "
+                   << Quoted("office " + std::to_string(office + 1) + SetLabel(sets, set));
+            }
+        }
+        gp << "\n";
+    }
+    gp << "unset multiplot\nset yrange [*:*]\n";
     return gp.str();
 }
 
@@ -275,6 +309,7 @@ std::string PlotScript(const std::vector<LabResults>& sets, const fs::path& out)
                    14)
        << "set yrange [*:*]\n";
     gp << SourcesPlot(sets);
+    gp << CapacityPlot(sets);
     gp << OpeningPlot(sets, out);
     return gp.str();
 }

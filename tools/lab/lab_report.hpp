@@ -10,9 +10,9 @@
 namespace Tycoon::Lab {
 
 // The plots of every report, as PNG files beside report.html.
-inline constexpr std::array<const char*, 6> kPlotFiles = {
-    "coins.png",           "income.png",         "stations_open.png",
-    "station_opening.png", "income_sources.png", "shortened_share.png"};
+inline constexpr std::array<const char*, 7> kPlotFiles = {
+    "coins.png",          "income.png",          "stations_open.png", "station_opening.png",
+    "income_sources.png", "shortened_share.png", "capacity.png"};
 
 // Writes OUT/report.html (one file, the plots inside it) and the plots as PNG files into
 // `out`, drawn by gnuplot. With two result sets (a comparison) the plots overlay them, the

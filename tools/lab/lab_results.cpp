@@ -9,6 +9,8 @@
 #include <map>
 #include <stdexcept>
 
+#include "tables/drive_unit_loader.hpp"
+
 namespace Tycoon::Lab {
 
 namespace fs = std::filesystem;
@@ -115,6 +117,62 @@ LabResults ParseResults(const nlohmann::json& summary, const fs::path& out) {
     return results;
 }
 
+// The balance tables the runs played, as the lab built them for the workers, so that the
+// capacity model reads what was played.
+void LoadPlayedTables(const fs::path& out) {
+    TBL::DriveUnit::Loader loader;
+    loader.Init();
+    std::ifstream played(out / "assets" / "Table" / (loader.GetFileName() + ".bytes"),
+                         std::ios::binary);
+    if (played) {
+        loader.ReadStream(played);
+    }
+}
+
+void ShareTarget(std::vector<TargetCheck>& checks, const ProfileSummary& profile,
+                 const std::string& target, const Band& share, double least, double most) {
+    checks.push_back({profile.profile + ": " + target, Percent(share.median) + " (median)",
+                      share.median >= least && share.median <= most});
+}
+
+void LongPlayTargets(const LabResults& results, std::vector<TargetCheck>& checks) {
+    const auto hours = [](double h) { return h * 3600.0; };
+    for (const ProfileSummary& profile : results.profiles) {
+        ShareTarget(checks, profile, "at least 90 % of purchases raise the modelled income",
+                    profile.gainingShare, 0.9, 1.0);
+        ShareTarget(checks, profile, "at most 10 % of coins spent while the road is capped",
+                    profile.cappedSpendShare, 0.0, 0.1);
+        const std::string& name = profile.profile;
+        if (name != "active") {
+            ShareTarget(checks, profile,
+                        std::string("a purchase on at least 80 % of visits through ") +
+                            (name == "idle" ? "7 days" : "48 h"),
+                        profile.visitsBuyingShare, 0.8, 1.0);
+        }
+        const double lastAtLeast = name == "active"   ? hours(8)
+                                   : name == "casual" ? hours(48)
+                                                      : hours(7 * 24);
+        checks.push_back(
+            {name + ": last purchase at " + FormatSeconds(lastAtLeast) + " or later",
+             FormatSeconds(profile.lastPurchase.median) + " (median)",
+             profile.lastPurchase.median >= lastAtLeast && profile.lastPurchase.median != kNever});
+        char held[64];
+        std::snprintf(held, sizeof held, "%.0f min of income at most (median)",
+                      profile.heldMinutes.median);
+        checks.push_back({name + ": coins held after a visit below 120 min of income", held,
+                          profile.heldMinutes.median < 120.0});
+    }
+    if (const ProfileSummary* active = FindProfile(results, "active")) {
+        const double wait = active->longestWaitEightHours.median;
+        checks.push_back({"active: never more than 10 min to the next purchase through 8 h",
+                          FormatSeconds(wait) + " longest (median)", wait <= 600.0});
+    }
+    MilestoneTarget(results, checks, "casual", "every office look",
+                    "every office look within 24-48 h", hours(24), hours(48));
+    MilestoneTarget(results, checks, "idle", "every office look",
+                    "every office look within 3-7 days", hours(72), hours(168));
+}
+
 }  // namespace
 
 std::string FormatSeconds(double seconds) {
@@ -133,6 +191,7 @@ std::string FormatSeconds(double seconds) {
 }
 
 LabResults LoadResults(const fs::path& out) {
+    LoadPlayedTables(out);
     const fs::path file = out / kSummaryFile;
     const std::string rerun = "; run tycoon-lab run -o " + out.string() + " again";
     std::ifstream in(file);
@@ -191,8 +250,9 @@ std::vector<TargetCheck> CheckTargets(const LabResults& results) {
     }
     MilestoneTarget(results, checks, "active", "first best-price find",
                     "first best-price find within 30 min", 0.0, 1800.0);
-    MilestoneTarget(results, checks, "active", "every office look", "every office look within 4 h",
-                    0.0, 4 * 3600.0);
+    MilestoneTarget(results, checks, "active", "every office look",
+                    "every office look within 2-4 h", 2 * 3600.0, 4 * 3600.0);
+    LongPlayTargets(results, checks);
     return checks;
 }
 

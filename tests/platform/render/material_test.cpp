@@ -33,6 +33,22 @@ TEST(Material, ColoursReadWhiteUntilSetAndSurviveAShaderSwitch) {
     EXPECT_EQ(m.GetShader()->name, "Transparent/Diffuse");
 }
 
+TEST(Material, TheDrawnColoursFollowEveryChange) {
+    Material m(Shader::Find("Standard"));
+    EXPECT_EQ(m.DrawColor(), Color::White());
+    EXPECT_EQ(m.Emission(), Color::Black());
+    m.SetColor("_EmissionColor", Color(0.5f, 0, 0, 1));
+    m.SetMainColor(Color(0, 0, 1, 1));
+    m.SetColor("_TintColor", Color(0, 1, 0, 1));
+    EXPECT_EQ(m.DrawColor(), Color(0, 0, 1, 1));
+    EXPECT_EQ(m.Emission(), Color(0.5f, 0, 0, 1));
+    // A particle shader draws with its tint.
+    m.SetShader(Shader::Find("Legacy Shaders/Particles/Additive"));
+    EXPECT_EQ(m.DrawColor(), Color(0, 1, 0, 1));
+    const Material copy = m;
+    EXPECT_EQ(copy.DrawColor(), Color(0, 1, 0, 1));
+}
+
 TEST(Material, UnknownShaderNamesFindNothing) {
     EXPECT_EQ(Shader::Find("No/Such/Shader"), nullptr);
     EXPECT_EQ(Material::Create("No/Such/Shader")->GetShader()->name, "Standard");

@@ -11,6 +11,7 @@ const std::vector<std::string> kColumns = {"minute",
                                            "earned_free_coins",
                                            "earned_bonus_boxes",
                                            "earned_delivery_boxes",
+                                           "cars_served",
                                            "stations_open",
                                            "level_1",
                                            "level_2",
@@ -33,9 +34,26 @@ RunRecord Played(int seed, int minutes, double cars, double freeCoins,
     for (int minute = 0; minute <= minutes; ++minute) {
         const double looks = minute >= allLooksFrom ? 5 : 1;
         const double earned = minute > 0 ? 1.0 : 0.0;
-        run.minutes.rows.push_back({double(minute), 100.0 * minute + seed, cars * earned,
-                                    freeCoins * earned, 0, 10 * earned, 3, 1, 0, 0, 1, 0, 0, 1, 0,
-                                    0, looks, looks, looks});
+        run.minutes.rows.push_back({double(minute),
+                                    100.0 * minute + seed,
+                                    cars * earned,
+                                    freeCoins * earned,
+                                    0,
+                                    10 * earned,
+                                    2.0 * minute,
+                                    3,
+                                    1,
+                                    0,
+                                    0,
+                                    1,
+                                    0,
+                                    0,
+                                    1,
+                                    0,
+                                    0,
+                                    looks,
+                                    looks,
+                                    looks});
     }
     return run;
 }

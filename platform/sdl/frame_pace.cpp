@@ -1,0 +1,18 @@
+#include "platform/sdl/frame_pace.hpp"
+
+#include <algorithm>
+
+namespace Engine {
+
+int FramePace::Rate(double now) const {
+    if (hidden_) {
+        return kHiddenRate;
+    }
+    const double quiet = now - lastInput_;
+    const int rate = quiet >= kStillAfter  ? kStillRate
+                     : quiet >= kCalmAfter ? kCalmRate
+                                           : kFullRate;
+    return target_ > 0 ? std::min(rate, target_) : rate;
+}
+
+}  // namespace Engine

@@ -1,0 +1,37 @@
+#pragma once
+
+namespace Engine {
+
+// How often the window draws. Full rate while someone plays; when no input came for a
+// while, fewer frames (an idle game changes slowly), and none while the window is hidden
+// or minimised, where the simulation goes on at a low rate without drawing.
+class FramePace {
+public:
+    static constexpr int kFullRate = 60;
+    // Seconds without input, and the rate from then on.
+    static constexpr double kCalmAfter = 3.0;
+    static constexpr int kCalmRate = 30;
+    static constexpr double kStillAfter = 30.0;
+    static constexpr int kStillRate = 20;
+    // Frames per second of the simulation while nothing is drawn.
+    static constexpr int kHiddenRate = 10;
+
+    // The application's own cap (0 or less: none) lowers the full rate, never raises it.
+    void SetTargetRate(int framesPerSecond) { target_ = framesPerSecond; }
+    // At `now` (seconds on any steady clock) someone touched, clicked, typed or moved.
+    void Input(double now) { lastInput_ = now; }
+    void SetHidden(bool hidden) { hidden_ = hidden; }
+    bool Hidden() const { return hidden_; }
+
+    // Frames per second at `now`.
+    int Rate(double now) const;
+    // Seconds from one frame's start to the next one's.
+    double Interval(double now) const { return 1.0 / Rate(now); }
+
+private:
+    int target_ = 0;
+    double lastInput_ = 0.0;
+    bool hidden_ = false;
+};
+
+}  // namespace Engine

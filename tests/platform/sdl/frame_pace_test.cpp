@@ -1,0 +1,55 @@
+// How many frames the window draws: full rate while someone plays, fewer as the game is
+// left alone, a low undrawn rate while hidden, and full rate again at the first input.
+#include "platform/sdl/frame_pace.hpp"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Engine::FramePace;
+
+TEST(FramePace, LowersTheRateAsTheGameIsLeftAlone) {
+    struct Case {
+        double quietSeconds;
+        int rate;
+    };
+    for (const Case c : {Case{0.0, 60}, Case{2.9, 60}, Case{3.0, 30}, Case{29.9, 30},
+                         Case{30.0, 20}, Case{3600.0, 20}}) {
+        FramePace pace;
+        pace.Input(100.0);
+        EXPECT_EQ(pace.Rate(100.0 + c.quietSeconds), c.rate) << c.quietSeconds << " s quiet";
+    }
+}
+
+TEST(FramePace, AnInputBringsTheFullRateBackAtOnce) {
+    FramePace pace;
+    pace.Input(0.0);
+    ASSERT_EQ(pace.Rate(45.0), FramePace::kStillRate);
+    pace.Input(45.0);
+    EXPECT_EQ(pace.Rate(45.0), FramePace::kFullRate);
+    EXPECT_DOUBLE_EQ(pace.Interval(45.0), 1.0 / 60.0);
+}
+
+TEST(FramePace, TheApplicationsCapOnlyLowersTheRate) {
+    FramePace pace;
+    pace.Input(0.0);
+    pace.SetTargetRate(24);
+    EXPECT_EQ(pace.Rate(0.0), 24);
+    EXPECT_EQ(pace.Rate(40.0), 20);
+    pace.SetTargetRate(120);
+    EXPECT_EQ(pace.Rate(0.0), 60);
+    pace.SetTargetRate(-1);
+    EXPECT_EQ(pace.Rate(0.0), 60);
+}
+
+TEST(FramePace, AHiddenWindowRunsSlowlyWhateverTheInput) {
+    FramePace pace;
+    pace.SetHidden(true);
+    pace.Input(10.0);
+    EXPECT_TRUE(pace.Hidden());
+    EXPECT_EQ(pace.Rate(10.0), FramePace::kHiddenRate);
+    pace.SetHidden(false);
+    EXPECT_EQ(pace.Rate(10.0), FramePace::kFullRate);
+}
+
+}  // namespace
