@@ -7,6 +7,7 @@
 #include "platform/core/scene.hpp"
 #include "platform/physics/physics_layers.hpp"
 #include "platform/physics/physics_system.hpp"
+#include "platform/physics/rigid_body.hpp"
 #include "traffic/car_registry.hpp"
 #include "traffic/segment.hpp"
 #include "traffic/traffic_system.hpp"
@@ -69,6 +70,7 @@ void CarAI::OnFirstRun() {
 
 void CarAI::OnEnable() {
     curSeg = 0;
+    held_ = false;
     if (trafficSystem) {
         *trip_ = trafficSystem;
         trafficSystem->TripStarted();
@@ -79,6 +81,7 @@ void CarAI::OnEnable() {
 
 void CarAI::OnDisable() {
     extraSteps->Unsubscribe();
+    held_ = false;
     if (TrafficSystem* road = trip_->Get()) {
         road->TripEnded(reachedRoadEnd_);
     }
@@ -90,7 +93,7 @@ void CarAI::OnFrame() {
 }
 
 void CarAI::Drive() {
-    if (!trafficSystem || !agent) {
+    if (!trafficSystem || !agent || StillHeld()) {
         return;
     }
     float front = 0.0f;
@@ -105,11 +108,63 @@ void CarAI::Drive() {
     if (!(holder.LocalPosition() == local)) {
         holder.SetLocalPosition(local);
     }
+    const std::int32_t segment = curSeg;
+    const std::int32_t waypoint = curWp;
     WaypointChecker();
     // The agent's direction stays the same for the rest of this pass: ask for it once.
     driveDirection_ = agent->DesiredVelocity();
     MoveVehicle(GetCarSpeed());
     driveDirection_.reset();
+    // Standing where this pass found nothing to do, the next passes would do the same.
+    if (carController && carController->Topspeed <= 0 && curSeg == segment && curWp == waypoint &&
+        IsActiveAndEnabled()) {
+        HoldStill();
+    }
+}
+
+void CarAI::HoldStill() {
+    Engine::RigidBody* body = carController->Body();
+    if (body == nullptr) {
+        return;
+    }
+    body->Rest();
+    held_ = true;
+    heldByFlag_ = hasToStop;
+    heldSegment_ = curSeg;
+    heldAnchor_ =
+        raycastAnchor ? raycastAnchor->Position() : GetTransform().Position() + Vector3::Up();
+    heldBodies_ = Engine::PhysicsSystem::Of(GetScene()).BodiesVersion();
+}
+
+bool CarAI::StillHeld() {
+    if (!held_) {
+        return false;
+    }
+    Engine::RigidBody* body = carController ? carController->Body() : nullptr;
+    if (body != nullptr && body->Resting() && Unchanged()) {
+        return true;
+    }
+    held_ = false;
+    if (body != nullptr) {
+        body->Wake();
+    }
+    return false;
+}
+
+bool CarAI::Unchanged() {
+    if (curSeg != heldSegment_) {
+        return false;
+    }
+    // While the flag is set the cap is 0 whatever the rays see.
+    if (hasToStop) {
+        return true;
+    }
+    if (heldByFlag_) {
+        return false;
+    }
+    Engine::PhysicsSystem& physics = Engine::PhysicsSystem::Of(GetScene());
+    return physics.BodiesVersion() == heldBodies_ &&
+           !physics.AnyMovingBodyNear(heldAnchor_, raycastLength, CarLayerMask());
 }
 
 Vector3 CarAI::DesiredDirection() const {
@@ -191,33 +246,55 @@ float CarAI::GetCarSpeed() {
     const Vector3 anchor =
         raycastAnchor ? raycastAnchor->Position() : GetTransform().Position() + Vector3::Up();
     float speed = initialTopSpeed;
-    const float spacing = static_cast<float>(raySpacing);
-    const float half = IsCurrentCurve() ? static_cast<float>(raysNumber) * spacing * 2.0f
-                                        : static_cast<float>(raysNumber) * 0.5f * spacing;
-    const Vector3 direction = DesiredDirection();
+    const std::vector<Engine::Quaternion>& turns = FanTurns(IsCurrentCurve());
     // Every ray of the fan starts at the anchor: gather what they can reach once.
     const Engine::RayTargets& targets =
         Engine::PhysicsSystem::Of(GetScene()).RayTargetsNear(anchor, raycastLength, CarLayerMask());
-    for (float angle = -half; angle <= half && !targets.Empty(); angle += spacing) {
-        const RayHit hit = CastRay(targets, anchor, angle, direction, raycastLength);
-        if (hit.car != nullptr && hit.car->carController) {
+    if (targets.Empty()) {
+        return speed;
+    }
+    const Vector3 direction = DesiredDirection();
+    fanDirections_.resize(turns.size());
+    fanHits_.resize(turns.size());
+    for (std::size_t ray = 0; ray < turns.size(); ++ray) {
+        const Vector3 turned = turns[ray] * direction;
+        fanDirections_[ray] = turned == Vector3::Zero() ? turned : turned.Normalized();
+    }
+    targets.RaycastFan(anchor, fanDirections_, raycastLength, fanHits_);
+    const CarRegistry& cars = CarRegistry::Of(GetScene());
+    for (const Engine::RaycastHit& hit : fanHits_) {
+        const CarAI* car = hit.object != nullptr ? cars.Find(*hit.object) : nullptr;
+        if (car != nullptr && car->carController) {
             if (hit.distance < kStopDistance) {
                 return 0.0f;
             }
-            speed = std::max(hit.car->carController->Topspeed - kFollowMargin, 0.0f);
+            speed = std::max(car->carController->Topspeed - kFollowMargin, 0.0f);
         }
     }
     return speed;
 }
 
-CarAI::RayHit CarAI::CastRay(Vector3 anchor, float angle, Vector3 direction, float length) {
-    return CastRay(
-        Engine::PhysicsSystem::Of(GetScene()).RayTargetsNear(anchor, length, CarLayerMask()),
-        anchor, angle, direction, length);
+const std::vector<Engine::Quaternion>& CarAI::FanTurns(bool curve) {
+    if (fan_.raysNumber != raysNumber || fan_.raySpacing != raySpacing) {
+        fan_ = {raysNumber, raySpacing, {}, {}};
+        const float spacing = static_cast<float>(raySpacing);
+        const auto turns = [spacing](float half, std::vector<Engine::Quaternion>& out) {
+            for (float angle = -half; angle <= half; angle += spacing) {
+                out.push_back(Engine::Quaternion::AngleAxis(angle, Vector3::Up()));
+            }
+        };
+        turns(static_cast<float>(raysNumber) * 0.5f * spacing, fan_.straight);
+        turns(static_cast<float>(raysNumber) * spacing * 2.0f, fan_.curve);
+        const std::size_t rays = std::max(fan_.straight.size(), fan_.curve.size());
+        fanDirections_.reserve(rays);
+        fanHits_.reserve(rays);
+    }
+    return curve ? fan_.curve : fan_.straight;
 }
 
-CarAI::RayHit CarAI::CastRay(const Engine::RayTargets& targets, Vector3 anchor, float angle,
-                             Vector3 direction, float length) {
+CarAI::RayHit CarAI::CastRay(Vector3 anchor, float angle, Vector3 direction, float length) {
+    const Engine::RayTargets& targets =
+        Engine::PhysicsSystem::Of(GetScene()).RayTargetsNear(anchor, length, CarLayerMask());
     const Vector3 turned = Engine::Quaternion::AngleAxis(angle, Vector3::Up()) * direction;
     Engine::RaycastHit hit;
     if (!targets.Raycast(anchor, turned, length, hit) || hit.object == nullptr) {

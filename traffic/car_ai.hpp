@@ -2,15 +2,17 @@
 
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 #include "platform/core/component.hpp"
 #include "platform/core/object.hpp"
+#include "platform/core/quaternion.hpp"
 #include "platform/core/subscription.hpp"
 #include "platform/core/transform.hpp"
 #include "platform/core/vector3.hpp"
 #include "platform/nav/nav_mesh_agent.hpp"
 #include "platform/physics/fresh_on_copy.hpp"
-#include "platform/physics/ray_targets.hpp"
+#include "platform/physics/physics_system.hpp"
 #include "traffic/traffic_system.hpp"
 #include "traffic/vehicle_physics.hpp"
 
@@ -21,6 +23,8 @@ namespace TrafficSimulation {
 // with a fan of rays, honours the stop flag and returns the car to the pool at the end of
 // the road. It drives every frame, and again before each further physics step of a long
 // frame, so it sees and reacts at least as often as the car moves whatever the frame rate.
+// A car whose cap is 0 stands still (its body rests) and costs nothing until its stop flag
+// clears or something within its rays' reach moves.
 class CarAI : public Engine::Component {
 public:
     // What a distance ray found.
@@ -75,8 +79,16 @@ private:
     // One pass of the driver: waypoints, the speed cap from the stop flag and the rays, the
     // drive.
     void Drive();
-    RayHit CastRay(const Engine::RayTargets& targets, Engine::Vector3 anchor, float angle,
-                   Engine::Vector3 direction, float length);
+    // The turns of the fan's rays, from -half upward, for a curve or a straight; worked out
+    // once for the ray settings.
+    const std::vector<Engine::Quaternion>& FanTurns(bool curve);
+    // Whether the car still stands as it did: cap 0, its body resting and nothing that its
+    // rays could see changed since. When not, it lets go of its body.
+    bool StillHeld();
+    // Whether what held the car still holds it: its flag, or the cars its rays saw, on the
+    // same segment.
+    bool Unchanged();
+    void HoldStill();
     // The agent's desired velocity (as of the start of the pass while driving).
     Engine::Vector3 DesiredDirection() const;
     // The x component of the agent's desired velocity in the car's frame, in [-1, 1].
@@ -90,6 +102,20 @@ private:
     Engine::FreshOnCopy<Engine::Ref<TrafficSystem>> trip_;
     bool reachedRoadEnd_ = false;
     std::optional<Engine::Vector3> driveDirection_;
+    struct Fan {
+        std::int32_t raysNumber = 0;
+        std::int32_t raySpacing = 0;
+        std::vector<Engine::Quaternion> straight;
+        std::vector<Engine::Quaternion> curve;
+    };
+    Fan fan_;
+    std::vector<Engine::Vector3> fanDirections_;
+    std::vector<Engine::RaycastHit> fanHits_;
+    bool held_ = false;
+    bool heldByFlag_ = false;
+    std::int32_t heldSegment_ = 0;
+    Engine::Vector3 heldAnchor_;
+    std::uint64_t heldBodies_ = 0;
 };
 
 }  // namespace TrafficSimulation

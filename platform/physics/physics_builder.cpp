@@ -147,6 +147,7 @@ void PhysicsSystem::BuildBody(RigidBody& body) {
         rigid.setGravity(btVector3(0, 0, 0));
     }
     bodies_.push_back(&body);
+    ++bodiesVersion_;
     gridsStale_ = true;
     BuildVehicle(body);
 }

@@ -162,6 +162,25 @@ const RayTargets& PhysicsSystem::GatherRayTargets(Vector3 center, float radius,
     return rayTargets_;
 }
 
+bool PhysicsSystem::AnyMovingBodyNear(Vector3 center, float radius, std::uint32_t layerMask) {
+    Flush();
+    if (gridsStale_) {
+        RebuildGrids();
+    }
+    if ((layerMask & bodyLayers_) == 0) {
+        return false;
+    }
+    const Vector3 reach(radius, radius, radius);
+    bodyGrid_.Query(center - reach, center + reach, gridHits_);
+    for (int index : gridHits_) {
+        const RigidBody& body = *bodies_[index];
+        if ((layerMask & PhysicsLayers::MaskOf(body.state_->proxy.layer)) != 0 && !body.Resting()) {
+            return true;
+        }
+    }
+    return false;
+}
+
 void PhysicsSystem::RebuildGrids() {
     const auto bounds = [](const btCollisionObject& object, auto& grid) {
         btVector3 min;
@@ -257,8 +276,10 @@ void PhysicsSystem::BodyDisabled(RigidBody& body) {
         return;
     }
     EraseValue(bodies_, &body);
+    ++bodiesVersion_;
     gridsStale_ = true;
     state.system = nullptr;
+    state.resting = false;
     world_->Remove(state.proxy);
 }
 
@@ -277,6 +298,7 @@ void PhysicsSystem::SyncBeforeStep() {
         const Quaternion rotation = transform.Rotation();
         if (body->isKinematic || !(position == state.writtenPosition) ||
             !(rotation == state.writtenRotation)) {
+            body->Wake();
             const btTransform pose = ToBullet(position, rotation);
             state.body->setWorldTransform(pose);
             state.body->setInterpolationWorldTransform(pose);
@@ -284,7 +306,7 @@ void PhysicsSystem::SyncBeforeStep() {
             state.writtenPosition = position;
             state.writtenRotation = rotation;
         }
-        if (!state.vehicle) {
+        if (!state.vehicle || !state.body->isActive()) {
             continue;
         }
         for (int i = 0; i < static_cast<int>(state.wheels.size()); ++i) {
@@ -319,7 +341,8 @@ void PhysicsSystem::UpdateVehicles() {
     // have moved, so a velocity set between steps (a car held still) would otherwise wipe
     // out the suspension's push and let the body sink through its springs.
     for (RigidBody* body : bodies_) {
-        if (SubsteppedVehicle* vehicle = body->state_->vehicle.get()) {
+        SubsteppedVehicle* vehicle = body->state_->vehicle.get();
+        if (vehicle != nullptr && body->state_->body->isActive()) {
             MaskedVehicleRaycaster& raycaster = *body->state_->raycaster;
             const Vector3 chassis = FromBullet(body->state_->body->getWorldTransform().getOrigin());
             raycaster.NewStep(GatherRayTargets(chassis, raycaster.Reach(), raycaster.GroundMask()));
@@ -331,7 +354,8 @@ void PhysicsSystem::UpdateVehicles() {
 void PhysicsSystem::SyncAfterStep() {
     for (RigidBody* body : bodies_) {
         auto& state = *body->state_;
-        if (body->isKinematic) {
+        // Kinematic bodies follow their transforms; sleeping ones did not move.
+        if (body->isKinematic || !state.body->isActive()) {
             continue;
         }
         const btTransform& pose = state.body->getWorldTransform();

@@ -79,6 +79,12 @@ public:
     // found through a grid rebuilt once per step. Valid until the next call.
     const RayTargets& RayTargetsNear(Vector3 center, float radius, std::uint32_t layerMask);
 
+    // Whether some body on the layers within `radius` of `center` (by its bounds) moves:
+    // one not held still (RigidBody::Rest). As of the last step.
+    bool AnyMovingBodyNear(Vector3 center, float radius, std::uint32_t layerMask);
+    // Counts the bodies that came into the world or left it.
+    std::uint64_t BodiesVersion() const { return bodiesVersion_; }
+
     // Called before each step of a frame after its first, in the order of subscribing; one
     // subscribed while they run is first called before the next step.
     Subscription BeforeExtraStep(std::function<void()> listener);
@@ -132,6 +138,7 @@ private:
     };
     std::vector<Placed> standalone_;
     std::vector<RigidBody*> bodies_;
+    std::uint64_t bodiesVersion_ = 0;
     std::vector<TouchListener> touchListeners_;
     std::shared_ptr<Detail::SubscriberList<Unit>> extraStepListeners_ =
         std::make_shared<Detail::SubscriberList<Unit>>();

@@ -104,7 +104,40 @@ bool CrossOther(const btCollisionObject& object, int child, Vector3 origin, Vect
     return true;
 }
 
+// Whether the ray can reach a sphere holding the target (conservatively, with a margin for
+// rounding): the exact test is needed only then.
+bool MayReach(Vector3 origin, Vector3 unit, float length, Vector3 center, float radius) {
+    const float reach = radius * 1.001f + 1e-3f;
+    const Vector3 offset = center - origin;
+    const float along = Vector3::Dot(offset, unit);
+    if (along < -reach || along > length + reach) {
+        return false;
+    }
+    return Vector3::Dot(offset, offset) - along * along <= reach * reach;
+}
+
 }  // namespace
+
+bool RayTargets::Cross(const Target& target, Vector3 origin, Vector3 unit, float length,
+                       float& distance, Vector3& normal) {
+    Crossing crossing;
+    bool crossed = false;
+    switch (target.shape) {
+        case Shape::Box:
+            crossed =
+                CrossBox(origin, unit, length, target.axes, target.center, target.extent, crossing);
+            break;
+        case Shape::Sphere:
+            crossed = CrossSphere(origin, unit, length, target.center, target.extent.x, crossing);
+            break;
+        case Shape::Other:
+            crossed = CrossOther(*target.object, target.child, origin, unit, length, crossing);
+            break;
+    }
+    distance = crossing.distance;
+    normal = crossing.normal;
+    return crossed;
+}
 
 void RayTargets::AddShape(const btCollisionShape& shape, const btTransform& pose,
                           Collider* collider, const btCollisionObject& object, int child) {
@@ -158,21 +191,8 @@ bool RayTargets::Raycast(Vector3 origin, Vector3 direction, float length, Raycas
     const Target* closest = nullptr;
     for (const Target& target : targets_) {
         Crossing crossing;
-        bool crossed = false;
-        switch (target.shape) {
-            case Shape::Box:
-                crossed = CrossBox(origin, unit, length, target.axes, target.center, target.extent,
-                                   crossing);
-                break;
-            case Shape::Sphere:
-                crossed =
-                    CrossSphere(origin, unit, length, target.center, target.extent.x, crossing);
-                break;
-            case Shape::Other:
-                crossed = CrossOther(*target.object, target.child, origin, unit, length, crossing);
-                break;
-        }
-        if (crossed && crossing.distance < best.distance) {
+        if (Cross(target, origin, unit, length, crossing.distance, crossing.normal) &&
+            crossing.distance < best.distance) {
             best = crossing;
             closest = &target;
         }
@@ -186,6 +206,43 @@ bool RayTargets::Raycast(Vector3 origin, Vector3 direction, float length, Raycas
     hit.point = origin + unit * best.distance;
     hit.normal = best.normal;
     return true;
+}
+
+void RayTargets::RaycastFan(Vector3 origin, std::span<const Vector3> directions, float length,
+                            std::span<RaycastHit> hits) const {
+    constexpr float kMiss = std::numeric_limits<float>::infinity();
+    for (std::size_t ray = 0; ray < directions.size(); ++ray) {
+        hits[ray] = RaycastHit{};
+        hits[ray].distance = kMiss;
+    }
+    for (const Target& target : targets_) {
+        const float radius = target.shape == Shape::Box      ? target.extent.Magnitude()
+                             : target.shape == Shape::Sphere ? target.extent.x
+                                                             : kMiss;
+        for (std::size_t ray = 0; ray < directions.size(); ++ray) {
+            const Vector3 unit = directions[ray];
+            if (length <= 0.0f || unit == Vector3::Zero() ||
+                (radius != kMiss && !MayReach(origin, unit, length, target.center, radius))) {
+                continue;
+            }
+            Crossing crossing;
+            if (Cross(target, origin, unit, length, crossing.distance, crossing.normal) &&
+                crossing.distance < hits[ray].distance) {
+                RaycastHit& hit = hits[ray];
+                hit.collider = target.collider;
+                hit.distance = crossing.distance;
+                hit.point = origin + unit * crossing.distance;
+                hit.normal = crossing.normal;
+            }
+        }
+    }
+    for (RaycastHit& hit : hits.first(directions.size())) {
+        if (hit.distance == kMiss) {
+            hit.distance = -1.0f;
+        } else if (hit.collider != nullptr) {
+            hit.object = &hit.collider->GetSceneObject();
+        }
+    }
 }
 
 }  // namespace Engine

@@ -22,6 +22,12 @@ class RayTargets {
 public:
     // The closest target along the ray, as PhysicsSystem::Raycast reports it.
     bool Raycast(Vector3 origin, Vector3 direction, float length, RaycastHit& hit) const;
+    // The same for a fan of rays from one origin, one hit per direction (unit length, or
+    // zero for a ray that hits nothing; a ray that hits nothing gets no collider and
+    // distance -1). Each target is tested once against the whole fan: the rays that pass
+    // far from it skip the exact test.
+    void RaycastFan(Vector3 origin, std::span<const Vector3> directions, float length,
+                    std::span<RaycastHit> hits) const;
     bool Empty() const { return targets_.empty(); }
     std::size_t Size() const { return targets_.size(); }
 
@@ -44,6 +50,9 @@ private:
 
     void Clear() { targets_.clear(); }
     void Reserve(std::size_t targets) { targets_.reserve(targets); }
+    // The exact test of one ray (unit direction) against one target.
+    static bool Cross(const Target& target, Vector3 origin, Vector3 unit, float length,
+                      float& distance, Vector3& normal);
     // The object's shape, or each child of a compound, as the collider at the same place
     // in `parts`.
     void AddObject(const btCollisionObject& object, std::span<Collider* const> parts);

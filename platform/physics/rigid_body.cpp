@@ -31,6 +31,9 @@ Vector3 RigidBody::Velocity() const {
 }
 
 void RigidBody::SetVelocity(Vector3 velocity) {
+    if (!(velocity == Vector3::Zero())) {
+        Wake();
+    }
     if (InWorld()) {
         state_->body->setLinearVelocity(ToBullet(velocity));
     } else {
@@ -44,6 +47,9 @@ Vector3 RigidBody::AngularVelocity() const {
 }
 
 void RigidBody::SetAngularVelocity(Vector3 velocity) {
+    if (!(velocity == Vector3::Zero())) {
+        Wake();
+    }
     if (InWorld()) {
         state_->body->setAngularVelocity(ToBullet(velocity));
     } else {
@@ -54,6 +60,9 @@ void RigidBody::SetAngularVelocity(Vector3 velocity) {
 void RigidBody::AddForce(Vector3 force, ForceMode mode) {
     if (!InWorld() || isKinematic) {
         return;
+    }
+    if (!(force == Vector3::Zero())) {
+        Wake();
     }
     btRigidBody& body = *state_->body;
     switch (mode) {
@@ -74,8 +83,39 @@ void RigidBody::AddForce(Vector3 force, ForceMode mode) {
 
 void RigidBody::AddTorque(Vector3 torque) {
     if (InWorld() && !isKinematic) {
+        if (!(torque == Vector3::Zero())) {
+            Wake();
+        }
         state_->body->applyTorque(ToBullet(torque));
     }
+}
+
+void RigidBody::Rest() {
+    if (!InWorld() || isKinematic) {
+        return;
+    }
+    btRigidBody& body = *state_->body;
+    body.setLinearVelocity(btVector3(0, 0, 0));
+    body.setAngularVelocity(btVector3(0, 0, 0));
+    body.clearForces();
+    // Asleep, Bullet neither moves it nor pairs it with what sleeps or stands; a moving body
+    // that touches it wakes it.
+    body.forceActivationState(ISLAND_SLEEPING);
+    state_->resting = true;
+}
+
+void RigidBody::Wake() {
+    if (!state_->resting) {
+        return;
+    }
+    state_->resting = false;
+    if (InWorld()) {
+        state_->body->forceActivationState(DISABLE_DEACTIVATION);
+    }
+}
+
+bool RigidBody::Resting() const {
+    return state_->resting && InWorld() && !state_->body->isActive();
 }
 
 Vector3 RigidBody::Position() const {

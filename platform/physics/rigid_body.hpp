@@ -50,6 +50,14 @@ public:
     const std::vector<Collider*>& Colliders() const { return state_->colliders; }
     const std::vector<WheelCollider*>& Wheels() const { return state_->wheels; }
 
+    // Holds the body still where it is: it leaves the integration and its wheels' updates,
+    // and costs nothing per step, until Wake or until a moving body pushes it. Its contacts
+    // and trigger overlaps stay as they were. Does nothing while the body is not in the world.
+    void Rest();
+    void Wake();
+    // Whether the body is held still now (not once a push has woken it).
+    bool Resting() const;
+
     // Wheel sub-steps per physics step: `stepsBelowThreshold` while slower than
     // `speedThreshold` (world units per second), `stepsAboveThreshold` otherwise.
     void ConfigureVehicleSubsteps(float speedThreshold, int stepsBelowThreshold,
@@ -84,6 +92,7 @@ private:
         Quaternion writtenRotation;
         Vector3 pendingVelocity;
         Vector3 pendingAngularVelocity;
+        bool resting = false;
     };
 
     Substeps substeps_;

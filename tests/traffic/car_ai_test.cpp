@@ -190,6 +190,82 @@ TEST_F(DrivingTest, RaysAheadFollowOrStopForTheCarInFront) {
     EXPECT_EQ(car.CastRay(car.raycastAnchor->Position(), 0, Vector3::Forward(), 5).distance, -1);
 }
 
+// Counts a car's comings and goings through a trigger.
+class Visits : public Engine::Component {
+public:
+    int entered = 0;
+    int left = 0;
+
+protected:
+    void OnTriggerEnter(Engine::Collider&) override { ++entered; }
+    void OnTriggerLeave(Engine::Collider&) override { ++left; }
+};
+
+// A car stopped at once rocks on its springs unless it is held still; at a trigger's edge
+// that read as leaving and entering again, and a STOP intersection then queued a car it had
+// let through, behind the cars waiting for it: the road stopped for good.
+TEST_F(DrivingTest, AStoppedCarNeitherLeavesNorEntersATriggerUntilItDrivesOn) {
+    CarAI& car = Spawn({0, 0.3f, 0});
+    scene.RunFor(4);
+    // Triggers whose far edge lies within 20 cm of where the car's rear will be when it
+    // stops half a second from now at its steady speed, 1 mm apart.
+    const float rear = car.GetTransform().Position().z - 2.1f + Speed(car) * 0.5f;
+    std::vector<Visits*> triggers;
+    for (int i = -200; i <= 200; ++i) {
+        SceneObject& object = scene.CreateObject("trigger");
+        object.GetTransform().SetPosition({0, 1, rear + i * 1e-3f - 5});
+        auto& box = object.AddComponent<Engine::BoxCollider>();
+        box.size = {6, 3, 10};
+        box.isTrigger = true;
+        triggers.push_back(&object.AddComponent<Visits>());
+    }
+    scene.RunFor(0.5);
+    car.hasToStop = true;
+    scene.RunFrame();
+    struct Count {
+        int entered, left;
+    };
+    std::vector<Count> whenStopped;
+    for (const Visits* trigger : triggers) {
+        whenStopped.push_back({trigger->entered, trigger->left});
+    }
+    const Vector3 stoppedAt = car.GetTransform().Position();
+    scene.RunFor(60);
+    EXPECT_EQ(car.GetTransform().Position(), stoppedAt);
+    int inside = 0;
+    for (std::size_t i = 0; i < triggers.size(); ++i) {
+        EXPECT_EQ(triggers[i]->entered, whenStopped[i].entered) << i;
+        EXPECT_EQ(triggers[i]->left, whenStopped[i].left) << i;
+        inside += whenStopped[i].entered - whenStopped[i].left;
+    }
+    // The car stopped across the far edges of the triggers: it had left some, not all.
+    EXPECT_GT(inside, 0);
+    EXPECT_LT(inside, static_cast<int>(triggers.size()));
+
+    car.hasToStop = false;
+    scene.RunFor(3);
+    for (const Visits* trigger : triggers) {
+        EXPECT_EQ(trigger->left, trigger->entered);
+        EXPECT_EQ(trigger->entered, 1);
+    }
+}
+
+TEST_F(DrivingTest, CarsQueuedBehindAHeldCarRestAndDriveOnWhenItGoes) {
+    CarAI& ahead = Spawn({0, 0.3f, 20});
+    CarAI& behind = Spawn({0, 0.3f, 0});
+    ahead.hasToStop = true;
+    scene.RunFor(8);
+    EXPECT_TRUE(ahead.GetComponent<Engine::RigidBody>()->Resting());
+    EXPECT_TRUE(behind.GetComponent<Engine::RigidBody>()->Resting());
+    EXPECT_EQ(behind.carController->Topspeed, 0.0f);
+
+    ahead.hasToStop = false;
+    scene.RunFor(4);
+    EXPECT_FALSE(behind.GetComponent<Engine::RigidBody>()->Resting());
+    EXPECT_GT(Speed(behind), 3.0f);
+    EXPECT_GT(Speed(ahead), 3.0f);
+}
+
 // Sets the stop flag of a car as it drives into the trigger, as the road's intersections do.
 class StopLine : public Engine::Component {
 protected:

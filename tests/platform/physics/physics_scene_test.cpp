@@ -316,5 +316,46 @@ TEST(PhysicsSceneTest, BodiesTouchingAreReportedOnce) {
     EXPECT_EQ(touches, (std::vector<std::string>{"left+right"}));
 }
 
+// A resting body stands where it was, in the trigger it was in, and costs no wheel updates;
+// a body that runs into it wakes it.
+TEST(PhysicsSceneTest, ARestingBodyStaysPutUntilWokenOrPushed) {
+    Scene scene;
+    std::vector<std::string> lines;
+    Ground(scene, 0);
+    SceneObject& zone = Zone(scene, {0, 1, 0}, {6, 2, 8});
+    zone.AddComponent<TriggerLog>().lines = &lines;
+    SceneObject& car = Car(scene, {0, 0.6f, 0}, 0, PhysicsLayers::AllLayers);
+    scene.RunFor(2);
+    auto* body = car.GetComponent<RigidBody>();
+    body->Rest();
+    const Vector3 restingAt = car.GetTransform().Position();
+    const Quaternion restingAs = car.GetTransform().Rotation();
+    scene.RunFor(5);
+    EXPECT_TRUE(body->Resting());
+    EXPECT_EQ(car.GetTransform().Position(), restingAt);
+    EXPECT_EQ(car.GetTransform().Rotation(), restingAs);
+    EXPECT_EQ(lines, (std::vector<std::string>{"zone enter car [Vehicle]"}));
+    EXPECT_FALSE(
+        PhysicsSystem::Of(scene).AnyMovingBodyNear(restingAt, 5, PhysicsLayers::AllLayers));
+
+    SceneObject& ball = scene.CreateObject("ball");
+    ball.GetTransform().SetPosition({0, 1, -12});
+    auto& rolling = ball.AddComponent<RigidBody>();
+    rolling.useGravity = false;
+    rolling.mass = 500;
+    rolling.SetVelocity({0, 0, 6});
+    ball.AddComponent<SphereCollider>();
+    scene.RunFor(0.5);
+    EXPECT_TRUE(
+        PhysicsSystem::Of(scene).AnyMovingBodyNear(restingAt, 12, PhysicsLayers::AllLayers));
+    scene.RunFor(2);
+    EXPECT_FALSE(body->Resting());
+    EXPECT_GT(Vector3::Distance(car.GetTransform().Position(), restingAt), 0.01f);
+
+    body->Rest();
+    body->SetVelocity({0, 0, 2});
+    EXPECT_FALSE(body->Resting());
+}
+
 }  // namespace
 }  // namespace Engine

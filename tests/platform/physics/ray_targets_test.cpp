@@ -99,6 +99,45 @@ TEST_F(RayTargetsTest, RaysAgainstTheGatheredTargetsMatchTheWorldsRaycast) {
     EXPECT_GT(hits, 150);
 }
 
+TEST_F(RayTargetsTest, AFanOfRaysHitsExactlyWhatEachRayHitsAlone) {
+    PhysicsSystem& physics = PhysicsSystem::Of(scene);
+    const std::uint32_t mask = PhysicsLayers::MaskOf(layer);
+    RandomSource random(12);
+    int hits = 0;
+    for (int fan = 0; fan < 200; ++fan) {
+        const Vector3 origin = RandomPoint(random, 9);
+        const float length = random.Range(1.0f, 12.0f);
+        const Vector3 ahead = RandomPoint(random, 6) - origin;
+        std::vector<Vector3> directions;
+        for (float angle = -24; angle <= 24; angle += 4) {
+            directions.push_back(Quaternion::AngleAxis(angle, Vector3::Up()) * ahead);
+        }
+        directions.push_back(Vector3::Zero());
+        std::vector<Vector3> units;
+        for (const Vector3& direction : directions) {
+            units.push_back(direction == Vector3::Zero() ? direction : direction.Normalized());
+        }
+        std::vector<RaycastHit> found(directions.size());
+        const RayTargets& targets = physics.RayTargetsNear(origin, length, mask);
+        targets.RaycastFan(origin, units, length, found);
+        for (std::size_t ray = 0; ray < directions.size(); ++ray) {
+            RaycastHit alone;
+            if (!targets.Raycast(origin, directions[ray], length, alone)) {
+                EXPECT_EQ(found[ray].collider, nullptr) << fan << "/" << ray;
+                EXPECT_EQ(found[ray].distance, -1.0f) << fan << "/" << ray;
+                continue;
+            }
+            ++hits;
+            EXPECT_EQ(found[ray].collider, alone.collider) << fan << "/" << ray;
+            EXPECT_EQ(found[ray].object, alone.object) << fan << "/" << ray;
+            EXPECT_EQ(found[ray].distance, alone.distance) << fan << "/" << ray;
+            EXPECT_EQ(found[ray].point, alone.point) << fan << "/" << ray;
+            EXPECT_EQ(found[ray].normal, alone.normal) << fan << "/" << ray;
+        }
+    }
+    EXPECT_GT(hits, 150);
+}
+
 TEST_F(RayTargetsTest, OnlySolidCollidersOnTheLayersWithinReachAreGathered) {
     PhysicsSystem& physics = PhysicsSystem::Of(scene);
     // Around the wall only; the trigger and the other layer's box are never gathered.
