@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <ctime>
 #include <string>
 #include <string_view>
 
@@ -151,6 +152,7 @@ SdlWindow::SdlWindow(const WindowOptions& options) : options_(options) {
     overlay_ = std::make_unique<GlOverlayRenderer>(*resources_, *batch_, FontFile());
     lastCounter_ = SDL_GetPerformanceCounter();
     openedAt_ = Now();
+    cpuAtOpen_ = std::clock();
     pace_.Input(openedAt_);
 }
 
@@ -183,14 +185,7 @@ void SdlWindow::CloseWindow() {
 }
 
 SdlWindow::~SdlWindow() {
-    const double seconds = Now() - openedAt_;
-    const std::int64_t drawCalls = world_->DrawCalls() + batch_->DrawCalls();
-    Log::Info("window: " + std::to_string(framesDrawn_) + " frames drawn in " +
-              FixedPoint(seconds) + " s (" +
-              FixedPoint(seconds > 0 ? static_cast<double>(framesDrawn_) / seconds : 0.0) +
-              " per second), " +
-              FixedPoint(framesDrawn_ > 0 ? static_cast<double>(drawCalls) / framesDrawn_ : 0.0) +
-              " draw calls per frame");
+    Log::Info(FrameReport());
     renderHook_.Unsubscribe();
     input_.reset();
     overlay_.reset();
@@ -253,6 +248,19 @@ void SdlWindow::ApplyRequestedResolution() {
                           std::max(1, static_cast<int>(screen.Height() / density)));
     }
     UpdateSize();
+}
+
+std::string SdlWindow::FrameReport() const {
+    const double seconds = Now() - openedAt_;
+    const double frames = static_cast<double>(std::max<std::int64_t>(framesDrawn_, 1));
+    const double cpuSeconds = static_cast<double>(std::clock() - cpuAtOpen_) / CLOCKS_PER_SEC;
+    const auto meshDraws = static_cast<double>(world_->DrawCalls());
+    const auto allDraws = meshDraws + static_cast<double>(batch_->DrawCalls());
+    return "window: " + std::to_string(framesDrawn_) + " frames drawn in " + FixedPoint(seconds) +
+           " s (" + FixedPoint(seconds > 0 ? static_cast<double>(framesDrawn_) / seconds : 0.0) +
+           " per second), " + FixedPoint(allDraws / frames) + " draw calls per frame (" +
+           FixedPoint(meshDraws / frames) + " of meshes), " +
+           FixedPoint(1000.0 * cpuSeconds / frames) + " CPU-ms per frame";
 }
 
 double SdlWindow::Now() const {

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <ctime>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -75,6 +76,8 @@ private:
     bool OpenWindow(int samples, int width, int height);
     void CloseWindow();
     double Now() const;
+    // Frames drawn, their rate, draw calls and CPU time per frame since the window opened.
+    std::string FrameReport() const;
     void WaitForNextFrame();
     // Handles one event; true when it was someone's input.
     bool HandleEvent(const SDL_Event& event);
@@ -94,6 +97,7 @@ private:
     bool drawDue_ = true;
     double lastDrawnAt_ = 0.0;
     double openedAt_ = 0.0;
+    std::clock_t cpuAtOpen_ = 0;
     bool fullScreen_ = false;
     int pixelsWide_ = 0, pixelsHigh_ = 0;
     std::uint64_t lastCounter_ = 0;
