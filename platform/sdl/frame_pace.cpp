@@ -5,9 +5,6 @@
 namespace Engine {
 
 int FramePace::Rate(double now) const {
-    if (hidden_) {
-        return kHiddenRate;
-    }
     const double quiet = now - lastInput_;
     const int rate = quiet >= kStillAfter  ? kStillRate
                      : quiet >= kCalmAfter ? kCalmRate

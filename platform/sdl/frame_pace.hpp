@@ -2,9 +2,8 @@
 
 namespace Engine {
 
-// How often the window draws. Full rate while someone plays; when no input came for a
-// while, fewer frames (an idle game changes slowly), and none while the window is hidden
-// or minimised, where the simulation goes on at a low rate without drawing.
+// How often the window draws: full rate while someone plays; when no input came for a
+// while, fewer frames (an idle game changes slowly).
 class FramePace {
 public:
     static constexpr int kFullRate = 60;
@@ -13,15 +12,11 @@ public:
     static constexpr int kCalmRate = 30;
     static constexpr double kStillAfter = 30.0;
     static constexpr int kStillRate = 20;
-    // Frames per second of the simulation while nothing is drawn.
-    static constexpr int kHiddenRate = 10;
 
     // The application's own cap (0 or less: none) lowers the full rate, never raises it.
     void SetTargetRate(int framesPerSecond) { target_ = framesPerSecond; }
     // At `now` (seconds on any steady clock) someone touched, clicked, typed or moved.
     void Input(double now) { lastInput_ = now; }
-    void SetHidden(bool hidden) { hidden_ = hidden; }
-    bool Hidden() const { return hidden_; }
 
     // Frames per second at `now`.
     int Rate(double now) const;
@@ -31,7 +26,6 @@ public:
 private:
     int target_ = 0;
     double lastInput_ = 0.0;
-    bool hidden_ = false;
 };
 
 }  // namespace Engine

@@ -294,12 +294,12 @@ bool SdlWindow::HandleEvent(const SDL_Event& event) {
                 return true;
             case SDL_WINDOWEVENT_HIDDEN:
             case SDL_WINDOWEVENT_MINIMIZED:
-                pace_.SetHidden(true);
+                SetHidden(true);
                 return false;
             case SDL_WINDOWEVENT_SHOWN:
             case SDL_WINDOWEVENT_RESTORED:
             case SDL_WINDOWEVENT_EXPOSED:
-                pace_.SetHidden(false);
+                SetHidden(false);
                 return true;
             default:
                 return false;
@@ -308,12 +308,31 @@ bool SdlWindow::HandleEvent(const SDL_Event& event) {
     return input_ && input_->Handle(event);
 }
 
+// The game pays the time away when it is shown again (as at a start), so meanwhile no
+// frame runs.
+void SdlWindow::SetHidden(bool hidden) {
+    if (hidden != hidden_) {
+        hidden_ = hidden;
+        Services::App().SetHidden(hidden);
+    }
+}
+
+void SdlWindow::WaitWhileHidden() {
+    SDL_Event event;
+    while (hidden_ && open_) {
+        if (SDL_WaitEventTimeout(&event, 1000) != 0 && HandleEvent(event)) {
+            pace_.Input(Now());
+        }
+    }
+}
+
 float SdlWindow::NextFrameSeconds() {
     pace_.SetTargetRate(Services::App().TargetFrameRate());
-// In the browser a wait would block the page: its animation frame paces the frames, and
-// frames the pace does not want are simply not drawn.
+// In the browser a wait would block the page: its animation frame paces the frames (and
+// stops while the page is hidden), and frames the pace does not want are not drawn.
 #ifndef __EMSCRIPTEN__
     WaitForNextFrame();
+    WaitWhileHidden();
 #endif
     ApplyRequestedResolution();
     SDL_Event event;
@@ -327,7 +346,7 @@ float SdlWindow::NextFrameSeconds() {
                            static_cast<double>(SDL_GetPerformanceFrequency());
     lastCounter_ = counter;
     const double now = Now();
-    drawDue_ = !pace_.Hidden() && now - lastDrawnAt_ >= kDueShare * pace_.Interval(now);
+    drawDue_ = !hidden_ && now - lastDrawnAt_ >= kDueShare * pace_.Interval(now);
     return static_cast<float>(seconds);
 }
 

@@ -46,7 +46,8 @@ struct WindowOptions {
 // The desktop front-end: an SDL2 window with an OpenGL 3.3 core context (sharp on
 // high-density screens), SDL audio for the sound player, desktop haptics, and the
 // scene's input, world and UI. Vertical sync where the driver has it, and always a frame
-// cap of its own, which FramePace lowers while nobody plays.
+// cap of its own, which FramePace lowers while nobody plays. While the window is hidden or
+// minimised no frame runs, and the application hears of it (Application::SetHidden).
 class SdlWindow {
 public:
     // Throws WindowUnavailable saying why.
@@ -79,6 +80,8 @@ private:
     // Frames drawn, their rate, draw calls and CPU time per frame since the window opened.
     std::string FrameReport() const;
     void WaitForNextFrame();
+    void SetHidden(bool hidden);
+    void WaitWhileHidden();
     // Handles one event; true when it was someone's input.
     bool HandleEvent(const SDL_Event& event);
     void UpdateSize();
@@ -94,6 +97,7 @@ private:
     int samples_ = 0;
     bool open_ = true;
     FramePace pace_;
+    bool hidden_ = false;
     bool drawDue_ = true;
     double lastDrawnAt_ = 0.0;
     double openedAt_ = 0.0;

@@ -146,6 +146,14 @@ void GameWindow::Key(const std::string& key) {
     Xdotool({"windowfocus", window_, "key", key});
 }
 
+void GameWindow::Hide() {
+    Xdotool({"windowunmap", "--sync", window_});
+}
+
+void GameWindow::Show() {
+    Xdotool({"windowmap", "--sync", window_});
+}
+
 int GameWindow::Close() {
     // SDL turns the terminate signal into the same quit event as closing the window.
     return game_->Stop(std::chrono::milliseconds(0));

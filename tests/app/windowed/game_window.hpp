@@ -45,6 +45,9 @@ public:
     void Click(const Json& map, const std::string& path, int times = 1);
     // Presses and releases a key (X key names: "Escape").
     void Key(const std::string& key);
+    // Takes the window off the screen, as minimising does, and puts it back.
+    void Hide();
+    void Show();
     // Ends the game as closing the window does; returns its exit code.
     int Close();
     // Waits for the game to end by itself (kPatience at most); returns its exit code.

@@ -1,5 +1,5 @@
 // How many frames the window draws: full rate while someone plays, fewer as the game is
-// left alone, a low undrawn rate while hidden, and full rate again at the first input.
+// left alone, and full rate again at the first input.
 #include "platform/sdl/frame_pace.hpp"
 
 #include <gtest/gtest.h>
@@ -40,16 +40,6 @@ TEST(FramePace, TheApplicationsCapOnlyLowersTheRate) {
     EXPECT_EQ(pace.Rate(0.0), 60);
     pace.SetTargetRate(-1);
     EXPECT_EQ(pace.Rate(0.0), 60);
-}
-
-TEST(FramePace, AHiddenWindowRunsSlowlyWhateverTheInput) {
-    FramePace pace;
-    pace.SetHidden(true);
-    pace.Input(10.0);
-    EXPECT_TRUE(pace.Hidden());
-    EXPECT_EQ(pace.Rate(10.0), FramePace::kHiddenRate);
-    pace.SetHidden(false);
-    EXPECT_EQ(pace.Rate(10.0), FramePace::kFullRate);
 }
 
 }  // namespace
