@@ -88,12 +88,15 @@ WelcomeBackWidgets WelcomeBack(SceneObject& canvas, const ScreenPictures& pictur
     auto& amount = Ui::Label(pill, "Amount", {{0, 0.5f}, {590, 130}, {150, 2}, {0, 0.5f}}, "0$", 92,
                              Color::Hex(0xFFD23F));
     amount.bestFit = true;
+    auto& detail = Ui::Label(card, "Detail", {{0.5f, 1}, {800, 60}, {0, -450}, {0.5f, 0.5f}}, "",
+                             40, Color::Hex(0xCFE3F7));
+    detail.bestFit = true;
     Engine::Button& collect =
         *Ui::PushButton(card, "Collect", {{0.5f, 0}, {420, 140}, {0, 120}, {0.5f, 0.5f}},
                         Color::Hex(0x2FBF5B), "COLLECT", 60, pictures.icons->GetSprite("icon_coin"))
              .button;
     dialog.root.SetActive(false);
-    return {.dialog = dialog.root, .amount = amount, .collect = collect};
+    return {.dialog = dialog.root, .amount = amount, .detail = detail, .collect = collect};
 }
 
 }  // namespace

@@ -1,8 +1,11 @@
 #include "game/economy/welcome_back_reward.hpp"
 
+#include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <utility>
 
+#include "game/economy/away_rate.hpp"
 #include "game/economy/coin_format.hpp"
 #include "game/economy/saturating.hpp"
 #include "game/economy/save_access.hpp"
@@ -55,7 +58,9 @@ void WelcomeBackReward::PayTimeAway() {
         return;
     }
     const std::int64_t now = WallClockNow();
-    paid_ = WelcomeBackCoins(*away, now, Rules());
+    const AwayRecord modelled = AtModelledRate(*away, *record);
+    const WelcomeBackRules rules = Rules();
+    paid_ = WelcomeBackCoins(modelled, now, rules);
     if (paid_ <= 0) {
         return;
     }
@@ -64,6 +69,10 @@ void WelcomeBackReward::PayTimeAway() {
     SaveRecord();
     uncollected_ = SaturatingAdd(uncollected_, paid_);
     Write(amount, FormatCoins(uncollected_));
+    const std::int64_t secondsAway = now - away->savedAt;
+    Write(detail,
+          AwayText(secondsAway, std::min(secondsAway, rules.capSeconds),
+                   std::llround(modelled.carsPerMinute * static_cast<double>(modelled.payPerCar))));
     Show(dialog, true);
 }
 

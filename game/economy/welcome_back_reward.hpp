@@ -12,19 +12,23 @@
 
 namespace Tycoon {
 
-// The welcome-back dialog, the amount it shows and its collect button.
+// The welcome-back dialog, the amount it shows, the time away and rate under it, and its
+// collect button.
 struct WelcomeBackWidgets {
     Engine::Ref<Engine::SceneObject> dialog;
     Engine::Ref<Engine::Text> amount;
+    // The time away and the rate paid.
+    Engine::Ref<Engine::Text> detail;
     Engine::Ref<Engine::Button> collect;
 };
 
-// Pays what the road earned while the player was away (see WelcomeBackCoins), at the rate
-// and from the time of the away entry (LatestAway), and shows the amount in its dialog
-// until the player collects it. It pays on start and each time the app comes back after
-// being hidden: Engine::Services::App().SetHidden(true) when the page is hidden or the
-// window hidden or minimised, SetHidden(false) when it is shown again. Hiding saves at
-// once, so the absence starts then.
+// Pays what the road earned while the player was away (see WelcomeBackCoins) from the time
+// of the away entry (LatestAway), at the road's modelled rate for the stored levels
+// (AtModelledRate), and shows the amount in its dialog until the player collects it. It pays on
+// start and each time the app comes back after being hidden:
+// Engine::Services::App().SetHidden(true) when the page is hidden or the window hidden or
+// minimised, SetHidden(false) when it is shown again. Hiding saves at once, so the absence starts
+// then.
 //
 // An absence is paid once: the coins and the entry's new time are written in one store
 // transaction with the record, and the entry's time never goes back, so a clock set back

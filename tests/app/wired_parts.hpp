@@ -77,8 +77,8 @@ inline void ExpectWired(const Tycoon::OfficeUiWidgets& part, const std::string& 
 }
 
 inline void ExpectWired(const Tycoon::WelcomeBackWidgets& part, const std::string& what) {
-    const auto& [dialog, amount, collect] = part;
-    ExpectEveryFieldSet(what, dialog, amount, collect);
+    const auto& [dialog, amount, detail, collect] = part;
+    ExpectEveryFieldSet(what, dialog, amount, detail, collect);
 }
 
 inline void ExpectWired(const Tycoon::FirstSessionGuideWidgets& part, const std::string& what) {

@@ -10,6 +10,7 @@
 
 #include "app/assembly/camera_framing.hpp"
 #include "app/assembly/game_world.hpp"
+#include "game/economy/away_rate.hpp"
 #include "game/economy/coin_format.hpp"
 #include "game/economy/earnings_meter.hpp"
 #include "game/economy/exit_car.hpp"
@@ -221,11 +222,16 @@ TEST_F(PlayerCuesTest, TheIncomeRateIsWhatTheCarsPaidInTheLastMinute) {
 
 TEST_F(PlayerCuesTest, WelcomeBackPaysTheTimeAwayOnceSavesAndShowsIt) {
     const std::int64_t now = WallClockNow();
-    const AwayRecord away{now - 3 * 3600, 12.0, 35};
+    // A short session measured no car at the road's end: the road's modelled rate pays.
+    const AwayRecord away{now - 3 * 3600, 0.0, 0};
     Store().SetString(std::string(SaveManager::AWAY_DATA), EncodeAwayRecord(away));
-    const std::int32_t expected = WelcomeBackCoins(away, now, WelcomeBackRules{});
     Build();
+    const AwayRecord modelled = AtModelledRate(away, Record());
+    const std::int32_t expected = WelcomeBackCoins(modelled, now, WelcomeBackRules{});
+    EXPECT_GT(expected, 0);
     EXPECT_EQ(Find<WelcomeBackReward>().Paid(), expected);
+    EXPECT_EQ(world.screens.dialogs.welcome.detail->text.rfind("3 h 00 min away at ", 0), 0u)
+        << world.screens.dialogs.welcome.detail->text;
     EXPECT_EQ(Record().Coin.Value(), expected);
     EXPECT_EQ(StoredRecord().Coin.Value(), expected) << "saved at once";
     EXPECT_TRUE(world.screens.dialogs.welcome.dialog->ActiveSelf());

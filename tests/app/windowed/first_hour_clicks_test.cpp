@@ -24,6 +24,7 @@ constexpr const char* kBought = "Slot 1/Bought";
 constexpr const char* kShortNote = "Slot 2/Short of coins";
 constexpr const char* kWelcome = "Welcome back dialog";
 constexpr const char* kWelcomeAmount = "Welcome back dialog/Card/Earned/Amount";
+constexpr const char* kWelcomeDetail = "Welcome back dialog/Card/Detail";
 constexpr const char* kCollect = "Welcome back dialog/Card/Collect";
 
 // The preference entries of the guide and of the last save's time and rate.
@@ -112,7 +113,18 @@ void ExpectOnScreen(const Json& map, const std::string& step) {
 
 class WelcomeBack : public WindowedPlay {};
 
-TEST_P(WelcomeBack, ASaveFromThreeHoursAgoPaysTwoHoursOfTheMeasuredRate) {
+// "1,234$" or "1,234" as a number.
+std::int64_t Grouped(const std::string& text) {
+    std::int64_t value = 0;
+    for (const char c : text) {
+        if (c >= '0' && c <= '9') {
+            value = value * 10 + (c - '0');
+        }
+    }
+    return value;
+}
+
+TEST_P(WelcomeBack, ASaveFromThreeHoursAgoPaysTwoHoursOfTheRoadsModelledRate) {
     const WindowSize size = GetParam();
     const auto out = FreshOutput("welcome-back", size);
     Json record = ReadSave(out / "data");
@@ -124,16 +136,26 @@ TEST_P(WelcomeBack, ASaveFromThreeHoursAgoPaysTwoHoursOfTheMeasuredRate) {
     {
         Engine::PreferenceStore store(out / "data" / Engine::PreferenceStore::kFileName);
         store.SetString(kGuideEntry, "Done");
-        // 12 cars a minute at 35 coins each, three hours ago: the cap pays two hours.
+        // A session too short for a car to reach the road's end measured nothing; the road's
+        // stations still earn while the game is closed. Three hours ago: the cap pays two.
         store.SetString(
             kAwayEntry,
-            Json{{"savedAt", now - 3 * 3600}, {"carsPerMinute", 12.0}, {"payPerCar", 35}}.dump());
+            Json{{"savedAt", now - 3 * 3600}, {"carsPerMinute", 0.0}, {"payPerCar", 0}}.dump());
     }
-    constexpr std::int64_t kPaid = 12 * 35 * 120;
     GameWindow game({"", size.width, size.height, out / "data", out});
     Json map = game.WaitFor("01-welcome-back", Shown(kCollect));
-    EXPECT_EQ(TextOf(map, kWelcomeAmount), "50,400$");
-    EXPECT_EQ(TextOf(map, kCoins), "51,400");
+    const std::string detail = TextOf(map, kWelcomeDetail);
+    const std::string prefix = "3 h 00 min away at ";
+    const std::string suffix = "$/min (2 h 00 min paid)";
+    ASSERT_EQ(detail.rfind(prefix, 0), 0u) << detail;
+    ASSERT_GT(detail.size(), prefix.size() + suffix.size()) << detail;
+    ASSERT_EQ(detail.substr(detail.size() - suffix.size()), suffix) << detail;
+    const std::int64_t rate =
+        Grouped(detail.substr(prefix.size(), detail.size() - prefix.size() - suffix.size()));
+    const std::int64_t paid = Grouped(TextOf(map, kWelcomeAmount));
+    EXPECT_GT(rate, 0);
+    EXPECT_NEAR(static_cast<double>(paid), 120.0 * static_cast<double>(rate), 120.0);
+    EXPECT_EQ(Grouped(TextOf(map, kCoins)), 1000 + paid);
     ExpectOnScreen(map, "welcome back");
     game.Click(map, kCollect);
     map = game.WaitFor("02-collected", [](const Json& m) { return !IsShown(m, kWelcome); });
@@ -144,7 +166,7 @@ TEST_P(WelcomeBack, ASaveFromThreeHoursAgoPaysTwoHoursOfTheMeasuredRate) {
     game.Key("Escape");
     game.WaitFor("04-settings-closed", [](const Json& m) { return !IsShown(m, "Option panel"); });
     Leave(game, "05-leaving");
-    EXPECT_GE(ReadSave(out / "data")["Coin"]["Value"].get<std::int64_t>(), 1000 + kPaid);
+    EXPECT_GE(ReadSave(out / "data")["Coin"]["Value"].get<std::int64_t>(), 1000 + paid);
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, WelcomeBack, ::testing::ValuesIn(kShapes), SizeName);

@@ -18,16 +18,41 @@
 #include "platform/log/log.hpp"
 #include "tests/game/economy/write_fault_vfs.hpp"
 #include "tests/game/save_test_fixture.hpp"
+#include "tests/tables/rows.hpp"
 
 namespace Tycoon::Testing {
 namespace {
 
 constexpr std::int64_t kHour = 3600;
 constexpr std::int64_t kStart = 1'800'000'000;
-// 12 cars a minute at 35 coins each: two hours (the cap) pay 50,400 coins.
+// The road of the small balance below earns 420 coins a minute (6 cars at 70 coins): two
+// hours (the cap) pay 50,400 coins. The rate stored with the time is not what pays.
+constexpr std::int32_t kPerMinute = 420;
 constexpr double kRate = 12.0;
 constexpr std::int64_t kPay = 35;
-constexpr std::int32_t kCapPay = 12 * 35 * 120;
+constexpr std::int32_t kCapPay = kPerMinute * 120;
+
+// Stations 1, 4 and 7 of a fresh record at 6 s a car (6 cars a minute each) and 20 coins
+// a car each, the road's end 10.
+void LoadSmallBalance() {
+    using namespace TBL::Testing;
+    ResetTables();
+    for (int station = 1; station <= 9; ++station) {
+        Base::Add(BaseRow(station, static_cast<std::int16_t>((station - 1) / 3 + 1), "S"));
+    }
+    for (const std::int32_t key : {0, 1}) {
+        Type1::Add(LevelRow<Type1>(key, 100, 6));
+        Type2::Add(LevelRow<Type2>(key, 100, 6));
+        Type3::Add(LevelRow<Type3>(key, 100, 6));
+    }
+    for (const std::int32_t key : {0, 1}) {
+        auto pay = std::make_shared<Upgrade::Values>();
+        pay->Index = key;
+        pay->StepType01 = pay->StepType02 = pay->StepType03 = key == 1 ? 20 : 0;
+        pay->StepType04 = key == 0 ? 10 : 0;
+        Upgrade::Add(pay);
+    }
+}
 
 class WelcomeBackStarts : public SaveTest {
 protected:
@@ -35,11 +60,13 @@ protected:
         SaveTest::SetUp();
         Engine::Log::SetEcho(false);
         SetWallClock([this] { return clock; });
+        LoadSmallBalance();
     }
     void TearDown() override {
         StopWriteFaults();
         game.reset();
         SetWallClock(nullptr);
+        TBL::Testing::ResetTables();
         SaveTest::TearDown();
     }
 
@@ -90,9 +117,9 @@ TEST_F(WelcomeBackStarts, AClockMovedBackAndForthPaysEachAbsenceOnceAndAtMostThe
         {kStart + 3 * kHour, kCapPay},  // three hours away pay the two-hour cap
         {kStart + 1 * kHour, 0},        // set back again
         {kStart + 3 * kHour + 30, 0},   // and forward to just after the paid time
-        {kStart + 3 * kHour + 30 * 60, 12 * 35 * 59 / 2},  // 29.5 minutes after the last save
+        {kStart + 3 * kHour + 30 * 60, kPerMinute * 59 / 2},  // 29.5 minutes after the last save
         {kStart - 10 * kHour, 0},
-        {kStart + 4 * kHour, 12 * 35 * 30},
+        {kStart + 4 * kHour, kPerMinute * 30},
     };
     std::int64_t coins = 0;
     std::int64_t latest = kStart;
@@ -118,8 +145,8 @@ TEST_F(WelcomeBackStarts, HiddenThenShownPaysTheTimeHiddenOnce) {
     EXPECT_EQ(StoredSavedAt(), kStart) << "hiding starts the absence";
     clock += 45 * 60;
     Engine::Services::App().SetHidden(false);
-    EXPECT_EQ(reward->Paid(), 12 * 35 * 45);
-    EXPECT_EQ(StoredCoins(), 5 + 12 * 35 * 45);
+    EXPECT_EQ(reward->Paid(), kPerMinute * 45);
+    EXPECT_EQ(StoredCoins(), 5 + kPerMinute * 45);
 
     Engine::Services::App().SetHidden(true);
     clock -= 2 * kHour;
@@ -129,7 +156,7 @@ TEST_F(WelcomeBackStarts, HiddenThenShownPaysTheTimeHiddenOnce) {
     clock += 2 * kHour + 5 * kHour;
     Engine::Services::App().SetHidden(false);
     EXPECT_EQ(reward->Paid(), kCapPay);
-    EXPECT_EQ(StoredCoins(), 5 + 12 * 35 * 45 + kCapPay);
+    EXPECT_EQ(StoredCoins(), 5 + kPerMinute * 45 + kCapPay);
 
     StartGame();
     EXPECT_EQ(reward->Paid(), 0) << "the next start finds the absence paid";
@@ -139,7 +166,7 @@ TEST_F(WelcomeBackStarts, ADamagedStoredTimePaysAtMostTheCap) {
     Store().SetString(SaveManager::AWAY_DATA,
                       R"({"savedAt":-9223372036854775808,"carsPerMinute":1e300,"payPerCar":35})");
     StartGame();
-    EXPECT_EQ(reward->Paid(), static_cast<std::int32_t>(kMaxCarsPerMinute * 35 * 120));
+    EXPECT_EQ(reward->Paid(), kCapPay) << "the cap at the road's rate; the stored rate is not paid";
     EXPECT_EQ(StoredSavedAt(), clock);
 }
 
