@@ -8,9 +8,8 @@ using Engine::Color;
 FirstSessionGuideWidgets BuildGuide(Engine::SceneObject& column, const ScreenPictures& pictures) {
     Engine::SceneObject& root = Ui::Fill(column, "Guide");
     // Between the free gift and the boost, just over the station menu.
-    auto& pill =
-        Ui::Panel(root, "Hint", {{0.5f, 0}, {520, 96}, {0, Layout::kMenuHeight + 70}, {0.5f, 0}},
-                  Color::Hex(0x16233A, 0.9f), 48);
+    auto& pill = Ui::Panel(root, "Hint", {{0.5f, 0}, {520, 96}, {0, kMenuHeight + 70}, {0.5f, 0}},
+                           Color::Hex(0x16233A, 0.9f), 48);
     pill.raycastTarget = false;
     auto& hint =
         Ui::Label(pill.GetSceneObject(), "Text", {{0.5f, 0.5f}, {480, 90}, {0, 2}, {0.5f, 0.5f}},

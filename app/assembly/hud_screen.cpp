@@ -76,7 +76,7 @@ struct FreeCoinParts {
 };
 
 FreeCoinParts FreeCoin(SceneObject& canvas, const ScreenPictures& pictures) {
-    const Place place{{0, 0}, {220, 220}, {30, Layout::kMenuHeight + 50}, {0, 0}};
+    const Place place{{0, 0}, {220, 220}, {30, kMenuHeight + 50}, {0, 0}};
     std::shared_ptr<Engine::Sprite> picture = pictures.icons->GetSprite("icon_gift");
     auto& face = Ui::Icon(canvas, "Free coin button", place, picture);
     face.raycastTarget = true;
@@ -111,7 +111,7 @@ struct BoostParts {
 
 BoostParts Boost(SceneObject& canvas, const ScreenPictures& pictures) {
     SceneObject& root =
-        Ui::Node(canvas, "Boost", {{1, 0}, {240, 240}, {-30, Layout::kMenuHeight + 40}, {1, 0}});
+        Ui::Node(canvas, "Boost", {{1, 0}, {240, 240}, {-30, kMenuHeight + 40}, {1, 0}});
     auto& track =
         Ui::Icon(root, "Meter track", {{0.5f, 0.5f}, {240, 240}, {}, {0.5f, 0.5f}}, Ui::RingFace());
     track.color = Color::Hex(0x16233A, 0.7f);

@@ -25,14 +25,15 @@ namespace {
 using Engine::SceneObject;
 
 void PriceLooks(SceneObject& cues, GameWorld& world) {
+    const StationMenuLook colours;
     for (std::size_t i = 0; i < world.slots.size(); ++i) {
         const StationRow& row = world.screens.menu.rows[i];
         for (const bool open : {false, true}) {
             auto& look = cues.AddComponent<PriceLook>();
             look.Wire(open ? row.open : row.levelUp, *world.slots[i]);
             look.waitsForStart = !open;
-            look.brightFace = open ? Layout::kOpenColor : Layout::kLevelUpColor;
-            look.brightPrice = Layout::kPriceColor;
+            look.brightFace = open ? colours.openColor : colours.levelUpColor;
+            look.brightPrice = colours.price.color;
         }
     }
 }

@@ -7,6 +7,7 @@
 
 #include "app/assembly/road_layout.hpp"
 #include "app/assembly/station_looks.hpp"
+#include "app/assembly/station_menu_look.hpp"
 #include "app/assembly/ui_kit.hpp"
 #include "game/bonus/bonus_manager.hpp"
 #include "game/bonus/office_ui.hpp"
@@ -111,7 +112,8 @@ Engine::SceneObject& BuildStartBlock(Engine::SceneObject& canvas);
 HudScreen BuildHud(Engine::SceneObject& canvas, const ScreenPictures& pictures,
                    Engine::SceneObject& startBlock);
 StationMenu BuildStationMenu(Engine::SceneObject& canvas, const ScreenPictures& pictures,
-                             const std::array<std::string, kStations>& stationNames);
+                             const std::array<std::string, kStations>& stationNames,
+                             const StationMenuLook& look = {});
 BonusPanel BuildBonusPanel(Engine::SceneObject& canvas, const ScreenPictures& pictures);
 OfficeScreen BuildOfficeScreen(Engine::SceneObject& canvas, const ScreenPictures& pictures);
 Dialogs BuildDialogs(Engine::SceneObject& canvas, const ScreenPictures& pictures);
@@ -129,14 +131,9 @@ PayoutLabel BuildPayoutLabel(Engine::SceneObject& worldCanvas, const ScreenPictu
 
 // Screen layout shared by the screens and the windowed test, in canvas units.
 namespace Layout {
-inline constexpr float kMenuHeight = 676;
-inline constexpr float kSlotHeight = 170;
 inline constexpr Engine::Vector2 kLogo{640, 320};
 inline constexpr Engine::Vector2 kStartButton{560, 170};
 inline constexpr float kStartButtonY = 1120;  // its centre, from the bottom
-inline constexpr Engine::Color kLevelUpColor{0.184f, 0.749f, 0.357f, 1.0f};
-inline constexpr Engine::Color kOpenColor{1.0f, 0.541f, 0.122f, 1.0f};
-inline constexpr Engine::Color kPriceColor{1.0f, 0.953f, 0.690f, 1.0f};
 }  // namespace Layout
 
 }  // namespace Tycoon::Scene

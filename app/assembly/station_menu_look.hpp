@@ -1,0 +1,103 @@
+#pragma once
+
+#include <string>
+
+#include "app/assembly/ui_kit.hpp"
+#include "platform/render/color.hpp"
+
+namespace Tycoon::Scene {
+
+// The station menu's height, which the screens over it keep clear of.
+inline constexpr float kMenuHeight = 676;
+
+// A label's place, font size and colour.
+struct TextLook {
+    Ui::Place place;
+    int fontSize = 0;
+    Engine::Color color = Engine::Color::White();
+};
+
+// A rounded face's place, tint and corner radius.
+struct PanelLook {
+    Ui::Place place;
+    Engine::Color color = Engine::Color::White();
+    float radius = 0;
+};
+
+// The station menu at the bottom of the portrait column, in canvas units: the office tabs
+// and, per station, a row card with the name, level, times, progress and buy buttons.
+struct StationMenuLook {
+    // The menu.
+    PanelLook menu{{{0.5f, 0}, {Ui::kReference.x, kMenuHeight}, {}, {0.5f, 0}},
+                   Engine::Color::Hex(0xEEF1F6),
+                   56};
+    Ui::Place tabs{{0.5f, 1}, {1040, 100}, {0, -18}, {0.5f, 1}};
+    Engine::Vector2 tabSize{336, 96};
+    float tabStep = 348;
+    Engine::Color tabOff = Engine::Color::Hex(0xC3CAD6);
+    int tabFontSize = 44;
+    std::string tabCaption = "OFFICE ";
+
+    // A row's card; row r of an office sits `rowTop + r * (rowSize.y + rowGap)` below the
+    // menu's top.
+    Engine::Vector2 rowSize{1020, 170};
+    float rowTop = 128;
+    float rowGap = 10;
+    float rowRadius = 34;
+    // The station's number on its office's colour.
+    Ui::Place badge{{0, 0.5f}, {96, 96}, {18, 0}, {0, 0.5f}};
+    float badgeRadius = 48;
+    int badgeFontSize = 56;
+    TextLook name{{{0, 1}, {330, 56}, {130, -8}, {0, 1}}, 44, Engine::Color::Hex(0x22304A)};
+    // In the office's darker colour.
+    TextLook level{{{0, 1}, {330, 48}, {130, -64}, {0, 1}}, 38};
+    std::string levelCaption = "LEVEL.1";
+    Ui::Place timeClock{{0, 1}, {40, 40}, {470, -17}, {0, 1}};
+    Ui::Place nextClock{{0, 1}, {40, 40}, {470, -71}, {0, 1}};
+    Engine::Color clockColor = Engine::Color::Hex(0x7A8599);
+    TextLook time{{{0, 1}, {180, 50}, {516, -12}, {0, 1}}, 38, Engine::Color::Hex(0x22304A)};
+    std::string timeCaption = "Time 0";
+    TextLook nextCaption{{{0, 1}, {84, 50}, {516, -66}, {0, 1}}, 32, Engine::Color::Hex(0x7A8599)};
+    std::string nextCaptionText = "NEXT";
+    TextLook nextTime{{{0, 1}, {90, 50}, {608, -66}, {0, 1}}, 38, Engine::Color::Hex(0x2FBF5B)};
+
+    // The progress of the car being processed.
+    Ui::Place progress{{0, 0}, {560, 40}, {130, 10}, {0, 0}};
+    PanelLook progressTrack{
+        {{0, 0.5f}, {460, 22}, {}, {0, 0.5f}}, Engine::Color::Hex(0xD5D9E0), 11};
+    PanelLook progressBar{{{0, 0.5f}, {460, 22}, {}, {0, 0.5f}}, Engine::Color::Hex(0x2FBF5B), 11};
+    TextLook percent{{{0, 0.5f}, {100, 40}, {470, 0}, {0, 0.5f}}, 30, Engine::Color::Hex(0x2FBF5B)};
+
+    // The cover over a closed station's row.
+    PanelLook closedCover{
+        {{0, 0.5f}, {700, 170}, {}, {0, 0.5f}}, Engine::Color(0.6f, 0.64f, 0.7f), 34};
+    Ui::Place lock{{0, 0.5f}, {96, 96}, {150, 0}, {0.5f, 0.5f}};
+    TextLook closedName{{{0, 0.5f}, {460, 60}, {220, 30}, {0, 0.5f}}, 44};
+    TextLook closed{
+        {{0, 0.5f}, {460, 50}, {220, -32}, {0, 0.5f}}, 34, Engine::Color::Hex(0xFFE27A)};
+    std::string closedCaption = "CLOSED - OPEN IT!";
+
+    // The buy buttons on the right of a row, the MAX badge in the level-up button's place
+    // at the last level, and the note a refused tap shows.
+    Ui::Place buyButton{{1, 0.5f}, {300, 136}, {-16, 0}, {1, 0.5f}};
+    PanelLook maxBadge{
+        {{0.5f, 0.5f}, {220, 110}, {}, {0.5f, 0.5f}}, Engine::Color::Hex(0xF2B705), 55};
+    Ui::Place maxStar{{0, 0.5f}, {64, 64}, {14, 0}, {0, 0.5f}};
+    TextLook maxCaption{{{0, 0.5f}, {130, 90}, {80, 2}, {0, 0.5f}}, 56};
+    std::string maxCaptionText = "MAX";
+    Engine::Color levelUpColor{0.184f, 0.749f, 0.357f, 1.0f};
+    Engine::Color openColor{1.0f, 0.541f, 0.122f, 1.0f};
+    TextLook levelUpCaption{{{0.5f, 1}, {280, 50}, {0, -30}, {0.5f, 0.5f}}, 36};
+    std::string levelUpCaptionText = "LEVEL UP";
+    TextLook openCaption{{{0.5f, 1}, {280, 50}, {0, -30}, {0.5f, 0.5f}}, 40};
+    std::string openCaptionText = "OPEN";
+    TextLook price{{{0.5f, 0}, {280, 70}, {0, 46}, {0.5f, 0.5f}},
+                   52,
+                   Engine::Color{1.0f, 0.953f, 0.690f, 1.0f}};
+    PanelLook shortNote{
+        {{1, 0.5f}, {380, 76}, {-330, 0}, {1, 0.5f}}, Engine::Color::Hex(0xB3261E), 38};
+    int shortNoteFontSize = 38;
+    std::string shortNoteText = "Not enough coins";
+};
+
+}  // namespace Tycoon::Scene
