@@ -10,8 +10,8 @@ public:
     // Seconds without input, and the rate from then on.
     static constexpr double kCalmAfter = 3.0;
     static constexpr int kCalmRate = 30;
-    static constexpr double kStillAfter = 30.0;
-    static constexpr int kStillRate = 20;
+    static constexpr double kStillAfter = 10.0;
+    static constexpr int kStillRate = 10;
 
     // The application's own cap (0 or less: none) lowers the full rate, never raises it.
     void SetTargetRate(int framesPerSecond) { target_ = framesPerSecond; }

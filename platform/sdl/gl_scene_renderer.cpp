@@ -20,7 +20,6 @@
 namespace Engine {
 namespace {
 
-constexpr int kMaxPointLights = 4;
 const Vector3 kDefaultSunDirection = Vector3(0.35f, -1.0f, 0.45f).Normalized();
 constexpr Color kDefaultSunColor(0.85f, 0.82f, 0.75f);
 
@@ -59,20 +58,8 @@ Vector3 FocusPoint(const CameraView& view) {
 GlSceneRenderer::GlSceneRenderer(GlResources& resources, GlBatch& batch)
     : resources_(resources),
       batch_(batch),
-      lit_("lit", GlShaders::kLitVertex, GlShaders::kLitFragment),
-      u_{lit_.Uniform("uViewProjection"),
-         lit_.Uniform("uLit"),
-         lit_.Uniform("uTexture"),
-         lit_.Uniform("uSunDirection"),
-         lit_.Uniform("uSunColor"),
-         lit_.Uniform("uSkyColor"),
-         lit_.Uniform("uGroundColor"),
-         lit_.Uniform("uPointCount"),
-         lit_.Uniform("uPointPositionRange"),
-         lit_.Uniform("uPointColor"),
-         lit_.Uniform("uCameraPosition"),
-         lit_.Uniform("uFogColor"),
-         lit_.Uniform("uFogRange")},
+      plain_(false),
+      textured_(true),
       softDot_(MakeSoftDot()) {
     glGenBuffers(1, &instanceBuffer_);
 }
@@ -135,7 +122,7 @@ void GlSceneRenderer::DrawCamera(Scene& scene, const RenderLists& lists, const C
     glDisable(GL_DEPTH_TEST);
 }
 
-void GlSceneRenderer::SetLighting(Scene& scene, const RenderLists& lists, const CameraView& view) {
+LitScene GlSceneRenderer::Lighting(Scene& scene, const RenderLists& lists, const CameraView& view) {
     const RenderSettings& settings = RenderSettings::Of(scene);
     Vector3 sunDirection = kDefaultSunDirection;
     Color sun = kDefaultSunColor;
@@ -158,37 +145,28 @@ void GlSceneRenderer::SetLighting(Scene& scene, const RenderLists& lists, const 
     std::sort(points_.begin(), points_.end(), [](const NearLight& a, const NearLight& b) {
         return a.distance != b.distance ? a.distance < b.distance : a.order < b.order;
     });
-    const int count = std::min(static_cast<int>(points_.size()), kMaxPointLights);
-    std::array<float, 4 * kMaxPointLights> positionRange{};
-    std::array<float, 3 * kMaxPointLights> colors{};
-    for (int i = 0; i < count; ++i) {
+    LitScene lit;
+    lit.viewProjection = view.ViewProjectionMatrix();
+    lit.sunDirection = sunDirection;
+    lit.sun = sun;
+    lit.sky = settings.ambientSkyColor;
+    lit.ground = settings.ambientGroundColor;
+    lit.pointCount = std::min(static_cast<int>(points_.size()), LitScene::kMaxPointLights);
+    for (int i = 0; i < lit.pointCount; ++i) {
         const Light& light = *points_[i].light;
         const Vector3 p = light.GetTransform().Position();
         const Color c = light.color * light.intensity;
-        positionRange[i * 4 + 0] = p.x;
-        positionRange[i * 4 + 1] = p.y;
-        positionRange[i * 4 + 2] = p.z;
-        positionRange[i * 4 + 3] = light.range;
-        colors[i * 3 + 0] = c.r;
-        colors[i * 3 + 1] = c.g;
-        colors[i * 3 + 2] = c.b;
+        std::copy_n(std::array<float, 4>{p.x, p.y, p.z, light.range}.begin(), 4,
+                    lit.pointPositionRange.begin() + i * 4);
+        std::copy_n(std::array<float, 3>{c.r, c.g, c.b}.begin(), 3, lit.pointColor.begin() + i * 3);
     }
-    glUniform3f(u_.sunDirection, sunDirection.x, sunDirection.y, sunDirection.z);
-    glUniform3f(u_.sunColor, sun.r, sun.g, sun.b);
-    const Color sky = settings.ambientSkyColor, ground = settings.ambientGroundColor;
-    glUniform3f(u_.skyColor, sky.r, sky.g, sky.b);
-    glUniform3f(u_.groundColor, ground.r, ground.g, ground.b);
-    glUniform1i(u_.pointCount, count);
-    glUniform4fv(u_.pointPositionRange, kMaxPointLights, positionRange.data());
-    glUniform3fv(u_.pointColor, kMaxPointLights, colors.data());
-    glUniform3f(u_.cameraPosition, view.position.x, view.position.y, view.position.z);
-    const Color fog = settings.fogColor;
-    glUniform3f(u_.fogColor, fog.r, fog.g, fog.b);
+    lit.cameraPosition = view.position;
+    lit.fog = settings.fogColor;
     if (settings.fog) {
-        glUniform2f(u_.fogRange, settings.fogStartDistance, settings.fogEndDistance);
-    } else {
-        glUniform2f(u_.fogRange, 1e30f, 2e30f);
+        lit.fogStart = settings.fogStartDistance;
+        lit.fogEnd = settings.fogEndDistance;
     }
+    return lit;
 }
 
 void GlSceneRenderer::DrawMeshes(Scene& scene, const RenderLists& lists, const Camera& camera,
@@ -223,10 +201,12 @@ void GlSceneRenderer::DrawMeshes(Scene& scene, const RenderLists& lists, const C
     });
     GroupInstances();
 
-    lit_.Use();
-    glUniformMatrix4fv(u_.viewProjection, 1, GL_FALSE, view.ViewProjectionMatrix().m.data());
-    glUniform1i(u_.texture, 0);
-    SetLighting(scene, lists, view);
+    const LitScene lighting = Lighting(scene, lists, view);
+    for (const GlLitProgram* program : {&textured_, &plain_}) {
+        program->Use();
+        program->SetScene(lighting);
+    }
+    const GlLitProgram* inUse = &plain_;
     glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances_.size() * sizeof(Instance)),
                  instances_.data(), GL_STREAM_DRAW);
@@ -237,7 +217,12 @@ void GlSceneRenderer::DrawMeshes(Scene& scene, const RenderLists& lists, const C
             glDepthMask(GL_FALSE);
             ApplyBlend(group.blend);
         }
-        DrawGroupOf(group);
+        const GlLitProgram* program = group.textured ? &textured_ : &plain_;
+        if (program != inUse) {
+            program->Use();
+            inUse = program;
+        }
+        DrawGroupOf(group, *program);
     }
     glDepthMask(GL_TRUE);
     glBindVertexArray(0);
@@ -260,7 +245,8 @@ void GlSceneRenderer::GroupInstances() {
         };
         auto found = std::find_if(groups_.begin(), groups_.end(), same);
         if (found == groups_.end()) {
-            groups_.push_back({item.mesh, texture, lit, BlendMode::Opaque, 0, 0});
+            groups_.push_back({item.mesh, texture, item.material->mainTexture != nullptr, lit,
+                               BlendMode::Opaque, 0, 0});
             found = groups_.end() - 1;
         }
         item.group = static_cast<size_t>(found - groups_.begin());
@@ -281,6 +267,7 @@ void GlSceneRenderer::GroupInstances() {
         instances_[next] = InstanceOf(item);
         const DrawGroup group{item.mesh,
                               textureOf(*item.material),
+                              item.material->mainTexture != nullptr,
                               item.material->GetShader()->lit,
                               item.material->GetShader()->blend,
                               next++,
@@ -314,12 +301,12 @@ GlSceneRenderer::Instance GlSceneRenderer::InstanceOf(const MeshItem& item) {
     return instance;
 }
 
-void GlSceneRenderer::DrawGroupOf(const DrawGroup& group) {
+void GlSceneRenderer::DrawGroupOf(const DrawGroup& group, const GlLitProgram& program) {
     const auto& gpu = resources_.MeshOf(*group.mesh);
     if (gpu.indexCount == 0) {
         return;
     }
-    glUniform1i(u_.lit, group.lit ? 1 : 0);
+    program.SetLit(group.lit);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, group.texture);
     glBindVertexArray(gpu.vao);

@@ -7,6 +7,7 @@
 #include "platform/render/camera_view.hpp"
 #include "platform/render/texture.hpp"
 #include "platform/sdl/gl_batch.hpp"
+#include "platform/sdl/gl_lit_program.hpp"
 #include "platform/sdl/gl_program.hpp"
 #include "platform/sdl/gl_resources.hpp"
 
@@ -58,6 +59,7 @@ private:
     struct DrawGroup {
         const std::shared_ptr<Mesh>* mesh;
         GLuint texture;
+        bool textured;
         bool lit;
         BlendMode blend;
         size_t first;
@@ -80,23 +82,18 @@ private:
     };
 
     void DrawCamera(Scene& scene, const RenderLists& lists, const Camera& camera);
-    void SetLighting(Scene& scene, const RenderLists& lists, const CameraView& view);
+    LitScene Lighting(Scene& scene, const RenderLists& lists, const CameraView& view);
     void DrawMeshes(Scene& scene, const RenderLists& lists, const Camera& camera,
                     const CameraView& view);
     void GroupInstances();
     static Instance InstanceOf(const MeshItem& item);
-    void DrawGroupOf(const DrawGroup& group);
+    void DrawGroupOf(const DrawGroup& group, const GlLitProgram& program);
     void DrawBillboards(const RenderLists& lists, const Camera& camera, const CameraView& view);
     void DrawLines(Scene& scene);
 
     GlResources& resources_;
     GlBatch& batch_;
-    GlProgram lit_;
-    struct LitUniforms {
-        GLint viewProjection, lit, texture;
-        GLint sunDirection, sunColor, skyColor, groundColor, pointCount, pointPositionRange,
-            pointColor, cameraPosition, fogColor, fogRange;
-    } u_;
+    GlLitProgram plain_, textured_;
     std::shared_ptr<Texture2D> softDot_;
     std::int64_t drawCalls_ = 0;
     std::vector<const Camera*> cameras_;

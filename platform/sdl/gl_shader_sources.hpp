@@ -4,7 +4,8 @@ namespace Engine::GlShaders {
 
 // Lit meshes: a sun, a sky/ground ambient, up to four point lights and distance fog.
 // Drawn instanced: each instance brings its placement, normal matrix, colour and emission;
-// the mesh's vertex colours (white without them) tint the instance's colour.
+// the mesh's vertex colours (white without them) tint the instance's colour. With TEXTURED
+// defined the texture tints it too.
 inline constexpr const char* kLitVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
@@ -51,7 +52,11 @@ uniform vec3 uFogColor;
 uniform vec2 uFogRange;
 out vec4 fragColor;
 void main() {
+#ifdef TEXTURED
     vec4 base = vColor * texture(uTexture, vUv);
+#else
+    vec4 base = vColor;
+#endif
     vec3 color = base.rgb;
     if (uLit) {
         vec3 n = normalize(vNormal);

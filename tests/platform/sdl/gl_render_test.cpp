@@ -175,6 +175,25 @@ TEST_F(GlRender, ASharedMaterialChangedLaterChangesEveryMeshThatUsesIt) {
     }
 }
 
+TEST_F(GlRender, ATexturedMeshBesideAPlainOneShowsItsTextureTintedByItsColour) {
+    const Engine::Camera& camera = AddCamera();
+    AddBox({-2, 0.5f, 0}, Color::Green());
+    auto texture = std::make_shared<Engine::Texture2D>(4, 4, Color::Blue());
+    texture->filterMode = Engine::FilterMode::Point;
+    texture->Apply();
+    auto material = Engine::Material::Create("Unlit/Texture", Color(1, 1, 0.5f));
+    material->mainTexture = texture;
+    auto& object = scene_.CreateObject("Textured");
+    object.GetTransform().SetPosition({2, 0.5f, 0});
+    object.AddComponent<Engine::MeshFilter>().sharedMesh = Engine::MeshPrimitives::Box();
+    object.AddComponent<Engine::MeshRenderer>().SetMaterial(material);
+    const RgbaImage image = window_->RenderToImage(scene_);
+    const Vector3 plain = camera.WorldToScreenPoint({-2, 0.5f, 0});
+    const Vector3 textured = camera.WorldToScreenPoint({2, 0.5f, 0});
+    EXPECT_TRUE(Near(At(image, plain.x, plain.y), Color::Green()));
+    EXPECT_TRUE(Near(At(image, textured.x, textured.y), Color(0, 0, 0.5f)));
+}
+
 TEST_F(GlRender, UiImagesFillTheirRectanglesOverTheWorld) {
     AddCamera();
     AddBox({0, 0.5f, 0}, Color::Red());
