@@ -18,10 +18,9 @@ class ExitCar;
 
 namespace Tycoon::Scene {
 
-// The road of the game built from its layout: the traffic system with its segments and
-// waypoints, a stop checker across each station lane, the intersections and lamps, the
-// drivable slabs under one navigation surface, the spawner at the start and the exit at
-// the end, and the car templates the spawner takes from the pool.
+// The road of the game built from its layout (see TrafficSimulation::BuildRoad), with the
+// game's spawner at the start, its exit at the end, a lit globe on each lamp and the car
+// templates the spawner takes from the pool.
 struct GameRoad {
     Engine::SceneObject* root = nullptr;
     TrafficSimulation::TrafficSystem* traffic = nullptr;

@@ -1,8 +1,10 @@
 #include "game/economy/create_car.hpp"
 
 #include "game/economy/effect_manager.hpp"
+#include "platform/core/quaternion.hpp"
 #include "platform/core/random_source.hpp"
 #include "platform/log/log.hpp"
+#include "traffic/road_kit/game_road_layout.hpp"
 #include "traffic/vehicle_tag.hpp"
 #include "util/master_pool_extensions.hpp"
 
@@ -21,8 +23,9 @@ void CreateCar::Create() {
                            " is gone; no car spawned");
         return;
     }
+    const TrafficSimulation::RoadLayout& road = TrafficSimulation::GameRoadLayout();
     Engine::SceneObject* car = Utilities::MasterPoolExtensions::Spawn(
-        carTemplate, kSpawnPosition, Engine::Quaternion::Euler(kSpawnEulerAngles));
+        carTemplate, road.spawn, Engine::Quaternion::Euler(0, road.spawnYaw, 0));
     if (car != nullptr) {
         car->SetActive(true);
     }

@@ -1,9 +1,7 @@
 #pragma once
 
 #include "platform/core/component.hpp"
-#include "platform/core/quaternion.hpp"
 #include "platform/core/scene_object.hpp"
-#include "platform/core/vector3.hpp"
 
 namespace Tycoon {
 
@@ -11,11 +9,8 @@ namespace Tycoon {
 // and every car that drives out of the spawner's trigger spawns the next one.
 class CreateCar : public Engine::Component {
 public:
-    static constexpr Engine::Vector3 kSpawnPosition{-50.4f, 0.0f, 119.2f};
-    static constexpr Engine::Vector3 kSpawnEulerAngles{0.0f, 90.0f, 0.0f};
-
-    // Takes a random car template of EffectManager.Cars out of the object pool at the
-    // spawn placement. Does nothing without templates.
+    // Takes a random car template of EffectManager.Cars out of the object pool at the game
+    // road's spawn placement. Does nothing without templates.
     void Create();
 
 protected:

@@ -1,5 +1,6 @@
 #include "traffic/road_kit/car_spawner.hpp"
 
+#include "platform/core/quaternion.hpp"
 #include "platform/physics/collider.hpp"
 #include "util/master_pool.hpp"
 
@@ -19,9 +20,8 @@ void CarSpawner::OnFrame() {
     if (leaving || !carTemplate || (maxCars > 0 && CarsOnRoad() >= maxCars)) {
         return;
     }
-    const Engine::Transform& at = GetTransform();
-    if (Engine::SceneObject* car =
-            MasterPool::Spawn(carTemplate.Get(), at.Position(), at.Rotation())) {
+    if (Engine::SceneObject* car = MasterPool::Spawn(carTemplate.Get(), GetTransform().Position(),
+                                                     Engine::Quaternion::Euler(0, heading, 0))) {
         car->SetActive(true);
         leaving = car;
         ++tripsStarted;

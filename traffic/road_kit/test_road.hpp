@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 #include "platform/core/scene.hpp"
 #include "platform/core/vector3.hpp"
@@ -10,24 +11,13 @@
 #include "traffic/red_light_status.hpp"
 #include "traffic/road_kit/car_spawner.hpp"
 #include "traffic/road_kit/car_template.hpp"
+#include "traffic/road_kit/road_builder.hpp"
+#include "traffic/road_kit/sample_road_layout.hpp"
 #include "traffic/road_kit/test_station.hpp"
 #include "traffic/stop_checker.hpp"
 #include "traffic/traffic_system.hpp"
 
 namespace TrafficSimulation {
-
-// The segments of the test road, by id.
-enum TestRoadSegment : std::int32_t {
-    kStartSegment = 0,
-    kStationLeft = 1,
-    kStationMain = 2,  // the main road: it has priority at the merge
-    kStationRight = 3,
-    kLightRoad = 4,
-    kCurveSegment = 5,
-    kExitSegment = 6,
-    kCrossStreet = 7,  // the crossing's other light group; no car is routed onto it
-    kTestRoadSegmentCount = 8,
-};
 
 struct TestRoadOptions {
     // Where the road starts; it runs along +z, then turns right toward +x.
@@ -60,14 +50,9 @@ struct TestRoad {
     CarSpawner* spawner = nullptr;
 };
 
-// The physics layer of the road slabs.
-int RoadLayer();
-
-// Builds the test road into the scene: a start segment, a fork (taken one car at a time)
-// into three parallel station segments with stop checkers, a merge with a STOP intersection whose
-// priority segment is the main road, a traffic-light crossing with lamps, a curve and the exit back
-// to segment 0, plus a car template and a spawner. Several roads can share a scene; their slabs all
-// go below one NavMeshSurface.
+// Builds the sample road (SampleRoadLayout) into the scene with a stand-in station on each
+// stop checker, a car template and a spawner. Several roads can share a scene; their slabs
+// all go below one NavMeshSurface.
 TestRoad BuildTestRoad(Engine::Scene& scene, const TestRoadOptions& options = {});
 
 }  // namespace TrafficSimulation

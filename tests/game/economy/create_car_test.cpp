@@ -7,6 +7,7 @@
 #include "game/economy/effect_manager.hpp"
 #include "platform/physics/collider.hpp"
 #include "tests/game/economy/economy_test.hpp"
+#include "traffic/road_kit/game_road_layout.hpp"
 
 namespace Tycoon::Testing {
 namespace {
@@ -45,15 +46,14 @@ protected:
     CreateCar* spawner = nullptr;
 };
 
-TEST_F(CreateCarTest, ACarAppearsActiveAtTheFixedSpawnPlacement) {
+TEST_F(CreateCarTest, ACarAppearsActiveAtTheRoadsSpawnPlacement) {
     spawner->Create();
     const auto cars = Cars();
     ASSERT_EQ(cars.size(), 1u);
     const Engine::Transform& placed = cars[0]->GetTransform();
-    EXPECT_NEAR(placed.Position().x, -50.4f, 1e-4f);
-    EXPECT_NEAR(placed.Position().y, 0.0f, 1e-4f);
-    EXPECT_NEAR(placed.Position().z, 119.2f, 1e-4f);
-    EXPECT_NEAR(placed.EulerAngles().y, 90.0f, 1e-3f);
+    const TrafficSimulation::RoadLayout& road = TrafficSimulation::GameRoadLayout();
+    EXPECT_NEAR(Engine::Vector3::Distance(placed.Position(), road.spawn), 0.0f, 1e-4f);
+    EXPECT_NEAR(placed.EulerAngles().y, road.spawnYaw, 1e-3f);
 }
 
 TEST_F(CreateCarTest, EachTemplateIsPickedOverManySpawns) {

@@ -1,10 +1,12 @@
-#include "app/assembly/road_layout.hpp"
+#include "traffic/road_kit/game_road_layout.hpp"
 
 #include <cmath>
+#include <string>
 
 #include "platform/core/mathf.hpp"
+#include "platform/core/quaternion.hpp"
 
-namespace Tycoon::Scene {
+namespace TrafficSimulation {
 namespace {
 
 using Engine::Vector3;
@@ -18,6 +20,10 @@ constexpr float kColumnDirection[kOffices] = {-1.0f, 1.0f, -1.0f};
 // first station is on the straight middle lane, which has priority at the merge.
 constexpr float kLaneOffset[kStationsPerOffice] = {0.0f, -kLaneSpacing, kLaneSpacing};
 constexpr float kTurnRadius = 18.0f;
+// How far the spawn area reaches ahead of the spawn point, and its size across and along
+// the heading: the next car starts only once the one before has driven well clear of it.
+constexpr float kSpawnReach = 2.5f;
+constexpr Vector3 kSpawnArea{11.0f, 2.0f, 6.0f};
 
 // Where the lanes fork (the last waypoint before them), the station stops, the merge.
 constexpr float kForkS = 16.0f;
@@ -78,6 +84,11 @@ RoadLayout Build() {
     RoadLayout road;
     road.spawn = {-50.4f, 0.0f, 119.2f};
     road.spawnYaw = 90.0f;
+    const Engine::Quaternion heading = Engine::Quaternion::Euler(0, road.spawnYaw, 0);
+    road.spawnAreaCenter = heading * Vector3::Forward() * kSpawnReach + Vector3(0, 1, 0);
+    const Vector3 area = heading * kSpawnArea;
+    road.spawnAreaSize = {std::abs(area.x), std::abs(area.y), std::abs(area.z)};
+    road.stations.resize(kStations);
 
     // 0: from the spawn a quarter turn of radius 12 into the first office's column.
     SegmentLayout start{"Start", {{-42.0f, 0, 119.2f}}, {1, 2, 3}};
@@ -174,4 +185,4 @@ const RoadLayout& GameRoadLayout() {
     return road;
 }
 
-}  // namespace Tycoon::Scene
+}  // namespace TrafficSimulation

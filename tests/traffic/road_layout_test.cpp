@@ -1,16 +1,19 @@
-#include "app/assembly/road_layout.hpp"
-
+// The game's road and the sample road as layouts: routes, stations, slabs, intersections and
+// the spawn point with its area.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <set>
 
+#include "platform/core/quaternion.hpp"
+#include "traffic/road_kit/game_road_layout.hpp"
+#include "traffic/road_kit/sample_road_layout.hpp"
+
 namespace {
 
-using Tycoon::Scene::GameRoadLayout;
-using Tycoon::Scene::RoadLayout;
-using Tycoon::Scene::TurnKind;
+using namespace TrafficSimulation;
 
 bool OnSlab(const RoadLayout& road, Engine::Vector3 p) {
     return std::any_of(road.slabs.begin(), road.slabs.end(), [&](const auto& slab) {
@@ -66,7 +69,7 @@ TEST(GameRoadLayout, EveryRoutePassesOneStationOfEachOfficeInOrder) {
 TEST(GameRoadLayout, EachStationHasItsOwnLaneWithItsStopOnIt) {
     const auto& road = GameRoadLayout();
     std::set<int> lanes;
-    for (int station = 0; station < Tycoon::Scene::kStations; ++station) {
+    for (int station = 0; station < kStations; ++station) {
         const auto& layout = road.stations[static_cast<size_t>(station)];
         EXPECT_EQ(layout.station, station);
         const auto& lane = road.segments[static_cast<size_t>(layout.segment)];
@@ -114,6 +117,26 @@ TEST(GameRoadLayout, HasEveryKindOfIntersection) {
     }
     EXPECT_EQ(kinds.size(), 3u);
     EXPECT_EQ(road.lamps.size(), 2u);
+}
+
+// A car placed at the spawn point starts inside the spawn area, on the road, facing the
+// start segment's first waypoint; leaving the area starts the next car.
+TEST(RoadLayouts, CarsStartInsideTheSpawnAreaFacingTheRoad) {
+    const struct {
+        const char* name;
+        RoadLayout road;
+    } layouts[] = {{"game", GameRoadLayout()}, {"sample", SampleRoadLayout({40, 0, -12})}};
+    for (const auto& [name, road] : layouts) {
+        const Engine::Vector3 offset = -road.spawnAreaCenter;
+        EXPECT_LE(std::abs(offset.x), road.spawnAreaSize.x * 0.5f) << name;
+        EXPECT_LE(std::abs(offset.y), road.spawnAreaSize.y * 0.5f) << name;
+        EXPECT_LE(std::abs(offset.z), road.spawnAreaSize.z * 0.5f) << name;
+        EXPECT_TRUE(OnSlab(road, road.spawn)) << name;
+        const Engine::Vector3 ahead =
+            Engine::Quaternion::Euler(0, road.spawnYaw, 0) * Engine::Vector3::Forward();
+        const Engine::Vector3 toFirst = road.segments.front().waypoints.front() - road.spawn;
+        EXPECT_GT(Engine::Vector3::Dot(ahead, toFirst.Normalized()), 0.99f) << name;
+    }
 }
 
 }  // namespace
