@@ -172,8 +172,8 @@ private:
     // connection.
     std::atomic<std::size_t> mQueuedBytes{0};
     std::atomic<bool> mOverflowLogged{false};
-    // The connection on which a request went out and no byte has arrived since all open
-    // transactions were answered or expired; 0 for none.
+    // The connection that owes an answer: a request went out on it, and no byte has
+    // arrived since at a moment when no transaction waited; 0 for none.
     std::atomic<uint64_t> mAwaitedConnection{0};
     // The connection on which a send was refused for a full write queue and no write has
     // finished since; 0 for none. mWritesDone counts the finished writes.

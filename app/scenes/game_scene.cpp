@@ -49,7 +49,7 @@ void Build(Engine::Scene& scene, const Tycoon::App::RunOptions& options) {
         Tycoon::ViewKit::AddTiltedCamera(scene, kFirstView, kViewDistance, kViewPitch, 0.0f);
     camera.fieldOfView = 60.0f;
     const GameWorld world = BuildGame(scene, camera);
-    AddSaveWarning(scene);
+    AddSaveWarning(scene, {world.screens.bonus.root, world.screens.offices.root});
     for (size_t i = 0; i < world.road.carTemplates.size(); ++i) {
         Tycoon::ViewKit::AddCarModel(*world.road.carTemplates[i],
                                      Tycoon::ViewKit::CarPaint(static_cast<int>(i)));

@@ -24,7 +24,9 @@ protected:
 
     void StartGame() {
         owner_ = &scene_.CreateObject("SaveManager").AddComponent<SaveManager>();
-        warning_ = &AddSaveWarning(scene_);
+        panel_ = &scene_.CreateObject("Panel");
+        panel_->SetActive(false);
+        warning_ = &AddSaveWarning(scene_, {panel_});
         scene_.Start();
         scene_.RunFrame(0.1f);
     }
@@ -35,12 +37,21 @@ protected:
         return banner != nullptr && banner->ActiveInHierarchy() ? warning_->label->text : "";
     }
     SaveManager& Owner() { return *owner_; }
+    void UseStore(Engine::PreferenceStore::Access access) {
+        Engine::Services::Install(
+            std::make_unique<Engine::PreferenceStore>(Store().File(), access));
+    }
+    void Tap() { warning_->dismiss->Click(); }
 
     Engine::Scene scene_;
 
 private:
     SaveManager* owner_ = nullptr;
     SaveWarning* warning_ = nullptr;
+
+protected:
+    // A panel the banner steps aside for.
+    Engine::SceneObject* panel_ = nullptr;
 };
 
 TEST_F(SaveWarningTest, HelloHiddenWhileSavesSucceed) {
@@ -59,6 +70,33 @@ TEST_F(SaveWarningTest, AReadOnlyStoreShowsTheWarningUntilASaveSucceeds) {
     Engine::Services::Install(std::make_unique<Engine::PreferenceStore>(file));
     Owner().SaveData();
     EXPECT_EQ(Shown(), "");
+}
+
+TEST_F(SaveWarningTest, ATapHidesTheWarningUntilItsMessageComesBack) {
+    StartGame();
+    UseStore(Engine::PreferenceStore::Access::kReadOnly);
+    Owner().SaveData();
+    ASSERT_EQ(Shown(), "Progress is not being saved: the save file is read-only");
+    Tap();
+    EXPECT_EQ(Shown(), "");
+    Owner().SaveData();
+    EXPECT_EQ(Shown(), "");
+
+    UseStore(Engine::PreferenceStore::Access::kReadWrite);
+    Owner().SaveData();
+    UseStore(Engine::PreferenceStore::Access::kReadOnly);
+    Owner().SaveData();
+    EXPECT_EQ(Shown(), "Progress is not being saved: the save file is read-only");
+}
+
+TEST_F(SaveWarningTest, TheWarningStepsAsideWhileAPanelItWouldCoverShows) {
+    StartGame();
+    UseStore(Engine::PreferenceStore::Access::kReadOnly);
+    Owner().SaveData();
+    panel_->SetActive(true);
+    EXPECT_EQ(Shown(), "");
+    panel_->SetActive(false);
+    EXPECT_EQ(Shown(), "Progress is not being saved: the save file is read-only");
 }
 
 TEST_F(SaveWarningTest, AFullDiskShowsTheWarningUntilASaveSucceeds) {

@@ -3,9 +3,11 @@
 // have places of their own do not cover each other.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 
+#include "app/assembly/save_warning.hpp"
 #include "app/assembly/screens.hpp"
 #include "platform/render/screen.hpp"
 #include "platform/services/services.hpp"
@@ -143,8 +145,34 @@ TEST_P(ScreenSizes, EveryScreenHoldsTogether) {
     }
 }
 
+// The save banner lies on the screen and covers no part of any screen, but for the
+// panels it steps aside for.
+TEST_P(ScreenSizes, TheSaveBannerCoversNoPartOfAnyScreenItStaysOver) {
+    const std::vector<Engine::Ref<Engine::SceneObject>> panels = {screens.bonus.root,
+                                                                  screens.offices.root};
+    const SaveWarning& warning = AddSaveWarning(scene, panels);
+    scene.RunFrames(1);
+    const auto& banner = *warning.banner->GetComponent<Engine::RectTransform>();
+    const Engine::Rect shown = banner.ScreenRect();
+    EXPECT_TRUE(shown.XMin() >= 0 && shown.YMin() >= 0 && shown.XMax() <= ScreenRect().XMax() &&
+                shown.YMax() <= ScreenRect().YMax());
+    for (const ScreenCase& c : Cases()) {
+        SCOPED_TRACE(c.name);
+        for (const auto& panel : panels) {
+            panel->SetActive(false);
+        }
+        Engine::SceneObject* root = c.show(screens);
+        scene.RunFrames(1);
+        if (std::none_of(panels.begin(), panels.end(),
+                         [](const auto& panel) { return panel->ActiveInHierarchy(); })) {
+            ExpectUncovered(banner, root->GetTransform(), c.apart);
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Windows, ScreenSizes,
-                         ::testing::Values(WindowShape{540, 960}, WindowShape{1080, 1920},
+                         ::testing::Values(WindowShape{320, 640}, WindowShape{360, 800},
+                                           WindowShape{540, 960}, WindowShape{1080, 1920},
                                            WindowShape{1280, 720}, WindowShape{800, 900},
                                            WindowShape{2560, 1440}),
                          [](const auto& info) {
