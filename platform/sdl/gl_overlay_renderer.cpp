@@ -10,7 +10,6 @@
 #include "platform/ui/canvas.hpp"
 #include "platform/ui/image.hpp"
 #include "platform/ui/text.hpp"
-#include "platform/ui/ui_tree.hpp"
 
 namespace Engine {
 namespace {
@@ -109,7 +108,9 @@ void GlOverlayRenderer::Render(Scene& scene, int width, int height) {
     glDisable(GL_DEPTH_TEST);
     batch_.SetMatrix(PixelMatrix(width, height));
     batch_.SetBlend(BlendMode::AlphaBlend);
-    for (const Graphic* graphic : GraphicsInDrawOrder(scene)) {
+    ++frame_;
+    CollectGraphics(scene);
+    for (const Graphic* graphic : graphics_) {
         if (const auto* image = dynamic_cast<const Image*>(graphic)) {
             DrawImage(*image);
         } else if (const auto* text = dynamic_cast<const Text*>(graphic)) {
@@ -118,6 +119,71 @@ void GlOverlayRenderer::Render(Scene& scene, int width, int height) {
     }
     DrawImmediate(scene, height);
     batch_.Flush();
+    std::erase_if(layouts_,
+                  [this](const auto& entry) { return entry.second.drawnInFrame != frame_; });
+}
+
+// The active, enabled graphics of every canvas in drawing order: canvases by sorting order
+// (then creation), inside each a parent before its children, siblings in order.
+void GlOverlayRenderer::CollectGraphics(const Scene& scene) {
+    if (scene.ContentVersion() != canvasesVersion_) {
+        canvases_ = scene.FindComponents<Canvas>(true);
+        canvasesVersion_ = scene.ContentVersion();
+    }
+    roots_.clear();
+    for (Canvas* canvas : canvases_) {
+        const Transform* parent = canvas->GetTransform().Parent();
+        if (canvas->IsActiveAndEnabled() &&
+            (parent == nullptr ||
+             parent->GetSceneObject().GetComponentInParents<Canvas>() == nullptr)) {
+            roots_.push_back(canvas);
+        }
+    }
+    // Insertion keeps canvases of equal order in creation order without a sort's buffer.
+    for (size_t i = 1; i < roots_.size(); ++i) {
+        for (size_t j = i; j > 0 && roots_[j]->sortingOrder < roots_[j - 1]->sortingOrder; --j) {
+            std::swap(roots_[j], roots_[j - 1]);
+        }
+    }
+    graphics_.clear();
+    for (const Canvas* canvas : roots_) {
+        CollectGraphics(canvas->GetSceneObject());
+    }
+}
+
+void GlOverlayRenderer::CollectGraphics(const SceneObject& object) {
+    if (!object.ActiveInHierarchy()) {
+        return;
+    }
+    for (const auto& component : object.Components()) {
+        const auto* graphic = dynamic_cast<const Graphic*>(component.get());
+        if (graphic != nullptr && graphic->IsActiveAndEnabled()) {
+            graphics_.push_back(graphic);
+        }
+    }
+    for (const Transform* child : object.GetTransform().Children()) {
+        CollectGraphics(child->GetSceneObject());
+    }
+}
+
+const GlOverlayRenderer::TextLayout& GlOverlayRenderer::LayoutOf(std::string_view text,
+                                                                 float pixelSize, float width) {
+    TextLayout& layout = layouts_[text.data()];
+    if (layout.face == nullptr || layout.text != text || layout.pixelSize != pixelSize ||
+        layout.width != width) {
+        layout.text = text;
+        layout.pixelSize = pixelSize;
+        layout.width = width;
+        layout.face = &FaceFor(pixelSize);
+        const float scale = pixelSize / layout.face->atlas.PixelHeight();
+        layout.lines.clear();
+        for (const std::string& line : Wrap(text, *layout.face, scale, width)) {
+            layout.lines.push_back(
+                {layout.face->atlas.Measure(line) * scale, layout.face->atlas.Layout(line)});
+        }
+    }
+    layout.drawnInFrame = frame_;
+    return layout;
 }
 
 void GlOverlayRenderer::DrawImage(const Image& image) {
@@ -253,36 +319,25 @@ void GlOverlayRenderer::DrawText(std::string_view text, Rect rect, float pixelSi
     if (text.empty() || pixelSize <= 0.0f || color.a <= 0.0f) {
         return;
     }
-    const Face& face = FaceFor(pixelSize);
+    const TextLayout& layout = LayoutOf(text, pixelSize, rect.width);
+    const Face& face = *layout.face;
     const float scale = pixelSize / face.atlas.PixelHeight();
     const float lineHeight = face.atlas.LineHeight() * scale;
-    const auto lines = Wrap(text, face, scale, rect.width);
     const int anchor = static_cast<int>(alignment);
     const int row = anchor / 3, column = anchor % 3;
-    const float block = lineHeight * static_cast<float>(lines.size());
+    const float block = lineHeight * static_cast<float>(layout.lines.size());
     const float top = row == 0   ? rect.YMax()
                       : row == 1 ? rect.YMin() + (rect.height + block) * 0.5f
                                  : rect.YMin() + block;
-    // Each line laid out once: an outline draws it nine times.
-    struct PlacedLine {
-        float left, top;
-        std::vector<GlyphQuad> glyphs;
-    };
-    std::vector<PlacedLine> placed;
-    placed.reserve(lines.size());
-    float lineTop = top;
-    for (const std::string& line : lines) {
-        const float w = face.atlas.Measure(line) * scale;
-        const float left = column == 0   ? rect.XMin()
-                           : column == 1 ? rect.XMin() + (rect.width - w) * 0.5f
-                                         : rect.XMax() - w;
-        placed.push_back({std::round(left), std::round(lineTop), face.atlas.Layout(line)});
-        lineTop -= lineHeight;
-    }
     batch_.SetTexture(face.texture, true);
     auto emit = [&](Vector2 offset, Color c) {
-        for (const PlacedLine& line : placed) {
-            const float x = line.left + offset.x, y = line.top + offset.y;
+        float lineTop = top;
+        for (const TextLayout::Line& line : layout.lines) {
+            const float left = column == 0   ? rect.XMin()
+                               : column == 1 ? rect.XMin() + (rect.width - line.width) * 0.5f
+                                             : rect.XMax() - line.width;
+            const float x = std::round(left) + offset.x, y = std::round(lineTop) + offset.y;
+            lineTop -= lineHeight;
             for (const GlyphQuad& g : line.glyphs) {
                 const Vector3 corners[4] = {{x + g.x0 * scale, y - g.y1 * scale, 0},
                                             {x + g.x1 * scale, y - g.y1 * scale, 0},

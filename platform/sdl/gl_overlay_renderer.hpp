@@ -1,8 +1,11 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/render/color.hpp"
@@ -14,13 +17,18 @@
 
 namespace Engine {
 
+class Canvas;
+class Graphic;
 class Image;
+class SceneObject;
 struct Sprite;
 class Scene;
 class Text;
 
 // Draws over the world: the UI of every canvas in drawing order (images with their fill,
-// text labels), then the frame's immediate-mode textures and labels.
+// text labels), then the frame's immediate-mode textures and labels. Text is laid out again
+// only when it changes, and the canvases are looked up again only when the scene's content
+// changes, so that a frame allocates nothing.
 class GlOverlayRenderer {
 public:
     GlOverlayRenderer(GlResources& resources, GlBatch& batch, const std::filesystem::path& font);
@@ -37,6 +45,22 @@ private:
         FontAtlas atlas;
         GLuint texture;
     };
+    // A text wrapped into lines for a size and width, kept while it is drawn every frame.
+    struct TextLayout {
+        std::string text;
+        float pixelSize = 0, width = 0;
+        const Face* face = nullptr;
+        struct Line {
+            float width;
+            std::vector<GlyphQuad> glyphs;
+        };
+        std::vector<Line> lines;
+        std::uint64_t drawnInFrame = 0;
+    };
+
+    void CollectGraphics(const Scene& scene);
+    void CollectGraphics(const SceneObject& object);
+    const TextLayout& LayoutOf(std::string_view text, float pixelSize, float width);
 
     void DrawImage(const Image& image);
     // The nine parts of a sliced sprite, its border `screenPerPixel` screen pixels a sprite
@@ -52,6 +76,12 @@ private:
     GlResources& resources_;
     GlBatch& batch_;
     std::vector<std::unique_ptr<Face>> faces_;
+    std::uint64_t canvasesVersion_ = UINT64_MAX;
+    std::vector<Canvas*> canvases_, roots_;
+    std::vector<const Graphic*> graphics_;
+    // By the address of the text's characters: a string keeps them while it is unchanged.
+    std::unordered_map<const char*, TextLayout> layouts_;
+    std::uint64_t frame_ = 0;
 };
 
 }  // namespace Engine

@@ -8,16 +8,20 @@
 
 #include "platform/core/scene.hpp"
 #include "platform/render/camera.hpp"
+#include "platform/render/light.hpp"
 #include "platform/render/material.hpp"
 #include "platform/render/mesh_filter.hpp"
 #include "platform/render/mesh_primitives.hpp"
+#include "platform/render/particle_system.hpp"
 #include "platform/render/renderer.hpp"
 #include "platform/render/screen.hpp"
+#include "platform/render/sprite_renderer.hpp"
 #include "platform/sdl/sdl_window.hpp"
 #include "platform/services/services.hpp"
 #include "platform/ui/canvas.hpp"
 #include "platform/ui/image.hpp"
 #include "platform/ui/text.hpp"
+#include "tests/app/idle/allocation_count.hpp"
 #include "tests/support/temp_folder.hpp"
 
 // The leak check of the sanitizer build reads these: memory the software GL driver
@@ -192,6 +196,35 @@ TEST_F(GlRender, ATexturedMeshBesideAPlainOneShowsItsTextureTintedByItsColour) {
     const Vector3 textured = camera.WorldToScreenPoint({2, 0.5f, 0});
     EXPECT_TRUE(Near(At(image, plain.x, plain.y), Color::Green()));
     EXPECT_TRUE(Near(At(image, textured.x, textured.y), Color(0, 0, 0.5f)));
+}
+
+TEST_F(GlRender, FramesOfAStillSceneAllocateNothing) {
+    AddCamera();
+    for (float x : {-3.0f, 0.0f, 3.0f}) {
+        AddBox({x, 0.5f, 0}, Color::Red());
+    }
+    auto& lamp = scene_.CreateObject("Lamp");
+    lamp.GetTransform().SetPosition({0, 2, 0});
+    lamp.AddComponent<Engine::Light>();
+    auto& sign = scene_.CreateObject("Sign");
+    sign.AddComponent<Engine::SpriteRenderer>().sprite = FrameSprite();
+    auto& sparks = scene_.CreateObject("Sparks").AddComponent<Engine::ParticleSystem>();
+    sparks.startLifetime = 100.0f;
+    sparks.gravityModifier = 0.0f;
+    auto& canvasObject = AddCanvas();
+    AddWidget<Engine::Image>("Card", canvasObject, Color::White());
+    auto& label = AddWidget<Engine::Text>("Label", canvasObject, Color::Green());
+    label.text = "Coins 1,234$ and more words to wrap";
+    label.outline = true;
+    // The first frames upload meshes and textures and grow the renderer's lists.
+    for (int i = 0; i < 30; ++i) {
+        scene_.RunFrame(1.0f / 60.0f);
+    }
+    const Tycoon::Testing::AllocationCount allocations;
+    for (int i = 0; i < 200; ++i) {
+        scene_.RunFrame(1.0f / 60.0f);
+    }
+    EXPECT_EQ(allocations.Count(), 0u) << "first at:\n" << allocations.FirstCaller();
 }
 
 TEST_F(GlRender, UiImagesFillTheirRectanglesOverTheWorld) {
