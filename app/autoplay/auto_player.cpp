@@ -12,6 +12,7 @@
 #include "game/economy/road_capacity.hpp"
 #include "game/economy/save_access.hpp"
 #include "game/economy/ui_manager.hpp"
+#include "game/economy/welcome_back_reward.hpp"
 #include "platform/core/scene.hpp"
 #include "platform/ui/event_system.hpp"
 
@@ -126,11 +127,11 @@ void AutoPlayer::Think(UiManager& hub) {
     if (LiveRecord() == nullptr) {
         return;
     }
-    if (!hub.GameStart) {
-        Press(hub._GameStart);
+    if (CloseDialogs(hub)) {
         return;
     }
-    if (CloseDialogs(hub)) {
+    if (!hub.GameStart) {
+        Press(hub._GameStart);
         return;
     }
     if (Shown(hub._BonusObject)) {
@@ -150,6 +151,10 @@ void AutoPlayer::Think(UiManager& hub) {
 }
 
 bool AutoPlayer::CloseDialogs(UiManager& hub) {
+    if (const WelcomeBackReward* reward = welcomeBacks_.First(GetScene());
+        reward != nullptr && Shown(reward->dialog)) {
+        return Press(reward->collect);
+    }
     if (Shown(hub._ExitRoot)) {
         return Press(hub._ExitNo);
     }

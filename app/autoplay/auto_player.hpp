@@ -14,6 +14,7 @@ class DroneSystem;
 class FlyScript;
 class OfficeUi;
 class UiManager;
+class WelcomeBackReward;
 }  // namespace Tycoon
 
 namespace Tycoon::AutoPlay {
@@ -32,7 +33,8 @@ struct AutoPlayStats {
 
 // A scripted player. A few times a second it looks at the screen and does one thing, as a
 // person would, through the buttons, tabs and toggles the screens show and through taps
-// and drags on the world: it presses start, closes dialogs it did not ask for, opens every
+// and drags on the world: it collects the welcome-back reward, presses start, closes dialogs
+// it did not ask for, opens every
 // box of the bonus panel (taking the extra keys), takes the free coins when they are
 // ready, opens or levels the station whose step adds the most modelled income per coin
 // (the cheapest when none adds any; see NextPurchase), taps the drone and delivery boxes
@@ -82,6 +84,7 @@ private:
     SceneLookup<OfficeUi> officeScreens_;
     SceneLookup<DroneSystem> droneSystems_;
     SceneLookup<FlyScript> flyScripts_;
+    SceneLookup<WelcomeBackReward> welcomeBacks_;
 };
 
 // Adds the scripted player to a built scene; false (and no player) when the scene has no

@@ -54,6 +54,9 @@ WorldTapper::Result WorldTapper::Reach(Engine::Scene& scene, const Engine::Scene
         return Result::Nothing;
     }
     const double now = scene.Time().TimeSinceStart();
+    if (now < coveredUntil_) {
+        return Result::Nothing;
+    }
     if (auto held = unreachableUntil_.find(&target); held != unreachableUntil_.end()) {
         if (now < held->second) {
             return Result::Nothing;
@@ -83,6 +86,7 @@ bool WorldTapper::DragToward(Engine::Scene& scene, const Engine::Rect& pixels,
                              const Engine::SceneObject& target, Engine::Vector2 seen) {
     const auto spot = ViewSpot(scene, pixels);
     if (!spot) {
+        coveredUntil_ = scene.Time().TimeSinceStart() + kCoveredSeconds;
         return false;
     }
     Engine::Vector2 move = *spot - seen;

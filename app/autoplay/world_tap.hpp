@@ -23,13 +23,16 @@ namespace Tycoon::AutoPlay {
 // over the object; an object off screen or under a widget is first brought into view by
 // dragging the ground from one free spot of the screen to another. An object the view
 // cannot be dragged toward (the camera is held inside its bounds) is left alone for a
-// while.
+// while, and so is the whole world while no spot of the screen is free.
 class WorldTapper {
 public:
     enum class Result { Nothing, Tapped, Dragged };
 
     // Seconds an object that the drags could not bring closer is left alone.
     static constexpr double kUnreachableSeconds = 30.0;
+    // Seconds the world is left alone when no spot of the screen was free to drag on (a
+    // dialog covers it).
+    static constexpr double kCoveredSeconds = 2.0;
 
     // Taps `target` or drags the view toward it; Nothing while a gesture is still being
     // played, or when the target cannot be reached.
@@ -58,6 +61,7 @@ private:
     std::deque<Event> steps_;
     Drag lastDrag_;
     std::map<const Engine::SceneObject*, double> unreachableUntil_;
+    double coveredUntil_ = 0.0;
     SceneLookup<ScrollAndPinch> touchControls_;
 };
 

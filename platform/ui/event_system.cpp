@@ -23,13 +23,20 @@ EventSystem::EventSystem(Scene& scene) : scene_(scene) {
 
 std::vector<Graphic*> EventSystem::RaycastAll(Vector2 screenPoint) const {
     std::vector<Graphic*> hits;
-    for (Graphic* g : GraphicsInDrawOrder(scene_)) {
+    for (Graphic* g : drawOrder_.Shown(scene_)) {
         if (g->raycastTarget && g->Rect().ScreenRect().Contains(screenPoint)) {
             hits.push_back(g);
         }
     }
     std::reverse(hits.begin(), hits.end());
     return hits;
+}
+
+bool EventSystem::IsPointerOverUi(Vector2 screenPoint) const {
+    const std::vector<Graphic*>& shown = drawOrder_.Shown(scene_);
+    return std::any_of(shown.begin(), shown.end(), [screenPoint](Graphic* g) {
+        return g->raycastTarget && g->Rect().ScreenRect().Contains(screenPoint);
+    });
 }
 
 SceneObject* EventSystem::HandlerObjectAt(Vector2 screenPoint) const {

@@ -6,6 +6,7 @@
 #include "platform/core/scene_object.hpp"
 #include "platform/core/subscription.hpp"
 #include "platform/core/vector2.hpp"
+#include "platform/ui/ui_tree.hpp"
 
 namespace Engine {
 
@@ -45,7 +46,7 @@ public:
 
     // Raycast targets under the point, topmost first.
     std::vector<Graphic*> RaycastAll(Vector2 screenPoint) const;
-    bool IsPointerOverUi(Vector2 screenPoint) const { return !RaycastAll(screenPoint).empty(); }
+    bool IsPointerOverUi(Vector2 screenPoint) const;
 
     void Process();
 
@@ -55,6 +56,7 @@ private:
     void Send(SceneObject* object, Call call);
 
     Scene& scene_;
+    mutable DrawOrderCache drawOrder_;
     Subscription sampled_;
     Ref<SceneObject> pressed_;
     PointerEventData pointer_;

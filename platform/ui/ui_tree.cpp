@@ -23,26 +23,75 @@ void Collect(const SceneObject& object, std::vector<Graphic*>& out) {
     }
 }
 
+// Every graphic below `object`, shown or not, in the order Collect gives the shown ones.
+void CollectAll(const SceneObject& object, std::vector<Graphic*>& out) {
+    for (Graphic* g : object.GetComponents<Graphic>()) {
+        out.push_back(g);
+    }
+    for (const Transform* child : object.GetTransform().Children()) {
+        CollectAll(child->GetSceneObject(), out);
+    }
+}
+
+bool ShownRoot(const Canvas& canvas) {
+    const Transform* parent = canvas.GetTransform().Parent();
+    return canvas.IsActiveAndEnabled() &&
+           (parent == nullptr ||
+            parent->GetSceneObject().GetComponentInParents<Canvas>() == nullptr);
+}
+
+bool DrawnBefore(const Canvas* a, const Canvas* b) {
+    return a->sortingOrder < b->sortingOrder;
+}
+
 }  // namespace
 
 std::vector<Graphic*> GraphicsInDrawOrder(const Scene& scene) {
     std::vector<Canvas*> roots;
     for (Canvas* canvas : scene.FindComponents<Canvas>()) {
-        const Transform* parent = canvas->GetTransform().Parent();
-        if (canvas->IsActiveAndEnabled() &&
-            (parent == nullptr ||
-             parent->GetSceneObject().GetComponentInParents<Canvas>() == nullptr)) {
+        if (ShownRoot(*canvas)) {
             roots.push_back(canvas);
         }
     }
-    std::stable_sort(roots.begin(), roots.end(), [](const Canvas* a, const Canvas* b) {
-        return a->sortingOrder < b->sortingOrder;
-    });
+    std::stable_sort(roots.begin(), roots.end(), DrawnBefore);
     std::vector<Graphic*> out;
     for (const Canvas* canvas : roots) {
         Collect(canvas->GetSceneObject(), out);
     }
     return out;
+}
+
+const std::vector<Graphic*>& DrawOrderCache::Shown(const Scene& scene) {
+    if (scene_ != &scene || version_ != scene.ContentVersion()) {
+        scene_ = &scene;
+        version_ = scene.ContentVersion();
+        trees_.clear();
+        for (Canvas* canvas : scene.FindComponents<Canvas>(true)) {
+            trees_.push_back({canvas, {}});
+            CollectAll(canvas->GetSceneObject(), trees_.back().graphics);
+        }
+        roots_.reserve(trees_.size());
+    }
+    // Insertion keeps canvases of equal order in creation order, without a sort's buffer.
+    roots_.clear();
+    for (const Tree& tree : trees_) {
+        if (ShownRoot(*tree.canvas)) {
+            auto at = roots_.end();
+            while (at != roots_.begin() && DrawnBefore(tree.canvas, (*std::prev(at))->canvas)) {
+                --at;
+            }
+            roots_.insert(at, &tree);
+        }
+    }
+    shown_.clear();
+    for (const Tree* tree : roots_) {
+        for (Graphic* g : tree->graphics) {
+            if (g->IsActiveAndEnabled()) {
+                shown_.push_back(g);
+            }
+        }
+    }
+    return shown_;
 }
 
 }  // namespace Engine

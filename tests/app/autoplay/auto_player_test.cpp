@@ -7,6 +7,7 @@
 
 #include "app/autoplay/autoplay_summary.hpp"
 #include "game/economy/save_access.hpp"
+#include "game/economy/welcome_back_reward.hpp"
 #include "game/save_data_json.hpp"
 #include "tests/app/autoplay/autoplay_hub_test.hpp"
 
@@ -115,6 +116,20 @@ TEST_F(AutoPlayHubTest, TheExitDialogIsAnsweredNo) {
     Hub()._ExitRoot->SetActive(true);
     scene.RunFor(1.0);
     EXPECT_FALSE(Shown(Hub()._ExitRoot));
+}
+
+TEST_F(AutoPlayHubTest, TheWelcomeBackRewardIsCollected) {
+    auto& reward = Ui("WelcomeBack").AddComponent<WelcomeBackReward>();
+    Engine::SceneObject& dialog = Ui("WelcomeBackDialog");
+    reward.Wire({.dialog = &dialog,
+                 .amount = &Label("Amount", &dialog),
+                 .detail = &Label("Detail", &dialog),
+                 .collect = &MakeButton("Collect", &dialog)});
+    scene.Start();
+    scene.RunFor(1.0);
+    dialog.SetActive(true);
+    scene.RunFor(1.0);
+    EXPECT_FALSE(dialog.ActiveSelf());
 }
 
 TEST_F(AutoPlayHubTest, TheSummaryShowsTheRecordAndWhatThePlayerDid) {

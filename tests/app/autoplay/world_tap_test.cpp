@@ -103,6 +103,18 @@ TEST_F(WorldTapTest, ABoxTheViewCannotBeDraggedTowardIsLeftAloneForAWhile) {
     EXPECT_TRUE(box->ActiveSelf());
 }
 
+TEST_F(WorldTapTest, WhileADialogCoversTheScreenTheWorldIsLeftAloneForAWhile) {
+    Engine::SceneObject& cover = Ui("Dialog");
+    cover.AddComponent<Engine::RectTransform>().Stretch();
+    cover.AddComponent<Engine::Image>();
+    PlaceBox({90, 0.5f, 4});
+    EXPECT_EQ(ReachAndPlay(), Result::Nothing);
+    cover.SetActive(false);
+    EXPECT_EQ(ReachAndPlay(), Result::Nothing);
+    scene.RunFor(WorldTapper::kCoveredSeconds);
+    EXPECT_EQ(ReachAndPlay(), Result::Dragged);
+}
+
 TEST_F(WorldTapTest, NothingIsTouchedBehindTheCameraOrWithoutATouchControl) {
     PlaceBox({0, 120, -120});
     EXPECT_EQ(tapper.Reach(scene, *box), Result::Nothing);
