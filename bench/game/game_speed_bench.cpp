@@ -1,6 +1,6 @@
 // The game's headless speed: a fixed autoplay run of the game (`tycoon --headless --seconds
-// 600 --seed 5 --autoplay` in a fresh data folder), timed as a whole process, in game
-// seconds per wall-clock second and as a share of the goal of 100.
+// 1800 --seed 5 --autoplay` in a fresh data folder), timed as a whole process, in game
+// seconds per wall-clock second and as a share of the goal of 500.
 #include <benchmark/benchmark.h>
 
 #include <stdexcept>
@@ -10,8 +10,8 @@
 
 namespace {
 
-constexpr int kGameSeconds = 600;
-constexpr double kGoalSpeed = 100.0;
+constexpr int kGameSeconds = 1800;
+constexpr double kGoalSpeed = 500.0;
 
 void BM_GameAutoplay(benchmark::State& state) {
     double wall = 0.0;
