@@ -2,6 +2,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/assembly/bonus_panel_look.hpp"
 #include "app/assembly/screens.hpp"
 #include "app/assembly/ui_kit.hpp"
 #include "util/pop_effect.hpp"
@@ -9,10 +10,7 @@
 namespace Tycoon::Scene {
 namespace {
 
-using Engine::Color;
 using Engine::SceneObject;
-using Engine::Vector3;
-using Ui::Place;
 
 // "Open": a wobbling swell; "Close": back at rest.
 std::shared_ptr<const Engine::AnimatorController> BoxController() {
@@ -55,34 +53,36 @@ struct BoxParts {
     Engine::Ref<Engine::Image> burst;
 };
 
-BoxParts Boxes(SceneObject& card, const ScreenPictures& pictures) {
+Engine::Text& Label(SceneObject& parent, const char* name, const TextLook& look,
+                    const std::string& text) {
+    return Ui::Label(parent, name, look.place, text, look.fontSize, look.color);
+}
+
+BoxParts Boxes(SceneObject& card, const ScreenPictures& pictures, const BonusPanelLook& look) {
     BoxParts parts;
-    SceneObject& grid = Ui::Node(card, "Boxes", {{0.5f, 1}, {900, 640}, {0, -480}, {0.5f, 1}});
+    SceneObject& grid = Ui::Node(card, "Boxes", look.grid);
     for (int i = 0; i < 6; ++i) {
-        const Vector3 cell{(i % 3 - 1) * 300.0f, (i < 3 ? 1 : -1) * 160.0f, 0};
-        auto& base = Ui::Panel(grid, "Box " + std::to_string(i + 1),
-                               {{0.5f, 0.5f}, {270, 300}, {cell.x, cell.y}, {0.5f, 0.5f}},
-                               Color::Hex(0x3A2A6B), 40);
+        Ui::Place place = look.box.place;
+        place.position = {static_cast<float>(i % 3 - 1) * look.cellStep.x,
+                          (i < 3 ? 1.0f : -1.0f) * look.cellStep.y};
+        auto& base =
+            Ui::Panel(grid, "Box " + std::to_string(i + 1), place, look.box.color, look.box.radius);
         SceneObject& slot = base.GetSceneObject();
         parts.buttons.emplace_back(&slot.AddComponent<Engine::Button>());
         SceneObject& box =
-            Ui::Icon(slot, "Closed box", {{0.5f, 0.5f}, {230, 230}, {0, 10}, {0.5f, 0.5f}},
-                     pictures.icons->GetSprite("box_closed"))
+            Ui::Icon(slot, "Closed box", look.closedBox, pictures.icons->GetSprite("box_closed"))
                 .GetSceneObject();
         auto& animator = box.AddComponent<Engine::Animator>();
         animator.controller = BoxController();
         parts.boxes.emplace_back(&box);
         parts.animators.emplace_back(&animator);
-        Ui::Label(box, "Tap", {{0.5f, 0}, {240, 50}, {0, -6}, {0.5f, 0.5f}}, "TAP TO OPEN", 30,
-                  Color::Hex(0xFFE27A));
-        auto& reward =
-            Ui::Icon(slot, "Prize", {{0.5f, 0.5f}, {230, 230}, {}, {0.5f, 0.5f}}, nullptr);
+        Label(box, "Tap", look.tap, look.tapText);
+        auto& reward = Ui::Icon(slot, "Prize", look.prize, nullptr);
         reward.SetEnabled(false);
         parts.prizes.emplace_back(&reward);
     }
     // The burst over the box being opened: placed on the box's cell in the grid's frame.
-    auto& burst = Ui::Icon(grid, "Burst", {{0.5f, 0.5f}, {320, 320}, {}, {0.5f, 0.5f}},
-                           pictures.icons->GetSprite("box_glow"));
+    auto& burst = Ui::Icon(grid, "Burst", look.burst, pictures.icons->GetSprite("box_glow"));
     auto& pop = burst.GetSceneObject().AddComponent<Utilities::PopEffect>();
     pop.duration = 0.6f;
     pop.swell = 0.6f;
@@ -93,38 +93,35 @@ BoxParts Boxes(SceneObject& card, const ScreenPictures& pictures) {
 
 }  // namespace
 
-BonusPanel BuildBonusPanel(SceneObject& canvas, const ScreenPictures& pictures) {
+BonusPanel BuildBonusPanel(SceneObject& canvas, const ScreenPictures& pictures,
+                           const BonusPanelLook& look) {
     SceneObject& root = Ui::Fill(canvas, "Bonus panel");
     Ui::Dim(root);
-    SceneObject& card = Ui::Panel(root, "Card", {{0.5f, 0.5f}, {1000, 1380}, {0, 40}, {0.5f, 0.5f}},
-                                  Color::Hex(0x5B3FB5), 60)
+    SceneObject& card = Ui::Panel(root, "Card", look.card.place, look.card.color, look.card.radius)
                             .GetSceneObject();
-    Ui::Label(card, "Title", {{0.5f, 1}, {900, 100}, {0, -66}, {0.5f, 0.5f}}, "BONUS BOXES", 88,
-              Color::Hex(0xFFD23F));
-    Ui::Label(card, "Hint", {{0.5f, 1}, {900, 56}, {0, -144}, {0.5f, 0.5f}},
-              "EACH KEY OPENS ONE BOX", 40, Color::Hex(0xE0D6FF));
+    Label(card, "Title", look.title, look.titleText);
+    Label(card, "Hint", look.hint, look.hintText);
 
     // A header strip under the title: the keys left, the next find right, above the boxes.
-    SceneObject& keys = Ui::Node(card, "Box keys", {{0, 1}, {360, 100}, {60, -270}, {0, 1}});
-    std::vector<Engine::Ref<Engine::Image>> keyImages = BuildKeyRow(keys, pictures, 110.0f);
-    SceneObject& next = Ui::Panel(card, "Next find", {{1, 1}, {260, 264}, {-50, -192}, {1, 1}},
-                                  Color::Hex(0x3A2A6B), 36)
-                            .GetSceneObject();
-    Ui::Label(next, "Caption", {{0.5f, 1}, {250, 50}, {0, -32}, {0.5f, 0.5f}}, "NEXT FIND", 36,
-              Color::Hex(0xFFE27A));
-    auto& current = Ui::Icon(next, "Picture", {{0.5f, 0.5f}, {180, 180}, {0, -28}, {0.5f, 0.5f}},
-                             pictures.rewards->GetSprite("50coin"));
+    SceneObject& keys = Ui::Node(card, "Box keys", look.keys);
+    std::vector<Engine::Ref<Engine::Image>> keyImages =
+        BuildKeyRow(keys, pictures, look.keySpacing);
+    SceneObject& next =
+        Ui::Panel(card, "Next find", look.nextFind.place, look.nextFind.color, look.nextFind.radius)
+            .GetSceneObject();
+    Label(next, "Caption", look.nextCaption, look.nextCaptionText);
+    auto& current =
+        Ui::Icon(next, "Picture", look.nextPicture, pictures.rewards->GetSprite("50coin"));
 
-    BoxParts boxes = Boxes(card, pictures);
+    BoxParts boxes = Boxes(card, pictures, look);
 
     Engine::Button& keyAdd =
-        *Ui::PushButton(card, "Key add", {{0.5f, 0}, {560, 140}, {-170, 120}, {0.5f, 0.5f}},
-                        Color::Hex(0xFF8A1F), "+3 KEYS", 60, pictures.icons->GetSprite("icon_key"))
+        *Ui::PushButton(card, "Key add", look.keyAdd.place, look.keyAdd.color, look.keyAddCaption,
+                        look.keyAddFontSize, pictures.icons->GetSprite("icon_key"))
              .button;
-    Engine::Button& close =
-        *Ui::PushButton(card, "Close", {{0.5f, 0}, {300, 140}, {280, 120}, {0.5f, 0.5f}},
-                        Color::Hex(0xE5484D), "CLOSE", 56)
-             .button;
+    Engine::Button& close = *Ui::PushButton(card, "Close", look.close.place, look.close.color,
+                                            look.closeCaption, look.closeFontSize)
+                                 .button;
     keyAdd.GetSceneObject().SetActive(false);
     close.GetSceneObject().SetActive(false);
     root.SetActive(false);

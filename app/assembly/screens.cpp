@@ -11,7 +11,6 @@
 
 namespace Tycoon::Scene {
 
-using Engine::Color;
 using Engine::SceneObject;
 
 ScreenPictures LoadScreenPictures() {
@@ -37,16 +36,15 @@ std::vector<Engine::Ref<Engine::Image>> BuildKeyRow(SceneObject& row,
 }
 
 PayoutLabel BuildPayoutLabel(SceneObject& worldCanvas, const ScreenPictures& pictures,
-                             const std::string& name) {
-    SceneObject& root = Ui::Node(worldCanvas, name, {{0.5f, 0.5f}, {220, 90}, {}, {0.5f, 0.5f}});
-    auto& pill = Ui::Panel(root, "Coin pop", {{0.5f, 0.5f}, {220, 90}, {}, {0.5f, 0.5f}},
-                           Color::Hex(0x16233A, 0.8f), 45);
+                             const std::string& name, const PayoutLabelLook& look) {
+    SceneObject& root = Ui::Node(worldCanvas, name, look.place);
+    auto& pill = Ui::Panel(root, "Coin pop", {{0.5f, 0.5f}, look.place.size, {}, {0.5f, 0.5f}},
+                           look.pill, look.radius);
     pill.raycastTarget = false;
     SceneObject& coinTween = pill.GetSceneObject();
-    Ui::Icon(coinTween, "Coin", {{0, 0.5f}, {74, 74}, {8, 0}, {0, 0.5f}},
-             pictures.icons->GetSprite("icon_coin"));
-    Engine::Text& text = Ui::Label(coinTween, "Amount", {{0, 0.5f}, {130, 86}, {86, 2}, {0, 0.5f}},
-                                   "", 56, Color::Hex(0xFFD23F), Engine::TextAnchor::MiddleLeft);
+    Ui::Icon(coinTween, "Coin", look.coin, pictures.icons->GetSprite("icon_coin"));
+    Engine::Text& text = Ui::Label(coinTween, "Amount", look.amount.place, "", look.amount.fontSize,
+                                   look.amount.color, Engine::TextAnchor::MiddleLeft);
     auto& pop = coinTween.AddComponent<Utilities::PopEffect>();
     pop.duration = 1.2f;
     pop.rise = 90.0f;

@@ -5,6 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "app/assembly/bonus_panel_look.hpp"
+#include "app/assembly/guide_look.hpp"
+#include "app/assembly/hud_look.hpp"
+#include "app/assembly/office_screen_look.hpp"
 #include "app/assembly/road_layout.hpp"
 #include "app/assembly/station_looks.hpp"
 #include "app/assembly/station_menu_look.hpp"
@@ -108,17 +112,20 @@ GameScreens BuildScreens(Engine::Scene& scene, const ScreenPictures& pictures,
 
 // The dim over the world until play starts, across the whole canvas; the screens are drawn
 // over it.
-Engine::SceneObject& BuildStartBlock(Engine::SceneObject& canvas);
+Engine::SceneObject& BuildStartBlock(Engine::SceneObject& canvas, const HudLook& look = {});
 HudScreen BuildHud(Engine::SceneObject& canvas, const ScreenPictures& pictures,
-                   Engine::SceneObject& startBlock);
+                   Engine::SceneObject& startBlock, const HudLook& look = {});
 StationMenu BuildStationMenu(Engine::SceneObject& canvas, const ScreenPictures& pictures,
                              const std::array<std::string, kStations>& stationNames,
                              const StationMenuLook& look = {});
-BonusPanel BuildBonusPanel(Engine::SceneObject& canvas, const ScreenPictures& pictures);
-OfficeScreen BuildOfficeScreen(Engine::SceneObject& canvas, const ScreenPictures& pictures);
+BonusPanel BuildBonusPanel(Engine::SceneObject& canvas, const ScreenPictures& pictures,
+                           const BonusPanelLook& look = {});
+OfficeScreen BuildOfficeScreen(Engine::SceneObject& canvas, const ScreenPictures& pictures,
+                               const OfficeScreenLook& look = {});
 Dialogs BuildDialogs(Engine::SceneObject& canvas, const ScreenPictures& pictures);
 // The guide's hint over the station menu and its arrow, over the HUD and under the panels.
-FirstSessionGuideWidgets BuildGuide(Engine::SceneObject& column, const ScreenPictures& pictures);
+FirstSessionGuideWidgets BuildGuide(Engine::SceneObject& column, const ScreenPictures& pictures,
+                                    const GuideLook& look = {});
 // Three key slots along `row`, `spacing` apart: an empty key with the key picture over it.
 std::vector<Engine::Ref<Engine::Image>> BuildKeyRow(Engine::SceneObject& row,
                                                     const ScreenPictures& pictures, float spacing);
@@ -127,13 +134,6 @@ Engine::SceneObject& BuildCoinBurst(Engine::SceneObject& parent, const ScreenPic
                                     const std::string& name, const Ui::Place& place);
 // A payout label on the world canvas, with a coin that rises and fades on each payout.
 PayoutLabel BuildPayoutLabel(Engine::SceneObject& worldCanvas, const ScreenPictures& pictures,
-                             const std::string& name);
-
-// Screen layout shared by the screens and the windowed test, in canvas units.
-namespace Layout {
-inline constexpr Engine::Vector2 kLogo{640, 320};
-inline constexpr Engine::Vector2 kStartButton{560, 170};
-inline constexpr float kStartButtonY = 1120;  // its centre, from the bottom
-}  // namespace Layout
+                             const std::string& name, const PayoutLabelLook& look = {});
 
 }  // namespace Tycoon::Scene

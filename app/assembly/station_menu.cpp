@@ -158,20 +158,7 @@ StationMenu BuildStationMenu(SceneObject& canvas, const ScreenPictures& pictures
                              const std::array<std::string, kStations>& stationNames,
                              const StationMenuLook& look) {
     SceneObject& root = Face(canvas, "Station menu", look.menu).GetSceneObject();
-    SceneObject& tabs = Ui::Node(root, "Office tabs", look.tabs);
-    auto& group = tabs.AddComponent<Engine::ToggleGroup>();
-    std::array<Engine::Toggle*, kOffices> toggles{};
-    for (int office = 0; office < kOffices; ++office) {
-        const auto tab = Ui::Switch(tabs, "Office tab " + std::to_string(office + 1),
-                                    {{0.5f, 0.5f},
-                                     look.tabSize,
-                                     {static_cast<float>(office - 1) * look.tabStep, 0},
-                                     {0.5f, 0.5f}},
-                                    look.tabOff, OfficeColor(office + 1, true),
-                                    look.tabCaption + std::to_string(office + 1), look.tabFontSize);
-        tab.toggle->group = &group;
-        toggles[static_cast<size_t>(office)] = tab.toggle;
-    }
+    const auto toggles = BuildOfficeTabs(root, "Office tabs", "Office tab ", look.tabs);
     StationMenu menu{.root = root,
                      .tabs = {._Step01Toggle = toggles[0],
                               ._Step02Toggle = toggles[1],

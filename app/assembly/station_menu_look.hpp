@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "app/assembly/look_parts.hpp"
+#include "app/assembly/office_tabs.hpp"
 #include "app/assembly/ui_kit.hpp"
 #include "platform/render/color.hpp"
 
@@ -10,20 +12,6 @@ namespace Tycoon::Scene {
 // The station menu's height, which the screens over it keep clear of.
 inline constexpr float kMenuHeight = 676;
 
-// A label's place, font size and colour.
-struct TextLook {
-    Ui::Place place;
-    int fontSize = 0;
-    Engine::Color color = Engine::Color::White();
-};
-
-// A rounded face's place, tint and corner radius.
-struct PanelLook {
-    Ui::Place place;
-    Engine::Color color = Engine::Color::White();
-    float radius = 0;
-};
-
 // The station menu at the bottom of the portrait column, in canvas units: the office tabs
 // and, per station, a row card with the name, level, times, progress and buy buttons.
 struct StationMenuLook {
@@ -31,12 +19,11 @@ struct StationMenuLook {
     PanelLook menu{{{0.5f, 0}, {Ui::kReference.x, kMenuHeight}, {}, {0.5f, 0}},
                    Engine::Color::Hex(0xEEF1F6),
                    56};
-    Ui::Place tabs{{0.5f, 1}, {1040, 100}, {0, -18}, {0.5f, 1}};
-    Engine::Vector2 tabSize{336, 96};
-    float tabStep = 348;
-    Engine::Color tabOff = Engine::Color::Hex(0xC3CAD6);
-    int tabFontSize = 44;
-    std::string tabCaption = "OFFICE ";
+    OfficeTabsLook tabs{{{0.5f, 1}, {1040, 100}, {0, -18}, {0.5f, 1}},
+                        {336, 96},
+                        348,
+                        Engine::Color::Hex(0xC3CAD6),
+                        44};
 
     // A row's card; row r of an office sits `rowTop + r * (rowSize.y + rowGap)` below the
     // menu's top.

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "app/assembly/look_parts.hpp"
+#include "app/assembly/station_menu_look.hpp"
+
+namespace Tycoon::Scene {
+
+// The guide: its hint between the free gift and the boost, just over the station menu, and
+// the arrow that points at the button to tap.
+struct GuideLook {
+    PanelLook hint{{{0.5f, 0}, {520, 96}, {0, kMenuHeight + 70}, {0.5f, 0}},
+                   Engine::Color::Hex(0x16233A, 0.9f),
+                   48};
+    TextLook text{
+        {{0.5f, 0.5f}, {480, 90}, {0, 2}, {0.5f, 0.5f}}, 36, Engine::Color::Hex(0xFFE27A)};
+    Ui::Place arrow{{0.5f, 0.5f}, {110, 110}, {}, {0.5f, 1}};
+    Engine::Color arrowColor = Engine::Color::Hex(0xFFD23F);
+};
+
+// A payout label over the world: a pill with a coin and the amount.
+struct PayoutLabelLook {
+    Ui::Place place{{0.5f, 0.5f}, {220, 90}, {}, {0.5f, 0.5f}};
+    Engine::Color pill = Engine::Color::Hex(0x16233A, 0.8f);
+    float radius = 45;
+    Ui::Place coin{{0, 0.5f}, {74, 74}, {8, 0}, {0, 0.5f}};
+    TextLook amount{{{0, 0.5f}, {130, 86}, {86, 2}, {0, 0.5f}}, 56, Engine::Color::Hex(0xFFD23F)};
+};
+
+}  // namespace Tycoon::Scene
