@@ -14,8 +14,11 @@ set(ENV{PKG_CONFIG_SYSROOT_DIR} "")
 # What the toolchain's C++ library lacks, before every source.
 set(TYCOON_WEB_COMPAT ${PROJECT_SOURCE_DIR}/platform/web/compat)
 # Clang 14 warns that the coroutine types it finds in std are the experimental ones; a
-# coroutine that resumes another needs WebAssembly's tail calls (Chrome 112, Node 20).
-add_compile_options(-fexceptions -mtail-call "SHELL:-include ${TYCOON_WEB_COMPAT}/web_std.hpp"
+# coroutine that resumes another needs WebAssembly's tail calls (Chrome 112, Node 20). The
+# optimiser's own tail calls stay off: Clang 14 copies by-value struct arguments into the
+# caller's frame and frees it before the call (tests/platform/web/by_value_forwarding_test).
+add_compile_options(-fexceptions -mtail-call -fno-optimize-sibling-calls
+                    "SHELL:-include ${TYCOON_WEB_COMPAT}/web_std.hpp"
                     "SHELL:-isystem ${TYCOON_WEB_COMPAT}" -Wno-deprecated-experimental-coroutine)
 add_link_options(-fexceptions -mtail-call -sALLOW_MEMORY_GROWTH=1)
 # Programs run under Node (the code generator, the tests) see the real file system; the page
