@@ -52,6 +52,12 @@ extern "C" EMSCRIPTEN_KEEPALIVE int tycoon_frames() {
     return framesRun;
 }
 
+// Game seconds since the scene started (the virtual clock: a slow frame counts at most
+// the clock's longest step).
+extern "C" EMSCRIPTEN_KEEPALIVE double tycoon_game_seconds() {
+    return game ? game->scene.Time().TimeSinceStart() : 0.0;
+}
+
 int main(int argc, char** argv) {
     int exitCode = 0;
     const auto options = ParseRunOptions(argc, argv, exitCode);

@@ -1,5 +1,5 @@
 // Plays the web build in Debian's headless Chromium: the page loads without console errors,
-// frames run and draw, START and a LEVEL UP respond to touches, a reload continues from the
+// frames run and draw, START and a LEVEL UP respond to touches, cars drive and pay, a reload continues from the
 // save, and the save moves both ways between the browser and the desktop's tycoon-save.
 // Usage: node browser_test.mjs SITE_DIR OUT_DIR TYCOON_SAVE
 // Screenshots and figures (first frame, frames per second) land in OUT_DIR.
@@ -64,6 +64,9 @@ function find(map, suffix) {
   return found;
 }
 const pressable = (w) => w && w.active && w.interactable && w.hit;
+// The number a label shows ("+1,234$/min" is 1234), 0 without one.
+const amount = (w) => Number((/\d[\d,]*/.exec(w?.text || '') || ['0'])[0].replace(/,/g, ''));
+const gameSeconds = (page) => page.evaluate(() => Module._tycoon_game_seconds());
 async function waitFor(page, what, test, seconds = 60) {
   const end = Date.now() + seconds * 1000;
   while (Date.now() < end) {
@@ -158,6 +161,22 @@ try {
   ({map} = await waitFor(page, 'the game to start', (m) => !find(m, 'Start button')?.active));
   await shot(page, '02-started');
   check(true, 'a touch on START starts the game');
+
+  // Cars drive onto the road and pay within a game minute of START.
+  const coinsAtStart = amount(find(map, 'Coins/Value'));
+  const startedAt = await gameSeconds(page);
+  let paidAfter = null;
+  while (paidAfter === null && await gameSeconds(page) - startedAt <= 60) {
+    map = await widgets(page);
+    if (amount(find(map, 'Income/Rate')) > 0 && amount(find(map, 'Coins/Value')) > coinsAtStart) {
+      paidAfter = Math.round(await gameSeconds(page) - startedAt);
+    }
+    await sleep(200);
+  }
+  await shot(page, '02-cars-pay');
+  check(paidAfter !== null, `cars drive and pay within a game minute (${find(map, 'Income/Rate')?.text}, ` +
+        `coins ${coinsAtStart} -> ${amount(find(map, 'Coins/Value'))}` +
+        `${paidAfter === null ? '' : `, first pay after ${paidAfter} game seconds`})`);
 
   let free;
   ({map, result: free} = await waitFor(page, 'the free coins', (m) => pressable(find(m, 'Free coin button')) && find(m, 'Free coin button')));
