@@ -1,15 +1,19 @@
 // What the web toolchain's C++ library (Emscripten 3.1.6, libc++ 14) lacks of C++20 and the
-// code uses: coroutines in std, std::bit_cast, and std::to_chars / std::from_chars for
-// floating point. Included before every source of the web build, and only there. The float
-// text is the shortest that reads back as the same value, in the form (fixed or scientific)
-// that is shorter, fixed on a tie: the same text the desktop's library writes.
+// code uses: coroutines in std, std::bit_cast, the three-way comparison of std::array, and
+// std::to_chars / std::from_chars for floating point. Included before every source of the web
+// build, and only there. The float text is the shortest that reads back as the same value, in the
+// form (fixed or scientific) that is shorter, fixed on a tie: the same text the desktop's library
+// writes.
 #pragma once
 
 #ifdef __cplusplus
 
+#include <array>
 #include <cerrno>
 #include <charconv>
 #include <cmath>
+#include <compare>
+#include <cstddef>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -17,6 +21,7 @@
 #include <string>
 #include <system_error>
 #include <type_traits>
+#include <utility>
 
 namespace std {
 
@@ -31,6 +36,18 @@ template <class To, class From>
 requires(sizeof(To) == sizeof(From) && is_trivially_copyable_v<To> &&
          is_trivially_copyable_v<From>) constexpr To bit_cast(const From& from) noexcept {
     return __builtin_bit_cast(To, from);
+}
+
+// Element by element, as the standard's: the first elements that differ decide.
+template <class T, size_t N>
+constexpr auto operator<=>(const array<T, N>& a, const array<T, N>& b) {
+    using Order = decltype(declval<const T&>() <=> declval<const T&>());
+    for (size_t i = 0; i < N; ++i) {
+        if (const Order order = a[i] <=> b[i]; order != 0) {
+            return order;
+        }
+    }
+    return Order::equivalent;
 }
 
 namespace web_compat {
