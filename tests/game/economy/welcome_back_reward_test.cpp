@@ -204,6 +204,11 @@ protected:
 };
 
 TEST_P(WelcomeBackWriteFaults, PaysOnceOrNotAtAll) {
+#ifdef __EMSCRIPTEN__
+    if (GetParam().fault == WriteFault::kKill) {
+        GTEST_SKIP() << "the web build has no child processes to kill";
+    }
+#endif
     int faults = 0;
     for (int nth = 1; nth < 200; ++nth) {
         Engine::Services::Reset();
