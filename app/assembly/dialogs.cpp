@@ -1,3 +1,8 @@
+#include <memory>
+#include <string>
+#include <utility>
+
+#include "app/assembly/dialogs_look.hpp"
 #include "app/assembly/screens.hpp"
 #include "app/assembly/shown_with_graphic.hpp"
 #include "app/assembly/ui_kit.hpp"
@@ -34,97 +39,99 @@ struct CardParts {
     SceneObject& card;
 };
 
-CardParts Card(SceneObject& canvas, const char* name, Engine::Vector2 size, const char* title) {
+Engine::Text& Label(SceneObject& parent, const char* name, const TextLook& look,
+                    const std::string& text,
+                    Engine::TextAnchor alignment = Engine::TextAnchor::MiddleCenter) {
+    return Ui::Label(parent, name, look.place, text, look.fontSize, look.color, alignment);
+}
+
+Engine::Button& Button(SceneObject& card, const char* name, const ButtonLook& look,
+                       const std::string& caption, int fontSize,
+                       std::shared_ptr<Engine::Sprite> icon = nullptr) {
+    return *Ui::PushButton(card, name, look.place, look.color, caption, fontSize, std::move(icon))
+                .button;
+}
+
+CardParts Card(SceneObject& canvas, const char* name, Engine::Vector2 size,
+               const std::string& title, const DialogsLook& look) {
     SceneObject& root = Ui::Fill(canvas, name);
     Ui::Dim(root);
-    SceneObject& card = Ui::Panel(root, "Card", {{0.5f, 0.5f}, size, {0, 60}, {0.5f, 0.5f}},
-                                  Color::Hex(0x1F2A44), 60)
-                            .GetSceneObject();
-    Ui::Label(card, "Title", {{0.5f, 1}, {size.x - 60, 110}, {0, -80}, {0.5f, 0.5f}}, title, 76,
-              Color::Hex(0xFFD23F));
+    SceneObject& card =
+        Ui::Panel(root, "Card", {{0.5f, 0.5f}, size, {0, look.cardRise}, {0.5f, 0.5f}}, look.card,
+                  look.cardRadius)
+            .GetSceneObject();
+    TextLook titleLook = look.title;
+    titleLook.place.size.x = size.x - look.titleInset;
+    Label(card, "Title", titleLook, title);
     return {root, card};
 }
 
-constexpr float kRowStep = 165;
-
-Engine::Toggle& SettingRow(SceneObject& card, const ScreenPictures& pictures, const char* name,
-                           const char* icon, int row) {
+Engine::Toggle& SettingRow(SceneObject& card, const ScreenPictures& pictures,
+                           const DialogsLook& look, int row) {
+    const SettingLook& setting = look.settings[static_cast<size_t>(row)];
+    Ui::Place place = look.row.place;
+    place.position.y -= static_cast<float>(row) * look.rowStep;
     SceneObject& line =
-        Ui::Panel(card, name, {{0.5f, 1}, {860, 145}, {0, -170 - row * kRowStep}, {0.5f, 1}},
-                  Color::Hex(0x2A3550), 40)
-            .GetSceneObject();
+        Ui::Panel(card, setting.caption, place, look.row.color, look.row.radius).GetSceneObject();
     line.GetComponent<Engine::Image>()->raycastTarget = false;
-    Engine::Image& picture = Ui::Icon(line, "Icon", {{0, 0.5f}, {100, 100}, {30, 0}, {0, 0.5f}},
-                                      pictures.icons->GetSprite(icon));
-    Ui::Label(line, "Name", {{0, 0.5f}, {440, 90}, {150, 0}, {0, 0.5f}}, name, 52, Color::White(),
-              Engine::TextAnchor::MiddleLeft);
-    const auto toggle = Ui::Switch(line, "Switch", {{1, 0.5f}, {220, 110}, {-24, 0}, {1, 0.5f}},
-                                   Color::Hex(0x7A8599), Color::Hex(0x2FBF5B), "", 50, "OFF");
-    Engine::Text& onCaption = Ui::FillLabel(toggle.check->GetSceneObject(), "On", "ON", 50);
+    Engine::Image& picture =
+        Ui::Icon(line, "Icon", look.rowIcon, pictures.icons->GetSprite(setting.icon));
+    Label(line, "Name", look.rowName, setting.caption, Engine::TextAnchor::MiddleLeft);
+    const auto toggle = Ui::Switch(line, "Switch", look.rowSwitch, look.switchOff, look.switchOn,
+                                   "", look.switchFontSize, look.offCaption);
+    Engine::Text& onCaption =
+        Ui::FillLabel(toggle.check->GetSceneObject(), "On", look.onCaption, look.switchFontSize);
     onCaption.GetSceneObject().AddComponent<ShownWithGraphic>().source = toggle.check;
 
-    Engine::Image& cross =
-        Ui::Icon(picture.GetSceneObject(), "Off", {{0.5f, 0.5f}, {70, 70}, {}, {0.5f, 0.5f}},
-                 pictures.icons->GetSprite("icon_close"));
-    cross.color = Color::Hex(0xE5484D);
-    auto& look = line.AddComponent<SwitchedOffIcon>();
-    look.toggle = toggle.toggle;
-    look.icon = &picture;
-    look.cross = &cross.GetSceneObject();
+    Engine::Image& cross = Ui::Icon(picture.GetSceneObject(), "Off", look.offCross,
+                                    pictures.icons->GetSprite("icon_close"));
+    cross.color = look.crossColor;
+    auto& off = line.AddComponent<SwitchedOffIcon>();
+    off.toggle = toggle.toggle;
+    off.icon = &picture;
+    off.cross = &cross.GetSceneObject();
     return *toggle.toggle;
 }
 
-WelcomeBackWidgets WelcomeBack(SceneObject& canvas, const ScreenPictures& pictures) {
-    const CardParts dialog = Card(canvas, "Welcome back dialog", {900, 700}, "While you were away");
+WelcomeBackWidgets WelcomeBack(SceneObject& canvas, const ScreenPictures& pictures,
+                               const DialogsLook& look) {
+    const CardParts dialog =
+        Card(canvas, "Welcome back dialog", look.welcome, look.welcomeTitle, look);
     SceneObject& card = dialog.card;
-    Ui::Label(card, "Note", {{0.5f, 1}, {800, 64}, {0, -180}, {0.5f, 0.5f}},
-              "YOUR ROAD KEPT EARNING", 44, Color::Hex(0xCFE3F7));
-    SceneObject& pill = Ui::Panel(card, "Earned", {{0.5f, 1}, {760, 150}, {0, -240}, {0.5f, 1}},
-                                  Color::Hex(0x16233A), 75)
-                            .GetSceneObject();
+    Label(card, "Note", look.welcomeNote, look.welcomeNoteText);
+    SceneObject& pill =
+        Ui::Panel(card, "Earned", look.earned.place, look.earned.color, look.earned.radius)
+            .GetSceneObject();
     pill.GetComponent<Engine::Image>()->raycastTarget = false;
-    Ui::Icon(pill, "Coin", {{0, 0.5f}, {120, 120}, {16, 0}, {0, 0.5f}},
-             pictures.icons->GetSprite("icon_coin"));
-    auto& amount = Ui::Label(pill, "Amount", {{0, 0.5f}, {590, 130}, {150, 2}, {0, 0.5f}}, "0$", 92,
-                             Color::Hex(0xFFD23F));
+    Ui::Icon(pill, "Coin", look.earnedCoin, pictures.icons->GetSprite("icon_coin"));
+    auto& amount = Label(pill, "Amount", look.amount, "0$");
     amount.bestFit = true;
-    auto& detail = Ui::Label(card, "Detail", {{0.5f, 1}, {800, 60}, {0, -450}, {0.5f, 0.5f}}, "",
-                             40, Color::Hex(0xCFE3F7));
+    auto& detail = Label(card, "Detail", look.detail, "");
     detail.bestFit = true;
-    Engine::Button& collect =
-        *Ui::PushButton(card, "Collect", {{0.5f, 0}, {420, 140}, {0, 120}, {0.5f, 0.5f}},
-                        Color::Hex(0x2FBF5B), "COLLECT", 60, pictures.icons->GetSprite("icon_coin"))
-             .button;
+    Engine::Button& collect = Button(card, "Collect", look.collect, look.collectCaption,
+                                     look.collectFontSize, pictures.icons->GetSprite("icon_coin"));
     dialog.root.SetActive(false);
     return {.dialog = dialog.root, .amount = amount, .detail = detail, .collect = collect};
 }
 
 }  // namespace
 
-Dialogs BuildDialogs(SceneObject& canvas, const ScreenPictures& pictures) {
-    const CardParts options = Card(canvas, "Option panel", {960, 1060}, "SETTINGS");
-    Engine::Toggle& sound = SettingRow(options.card, pictures, "SOUND", "icon_sound", 0);
-    Engine::Toggle& haptic = SettingRow(options.card, pictures, "HAPTICS", "icon_haptic", 1);
-    Engine::Toggle& welcomeBack =
-        SettingRow(options.card, pictures, "WELCOME BACK", "icon_coin", 2);
-    Engine::Toggle& guide = SettingRow(options.card, pictures, "GUIDE", "icon_star", 3);
+Dialogs BuildDialogs(SceneObject& canvas, const ScreenPictures& pictures, const DialogsLook& look) {
+    const CardParts options = Card(canvas, "Option panel", look.options, look.optionsTitle, look);
+    Engine::Toggle& sound = SettingRow(options.card, pictures, look, 0);
+    Engine::Toggle& haptic = SettingRow(options.card, pictures, look, 1);
+    Engine::Toggle& welcomeBack = SettingRow(options.card, pictures, look, 2);
+    Engine::Toggle& guide = SettingRow(options.card, pictures, look, 3);
     Engine::Button& optionClose =
-        *Ui::PushButton(options.card, "Close", {{0.5f, 0}, {360, 130}, {0, 100}, {0.5f, 0.5f}},
-                        Color::Hex(0xE5484D), "CLOSE", 56)
-             .button;
+        Button(options.card, "Close", look.optionClose, look.closeCaption, look.buttonFontSize);
     options.root.SetActive(false);
 
-    const CardParts exit = Card(canvas, "Exit dialog", {860, 500}, "LEAVE THE GAME?");
-    Ui::Label(exit.card, "Note", {{0.5f, 1}, {780, 70}, {0, -190}, {0.5f, 0.5f}},
-              "YOUR PROGRESS IS SAVED", 44, Color::Hex(0xCFE3F7));
+    const CardParts exit = Card(canvas, "Exit dialog", look.exit, look.exitTitle, look);
+    Label(exit.card, "Note", look.exitNote, look.exitNoteText);
     Engine::Button& exitOk =
-        *Ui::PushButton(exit.card, "Yes", {{0.5f, 0}, {330, 140}, {-190, 120}, {0.5f, 0.5f}},
-                        Color::Hex(0xE5484D), "LEAVE", 56)
-             .button;
+        Button(exit.card, "Yes", look.leave, look.leaveCaption, look.buttonFontSize);
     Engine::Button& exitNo =
-        *Ui::PushButton(exit.card, "No", {{0.5f, 0}, {330, 140}, {190, 120}, {0.5f, 0.5f}},
-                        Color::Hex(0x2FBF5B), "STAY", 56)
-             .button;
+        Button(exit.card, "No", look.stay, look.stayCaption, look.buttonFontSize);
     exit.root.SetActive(false);
 
     return {.hub = {._OptionClose = optionClose,
@@ -134,7 +141,7 @@ Dialogs BuildDialogs(SceneObject& canvas, const ScreenPictures& pictures) {
                     ._ExitOk = exitOk,
                     ._ExitNo = exitNo,
                     ._ExitRoot = exit.root},
-            .welcome = WelcomeBack(canvas, pictures),
+            .welcome = WelcomeBack(canvas, pictures, look),
             .welcomeSwitch = welcomeBack,
             .guideSwitch = guide};
 }

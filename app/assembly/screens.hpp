@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/assembly/bonus_panel_look.hpp"
+#include "app/assembly/dialogs_look.hpp"
 #include "app/assembly/guide_look.hpp"
 #include "app/assembly/hud_look.hpp"
 #include "app/assembly/office_screen_look.hpp"
@@ -122,7 +123,8 @@ BonusPanel BuildBonusPanel(Engine::SceneObject& canvas, const ScreenPictures& pi
                            const BonusPanelLook& look = {});
 OfficeScreen BuildOfficeScreen(Engine::SceneObject& canvas, const ScreenPictures& pictures,
                                const OfficeScreenLook& look = {});
-Dialogs BuildDialogs(Engine::SceneObject& canvas, const ScreenPictures& pictures);
+Dialogs BuildDialogs(Engine::SceneObject& canvas, const ScreenPictures& pictures,
+                     const DialogsLook& look = {});
 // The guide's hint over the station menu and its arrow, over the HUD and under the panels.
 FirstSessionGuideWidgets BuildGuide(Engine::SceneObject& column, const ScreenPictures& pictures,
                                     const GuideLook& look = {});
