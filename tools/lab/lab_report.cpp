@@ -177,8 +177,8 @@ std::string CapacityPlot(const std::vector<LabResults>& sets) {
     std::ostringstream gp;
     const std::size_t panels = sets.front().profiles.size();
     gp << "set output 'capacity.png'\nset multiplot layout 1," << panels
-       << " title 'Capacity of each office against the road (median across seeds)'\nset ylabel "
-          "'cars per minute'\nset yrange [0:"
+       << " title 'Capacity of each office against the road (median across seeds)'\nset key "
+          "bottom right\nset ylabel 'cars per minute'\nset yrange [0:"
        << Number(RoadModel::kRoadCarsPerMinute * 1.5) << "]\n";
     const std::array<const char*, RoadModel::kOffices> colours = {"#1f5fbf", "#e07b00", "#2a9d3a"};
     for (std::size_t panel = 0; panel < panels; ++panel) {
@@ -198,7 +198,7 @@ std::string CapacityPlot(const std::vector<LabResults>& sets) {
         }
         gp << "\n";
     }
-    gp << "unset multiplot\nset yrange [*:*]\n";
+    gp << "unset multiplot\nset yrange [*:*]\nset key top left\n";
     return gp.str();
 }
 

@@ -169,7 +169,7 @@ TEST_F(BonusPanelTest, TheKeyIconsShowTheKeysLeft) {
     EXPECT_FALSE(bonus->_Keys[1]->Enabled());
 }
 
-// The first box of a showing draws against Bonus row 1 (45, 75, 90, 94): each draw pays
+// The first box of a showing draws against Bonus row 1 (45, 75, 90, 97): each draw pays
 // the prize of the first threshold it does not pass.
 TEST_F(BonusPanelTest, TheDrawPicksTheCoinPrizeByTheBoxRowsThresholds) {
     struct Case {
@@ -180,7 +180,7 @@ TEST_F(BonusPanelTest, TheDrawPicksTheCoinPrizeByTheBoxRowsThresholds) {
     for (const Case& c :
          {Case{1, 50, "50coin"}, Case{45, 50, "50coin"}, Case{46, 100, "100coin"},
           Case{75, 100, "100coin"}, Case{76, 500, "500coin"}, Case{90, 500, "500coin"},
-          Case{91, 1000, "1000coin"}, Case{94, 1000, "1000coin"}}) {
+          Case{91, 1000, "1000coin"}, Case{97, 1000, "1000coin"}}) {
         ShowPanel();
         Record().Coin.SetValue(0);
         SeedDraws(1, 100, {c.draw});
@@ -232,7 +232,7 @@ TEST_F(BonusPanelTest, BestPriceSixteenToSeventeenThenThousandThenHundredThousan
     EXPECT_TRUE(bonus->FoundBestPrice());
     EXPECT_EQ(Record().Coin.Value(), 0);
 
-    OpenBox(1);  // row 2: coin04 92
+    OpenBox(1);  // row 2: coin04 96
     EXPECT_EQ(Record().Coin.Value(), 1000);
     EXPECT_EQ(SpriteOf(*bonus->_RewardImage[1]), "1000coin");
     EXPECT_EQ(Record().BestPrice.Value(), 17);
