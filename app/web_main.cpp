@@ -1,5 +1,6 @@
 // The game in the browser: the desktop's set-up, then one frame per animation frame of the
-// page (the same scene frame: fixed physics steps and the virtual clock of real time).
+// page (the same scene frame: fixed physics steps and the virtual clock of real time), and
+// the page's hooks for its tests and for the time it spends hidden.
 // The page mounts the browser's storage at kWebDataFolder before this runs.
 #include <emscripten.h>
 
@@ -50,6 +51,12 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* tycoon_widget_map() {
 // Frames run since the page started.
 extern "C" EMSCRIPTEN_KEEPALIVE int tycoon_frames() {
     return framesRun;
+}
+
+// The page is hidden (it runs no frames until it shows again) or shown: the game starts or
+// pays the time away as for a window hidden and shown.
+extern "C" EMSCRIPTEN_KEEPALIVE void tycoon_page_hidden(int hidden) {
+    Engine::Services::App().SetHidden(hidden != 0);
 }
 
 // Game seconds since the scene started (the virtual clock: a slow frame counts at most

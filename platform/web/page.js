@@ -1,6 +1,32 @@
 // Runs inside the game's module before main: the save folder in the browser's storage,
-// sound on the first tap, and the hooks the page and its tests use.
+// sound on the first tap, the drawing buffer's density, the time away while the page was
+// hidden, and the hooks the page and its tests use.
 Module.preRun = Module.preRun || [];
+
+// The drawing buffer's density: the screen's, at most 2 device pixels per CSS pixel, and half
+// a pixel lower at a time (down to 1) while frames run under 30 a second. SDL reads it
+// through this function when the window opens and on every resize.
+Module.pixelRatioCap = 2;
+_emscripten_get_device_pixel_ratio = function () {
+  return Math.max(1, Math.min(window.devicePixelRatio || 1, Module.pixelRatioCap));
+};
+function watchFrameRate() {
+  var last = null;
+  setInterval(function () {
+    if (document.visibilityState !== 'visible' || !Module.firstFrameMs) {
+      last = null;
+      return;
+    }
+    var now = {frames: Module._tycoon_frames(), at: performance.now()};
+    var ratio = _emscripten_get_device_pixel_ratio();
+    if (last && ratio > 1 && (now.frames - last.frames) * 1000 < 30 * (now.at - last.at)) {
+      Module.pixelRatioCap = Math.max(1, ratio - 0.5);
+      window.dispatchEvent(new Event('resize'));
+    }
+    last = now;
+  }, 3000);
+}
+Module.preRun.push(watchFrameRate);
 
 // SDL's audio calls these two, which Emscripten 3.1.6 leaves out of the module. Browsers
 // start sound only after a gesture: the audio resumes on the first tap, click or key.
@@ -24,10 +50,23 @@ Module.preRun.push(function () {
     if (error) {
       Module.storageUnavailable = String(error);
       if (Module.onStorageUnavailable) Module.onStorageUnavailable(Module.storageUnavailable);
+    } else {
+      keepStorage();
     }
     removeRunDependency('save');
   });
 });
+
+// Asks the browser not to evict the save when space runs short; a refusal only means the
+// browser decides, so it is logged, not shown.
+function keepStorage() {
+  if (!navigator.storage || !navigator.storage.persist) return;
+  navigator.storage.persist().then(function (kept) {
+    Module.storagePersisted = kept;
+    console.log(kept ? 'save: the browser keeps the save until its storage is cleared'
+                     : 'save: the browser may evict the save when it needs space');
+  }, function () { Module.storagePersisted = false; });
+}
 
 // Copies the save folder to the browser's storage, one copy at a time. A request made while
 // a copy runs is served by one more copy after it, since the copy running may miss its change.
@@ -60,8 +99,12 @@ Module.preRun.push(function () {
     }
     copy();
   };
+  // Hidden, the page runs no frames: the game saves as the time away starts, and pays it
+  // when the page shows again.
   document.addEventListener('visibilitychange', function () {
-    if (document.visibilityState === 'hidden') Module.persistStorage();
+    var hidden = document.visibilityState === 'hidden';
+    if (Module.firstFrameMs) Module._tycoon_page_hidden(hidden ? 1 : 0);
+    if (hidden) Module.persistStorage();
   });
   window.addEventListener('pagehide', function () { Module.persistStorage(); });
 })();

@@ -1,6 +1,9 @@
 // Plays the web build in Debian's headless Chromium: the page loads without console errors,
-// frames run and draw, START and a LEVEL UP respond to touches, cars drive and pay, a reload continues from the
-// save, and the save moves both ways between the browser and the desktop's tycoon-save.
+// frames run and draw, sound starts with the first tap, START and a LEVEL UP respond to
+// touches, cars drive and pay, a hidden-then-visible tab pays the time away once, a reload
+// continues from the save, the save moves both ways between the browser and the desktop's
+// tycoon-save, the page installs and starts again offline, and small phone screens at three
+// device pixels per CSS pixel draw at most two.
 // Usage: node browser_test.mjs SITE_DIR OUT_DIR TYCOON_SAVE
 // Screenshots and figures (first frame, frames per second) land in OUT_DIR.
 import {spawn, execFileSync} from 'node:child_process';
@@ -67,6 +70,24 @@ const pressable = (w) => w && w.active && w.interactable && w.hit;
 // The number a label shows ("+1,234$/min" is 1234), 0 without one.
 const amount = (w) => Number((/\d[\d,]*/.exec(w?.text || '') || ['0'])[0].replace(/,/g, ''));
 const gameSeconds = (page) => page.evaluate(() => Module._tycoon_game_seconds());
+const audioState = (page) => page.evaluate(() => Module.SDL2?.audioContext?.state || 'none');
+
+// The tab hidden or shown as a phone does when the player switches apps.
+const setVisibility = (page, state) => page.evaluate((shown) => {
+  Object.defineProperty(document, 'visibilityState', {configurable: true, get: () => shown});
+  Object.defineProperty(document, 'hidden', {configurable: true, get: () => shown === 'hidden'});
+  document.dispatchEvent(new Event('visibilitychange'));
+}, state);
+// Moves the page's wall clock on, as time passes while the tab is hidden.
+const passWallTime = (page, seconds) => page.evaluate((ms) => {
+  if (!window.realDateNow) {
+    window.realDateNow = Date.now;
+    window.wallOffset = 0;
+    Date.now = () => window.realDateNow() + window.wallOffset;
+  }
+  window.wallOffset += ms;
+}, seconds * 1000);
+
 async function waitFor(page, what, test, seconds = 60) {
   const end = Date.now() + seconds * 1000;
   while (Date.now() < end) {
@@ -138,7 +159,7 @@ function decodeSave(bytes) {
   return text;
 }
 
-const {server, address} = await startServer();
+let {server, address} = await startServer();
 const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'tycoon-chromium-'));
 const browser = await launch(profile);
 const figures = {};
@@ -157,10 +178,15 @@ try {
   check(figures.framesPerSecond > 0, `frames run (${figures.framesPerSecond} per second)`);
 
   let {map, result: start} = await waitFor(page, 'START', (m) => pressable(find(m, 'Start button')) && find(m, 'Start button'));
+  // Headless Chromium lets sound start without a gesture; a phone does not.
+  await page.evaluate(() => Module.SDL2?.audioContext?.suspend());
+  const audioBefore = await audioState(page);
   await touch(page, map, start);
   ({map} = await waitFor(page, 'the game to start', (m) => !find(m, 'Start button')?.active));
   await shot(page, '02-started');
   check(true, 'a touch on START starts the game');
+  check(audioBefore === 'suspended' && await audioState(page) === 'running',
+        `sound starts with the first tap (audio ${audioBefore} -> ${await audioState(page)})`);
 
   // Cars drive onto the road and pay within a game minute of START.
   const coinsAtStart = amount(find(map, 'Coins/Value'));
@@ -173,7 +199,7 @@ try {
     }
     await sleep(200);
   }
-  await shot(page, '02-cars-pay');
+  await shot(page, '03-cars-pay');
   check(paidAfter !== null, `cars drive and pay within a game minute (${find(map, 'Income/Rate')?.text}, ` +
         `coins ${coinsAtStart} -> ${amount(find(map, 'Coins/Value'))}` +
         `${paidAfter === null ? '' : `, first pay after ${paidAfter} game seconds`})`);
@@ -182,7 +208,7 @@ try {
   ({map, result: free} = await waitFor(page, 'the free coins', (m) => pressable(find(m, 'Free coin button')) && find(m, 'Free coin button')));
   await touch(page, map, free);
   ({map} = await waitFor(page, 'the free coins to be taken', (m) => find(m, 'Free coin button/Cooldown')?.active));
-  await shot(page, '03-free-coins');
+  await shot(page, '04-free-coins');
 
   let button;
   ({map, result: button} = await waitFor(page, 'a LEVEL UP', (m) =>
@@ -192,8 +218,28 @@ try {
   await touch(page, map, button);
   ({map} = await waitFor(page, 'the level to rise', (m) => find(m, levelPath).text !== levelBefore));
   const levelAfter = find(map, levelPath).text;
-  await shot(page, '04-levelled-up');
+  await shot(page, '05-levelled-up');
   check(levelAfter !== levelBefore, `a touch on LEVEL UP raises the level (${levelBefore} -> ${levelAfter})`);
+
+  // Switching away and back pays the time away once, by the welcome-back rule.
+  await setVisibility(page, 'hidden');
+  await passWallTime(page, 10 * 60);
+  const coinsHidden = amount(find(await widgets(page), 'Coins/Value'));
+  await setVisibility(page, 'visible');
+  let paid;
+  ({map, result: paid} = await waitFor(page, 'the welcome back', (m) =>
+    find(m, 'Welcome back dialog')?.active && amount(find(m, 'Welcome back dialog/Card/Earned/Amount'))));
+  await shot(page, '06-welcome-back-on-return');
+  check(paid > 0 && amount(find(map, 'Coins/Value')) >= coinsHidden + paid,
+        `a hidden-then-visible tab pays the time away (${paid} coins for 10 minutes)`);
+  let collect;
+  ({map, result: collect} = await waitFor(page, 'COLLECT', (m) => pressable(find(m, 'Welcome back dialog/Card/Collect')) && find(m, 'Welcome back dialog/Card/Collect')));
+  await touch(page, map, collect);
+  await waitFor(page, 'the dialog to close', (m) => !find(m, 'Welcome back dialog')?.active);
+  await setVisibility(page, 'hidden');
+  await setVisibility(page, 'visible');
+  await sleep(1000);
+  check(!find(await widgets(page), 'Welcome back dialog')?.active, 'the same absence is not paid twice');
 
   // The save as the desktop reads it.
   await page.evaluate(() => new Promise((done) => Module.persistStorage(done)));
@@ -209,7 +255,7 @@ try {
   await page.waitForFunction(() => Module.firstFrameMs, {timeout: 60000});
   ({map} = await waitFor(page, 'START after the reload', (m) => pressable(find(m, 'Start button'))));
   check(find(map, levelPath).text === levelAfter, `the reload continues from the save (${find(map, levelPath).text})`);
-  await shot(page, '05-reloaded');
+  await shot(page, '07-reloaded');
 
   // A desktop save imported into the browser.
   const desktop = fs.mkdtempSync(path.join(os.tmpdir(), 'tycoon-desktop-save-'));
@@ -226,16 +272,45 @@ try {
   await page.waitForFunction(() => Module.firstFrameMs, {timeout: 60000});
   ({map} = await waitFor(page, 'the imported coins', (m) => /777,?777/.test(find(m, 'Coins/Value')?.text || '')));
   check(true, `a desktop save imported into the browser loads (${find(map, 'Coins/Value').text})`);
-  await shot(page, '06-desktop-save');
+  await shot(page, '08-desktop-save');
   fs.rmSync(desktop, {recursive: true, force: true});
+
+  // Installable, and a second start with the network cut.
+  const manifest = await page.evaluate(async () => {
+    const link = document.querySelector('link[rel=manifest]');
+    return link ? (await fetch(link.href)).json() : null;
+  });
+  check(manifest && manifest.display === 'fullscreen' && manifest.orientation === 'portrait' &&
+        manifest.icons.some((i) => i.sizes === '512x512'), 'the page has a manifest to install it');
+  await page.evaluate(() => navigator.serviceWorker.ready);
+  server.kill();
+  await page.reload({waitUntil: 'load'});
+  await page.waitForFunction(() => Module.firstFrameMs, {timeout: 60000});
+  ({map} = await waitFor(page, 'START with no network', (m) => pressable(find(m, 'Start button'))));
+  await shot(page, '09-offline');
+  check(true, 'the game starts again with the network cut');
   check(errors.length === 0, `no console error${errors.length ? ': ' + errors.join(' | ') : ''}`);
   await page.close();
+  ({server, address} = await startServer());
+
+  // Phones with small screens at three device pixels per CSS pixel.
+  for (const [width, height] of [[320, 640], [360, 800]]) {
+    const small = [];
+    page = await open(browser, address, {width, height, deviceScaleFactor: 3, isMobile: true, hasTouch: true}, small);
+    await page.waitForFunction(() => Module._tycoon_frames() > 30, {timeout: 60000});
+    const ratio = await page.evaluate(() => Module.canvas.width / Module.canvas.clientWidth);
+    check(ratio <= 2, `${width}x${height} at scale 3 draws at most 2 pixels per CSS pixel (${ratio})`);
+    const drawn = await shot(page, `10-phone-${width}x${height}`);
+    check(drawn > 200, `the ${width}x${height} screen is drawn (${drawn} colours)`);
+    check(small.length === 0, `no console error at ${width}x${height}${small.length ? ': ' + small.join(' | ') : ''}`);
+    await page.close();
+  }
 
   // A desktop browser window.
   const wideErrors = [];
   page = await open(browser, address, {width: 1280, height: 720, deviceScaleFactor: 1}, wideErrors);
   await page.waitForFunction(() => Module._tycoon_frames() > 30, {timeout: 60000});
-  const wide = await shot(page, '07-desktop-1280x720');
+  const wide = await shot(page, '11-desktop-1280x720');
   check(wide > 200, `the 1280x720 screen is drawn (${wide} colours)`);
   check(wideErrors.length === 0, `no console error at 1280x720${wideErrors.length ? ': ' + wideErrors.join(' | ') : ''}`);
 } catch (error) {
