@@ -5,6 +5,7 @@
 
 #include "app/assembly/edge_markers.hpp"
 #include "app/assembly/game_world.hpp"
+#include "game/economy/capacity_cues.hpp"
 #include "game/economy/coin_format.hpp"
 #include "game/economy/earnings_meter.hpp"
 #include "game/economy/exit_car.hpp"
@@ -145,6 +146,7 @@ void EdgeMarkerCues(SceneObject& cues, GameWorld& world, const EarningsMeter& me
 void AddPlayerCues(Engine::Scene& scene, GameWorld& world, const ScreenPictures& pictures) {
     SceneObject& cues = scene.CreateObject("Player cues");
     PriceLooks(cues, world);
+    cues.AddComponent<CapacityCues>().Wire(world.screens.menu.capacity);
     PurchaseRewards(cues, world, pictures);
     EarningsMeter& meter = Meter(cues, world);
     HudCues(cues, world, meter);

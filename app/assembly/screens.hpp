@@ -16,6 +16,7 @@
 #include "app/assembly/ui_kit.hpp"
 #include "game/bonus/bonus_manager.hpp"
 #include "game/bonus/office_ui.hpp"
+#include "game/economy/capacity_cues.hpp"
 #include "game/economy/coin_pop_widgets.hpp"
 #include "game/economy/first_session_guide.hpp"
 #include "game/economy/price_look.hpp"
@@ -57,6 +58,7 @@ struct StationMenu {
     Engine::Ref<Engine::SceneObject> root;
     UiManagerTabs tabs;
     std::array<StationRow, kStations> rows;
+    CapacityCueWidgets capacity;
 };
 
 struct BonusPanel {

@@ -4,6 +4,7 @@
 #include "app/assembly/screens.hpp"
 #include "app/assembly/station_menu_look.hpp"
 #include "app/assembly/ui_kit.hpp"
+#include "platform/ui/rect_transform.hpp"
 #include "util/pop_effect.hpp"
 
 namespace Tycoon::Scene {
@@ -57,7 +58,15 @@ struct BuyParts {
     SceneObject& levelUpArea;
     PriceLookWidgets levelUp;
     PriceLookWidgets open;
+    CapacityCueStation gains;
 };
+
+Engine::Text& GainLabel(SceneObject& face, const StationMenuLook& look) {
+    Engine::Text& gain =
+        Ui::Label(face, "Gain", look.gain.place, "", look.gain.fontSize, look.gain.color);
+    gain.bestFit = true;
+    return gain;
+}
 
 BuyParts Buttons(SceneObject& card, const StationMenuLook& look) {
     SceneObject& area = Ui::Node(card, "Level up area", look.buyButton);
@@ -71,11 +80,13 @@ BuyParts Buttons(SceneObject& card, const StationMenuLook& look) {
     const auto up = Ui::PushButton(area, "Level up button", buttonPlace, look.levelUpColor, "", 0);
     Ui::Label(up.face->GetSceneObject(), "Caption", look.levelUpCaption.place,
               look.levelUpCaptionText, look.levelUpCaption.fontSize, look.levelUpCaption.color);
+    Engine::Text& upGain = GainLabel(up.face->GetSceneObject(), look);
     Engine::Text& upPrice = PriceLabel(up.face->GetSceneObject(), look);
 
     const auto open = Ui::PushButton(card, "Open button", look.buyButton, look.openColor, "", 0);
     Ui::Label(open.face->GetSceneObject(), "Caption", look.openCaption.place, look.openCaptionText,
               look.openCaption.fontSize, look.openCaption.color);
+    Engine::Text& openGain = GainLabel(open.face->GetSceneObject(), look);
     Engine::Text& openPrice = PriceLabel(open.face->GetSceneObject(), look);
 
     // Beside the buttons, over the time rows, when a tap cannot pay.
@@ -95,7 +106,8 @@ BuyParts Buttons(SceneObject& card, const StationMenuLook& look) {
             .open = {.button = open.button,
                      .face = open.face,
                      .price = openPrice,
-                     .note = note.GetSceneObject()}};
+                     .note = note.GetSceneObject()},
+            .gains = {.levelUpGain = upGain, .openGain = openGain}};
 }
 
 // A clock beside a time row: the times are seconds.
@@ -103,8 +115,14 @@ void Clock(SceneObject& card, const char* name, const Place& place, Color color)
     Ui::Icon(card, name, place, Ui::UiAtlas()->GetSprite("icon_clock")).color = color;
 }
 
-StationRow Slot(SceneObject& menu, const ScreenPictures& pictures, const StationMenuLook& look,
-                int station, const std::string& name) {
+// A station's row and what its buy buttons add.
+struct SlotParts {
+    StationRow row;
+    CapacityCueStation gains;
+};
+
+SlotParts Slot(SceneObject& menu, const ScreenPictures& pictures, const StationMenuLook& look,
+               int station, const std::string& name) {
     const int office = station / kStationsPerOffice;
     const int row = station % kStationsPerOffice;
     const Place place{{0.5f, 1},
@@ -135,21 +153,40 @@ StationRow Slot(SceneObject& menu, const ScreenPictures& pictures, const Station
     Ui::Label(block, "Closed", look.closed.place, look.closedCaption, look.closed.fontSize,
               look.closed.color, TextAnchor::MiddleLeft);
     BuyParts buy = Buttons(card, look);
-    return {.title = {._LevelUpObject = buy.levelUpArea,
-                      ._BlockObject = block,
-                      ._LevelUp = buy.levelUp.button,
-                      ._Open = buy.open.button,
-                      ._Level = level,
-                      ._Name = title,
-                      ._Time = time,
-                      ._NextTime = nextTime,
-                      ._Price = buy.levelUp.price,
-                      ._Percent = progress.percent,
-                      ._ProgressRoot = progress.root,
-                      ._ProgressBar = progress.bar},
-            .slot = {._OpenPrice = buy.open.price, .BaseRoot = card},
-            .levelUp = std::move(buy.levelUp),
-            .open = std::move(buy.open)};
+    return {.row = {.title = {._LevelUpObject = buy.levelUpArea,
+                              ._BlockObject = block,
+                              ._LevelUp = buy.levelUp.button,
+                              ._Open = buy.open.button,
+                              ._Level = level,
+                              ._Name = title,
+                              ._Time = time,
+                              ._NextTime = nextTime,
+                              ._Price = buy.levelUp.price,
+                              ._Percent = progress.percent,
+                              ._ProgressRoot = progress.root,
+                              ._ProgressBar = progress.bar},
+                    .slot = {._OpenPrice = buy.open.price, .BaseRoot = card},
+                    .levelUp = std::move(buy.levelUp),
+                    .open = std::move(buy.open)},
+            .gains = buy.gains};
+}
+
+// On an office tab: its caption moves up over the capacity line, and the bottleneck mark
+// sits on its corner.
+CapacityCueOffice CapacityParts(SceneObject& tab, const StationMenuLook& look) {
+    if (auto* caption = tab.GetComponentInChildren<Engine::Text>()) {
+        const Place& place = look.tabCaption;
+        caption->GetSceneObject().GetComponent<Engine::RectTransform>()->Place(
+            place.anchor, place.size, place.position, place.pivot);
+    }
+    Engine::Text& capacity = Ui::Label(tab, "Capacity", look.tabCapacity.place, "",
+                                       look.tabCapacity.fontSize, look.tabCapacity.color);
+    capacity.bestFit = true;
+    auto& mark = Face(tab, "Bottleneck", look.bottleneck);
+    mark.raycastTarget = false;
+    Ui::FillLabel(mark.GetSceneObject(), "Mark", look.bottleneckText, look.bottleneckFontSize);
+    mark.GetSceneObject().SetActive(false);
+    return {.capacity = capacity, .bottleneck = mark.GetSceneObject()};
 }
 
 }  // namespace
@@ -159,15 +196,24 @@ StationMenu BuildStationMenu(SceneObject& canvas, const ScreenPictures& pictures
                              const StationMenuLook& look) {
     SceneObject& root = Face(canvas, "Station menu", look.menu).GetSceneObject();
     const auto toggles = BuildOfficeTabs(root, "Office tabs", "Office tab ", look.tabs);
+    CapacityCueWidgets capacity;
+    for (int office = 0; office < kOffices; ++office) {
+        capacity.offices[static_cast<size_t>(office)] =
+            CapacityParts(toggles[static_cast<size_t>(office)]->GetSceneObject(), look);
+    }
     StationMenu menu{.root = root,
                      .tabs = {._Step01Toggle = toggles[0],
                               ._Step02Toggle = toggles[1],
                               ._Step03Toggle = toggles[2]},
-                     .rows = {}};
+                     .rows = {},
+                     .capacity = {}};
     for (int station = 0; station < kStations; ++station) {
-        menu.rows[static_cast<size_t>(station)] =
+        SlotParts slot =
             Slot(root, pictures, look, station, stationNames[static_cast<size_t>(station)]);
+        menu.rows[static_cast<size_t>(station)] = std::move(slot.row);
+        capacity.stations[static_cast<size_t>(station)] = std::move(slot.gains);
     }
+    menu.capacity = std::move(capacity);
     return menu;
 }
 

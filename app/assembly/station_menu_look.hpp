@@ -23,7 +23,16 @@ struct StationMenuLook {
                         {336, 96},
                         348,
                         Engine::Color::Hex(0xC3CAD6),
-                        44};
+                        40};
+    // The caption's place once the capacity line sits under it.
+    Ui::Place tabCaption{{0.5f, 1}, {320, 54}, {0, -6}, {0.5f, 1}};
+    // Under the caption: the office's cars per minute beside the road's rate.
+    TextLook tabCapacity{{{0.5f, 0}, {320, 34}, {0, 6}, {0.5f, 0}}, 26};
+    // On the tab's corner while the office holds the road back.
+    PanelLook bottleneck{
+        {{1, 1}, {52, 52}, {-6, -6}, {0.5f, 0.5f}}, Engine::Color::Hex(0xE5484D), 26};
+    int bottleneckFontSize = 36;
+    std::string bottleneckText = "!";
 
     // A row's card; row r of an office sits `rowTop + r * (rowSize.y + rowGap)` below the
     // menu's top.
@@ -74,12 +83,14 @@ struct StationMenuLook {
     std::string maxCaptionText = "MAX";
     Engine::Color levelUpColor{0.184f, 0.749f, 0.357f, 1.0f};
     Engine::Color openColor{1.0f, 0.541f, 0.122f, 1.0f};
-    TextLook levelUpCaption{{{0.5f, 1}, {280, 50}, {0, -30}, {0.5f, 0.5f}}, 36};
+    TextLook levelUpCaption{{{0.5f, 1}, {280, 40}, {0, -24}, {0.5f, 0.5f}}, 34};
     std::string levelUpCaptionText = "LEVEL UP";
-    TextLook openCaption{{{0.5f, 1}, {280, 50}, {0, -30}, {0.5f, 0.5f}}, 40};
+    TextLook openCaption{{{0.5f, 1}, {280, 40}, {0, -24}, {0.5f, 0.5f}}, 36};
     std::string openCaptionText = "OPEN";
-    TextLook price{{{0.5f, 0}, {280, 70}, {0, 46}, {0.5f, 0.5f}},
-                   52,
+    // What the purchase adds to the income, between the caption and the price.
+    TextLook gain{{{0.5f, 1}, {280, 30}, {0, -58}, {0.5f, 0.5f}}, 28};
+    TextLook price{{{0.5f, 0}, {280, 56}, {0, 36}, {0.5f, 0.5f}},
+                   46,
                    Engine::Color{1.0f, 0.953f, 0.690f, 1.0f}};
     PanelLook shortNote{
         {{1, 0.5f}, {380, 76}, {-330, 0}, {1, 0.5f}}, Engine::Color::Hex(0xB3261E), 38};

@@ -4,6 +4,7 @@
 
 #include "game/bonus/bonus_manager.hpp"
 #include "game/bonus/office_ui.hpp"
+#include "game/economy/capacity_cues.hpp"
 #include "game/economy/coin_pop_widgets.hpp"
 #include "game/economy/first_session_guide.hpp"
 #include "game/economy/price_look.hpp"
@@ -89,4 +90,14 @@ inline void ExpectWired(const Tycoon::FirstSessionGuideWidgets& part, const std:
 inline void ExpectWired(const Tycoon::CoinPopWidgets& part, const std::string& what) {
     const auto& [parent, text, coin] = part;
     ExpectEveryFieldSet(what, parent, text, coin);
+}
+
+inline void ExpectWired(const Tycoon::CapacityCueWidgets& part, const std::string& what) {
+    const auto& [offices, stations] = part;
+    for (const auto& [capacity, bottleneck] : offices) {
+        ExpectEveryFieldSet(what + ", an office", capacity, bottleneck);
+    }
+    for (const auto& [levelUpGain, openGain] : stations) {
+        ExpectEveryFieldSet(what + ", a station", levelUpGain, openGain);
+    }
 }

@@ -7,6 +7,7 @@
 #include "app/assembly/game_world.hpp"
 #include "game/bonus/bonus_manager.hpp"
 #include "game/bonus/office_ui.hpp"
+#include "game/economy/capacity_cues.hpp"
 #include "game/economy/coin_get.hpp"
 #include "game/economy/exit_title.hpp"
 #include "game/economy/first_session_guide.hpp"
@@ -76,6 +77,8 @@ TEST_F(GameWiring, EveryWiredReferenceIsSet) {
         ExpectPartSet<PriceLookWidgets>(*look, "a price look");
         EXPECT_TRUE(look->station);
     }
+    ExpectPartSet<CapacityCueWidgets>(*scene.FindComponent<CapacityCues>(true),
+                                      "the capacity cues");
     ExpectPartSet<BonusManagerWidgets>(*world.bonus, "the bonus panel");
     ExpectPartSet<OfficeUiWidgets>(*world.offices, "the office screen");
     ExpectPartSet<WelcomeBackWidgets>(*scene.FindComponent<WelcomeBackReward>(true),

@@ -11,11 +11,13 @@
 #include "app/assembly/camera_framing.hpp"
 #include "app/assembly/game_world.hpp"
 #include "game/economy/away_rate.hpp"
+#include "game/economy/capacity_cues.hpp"
 #include "game/economy/coin_format.hpp"
 #include "game/economy/earnings_meter.hpp"
 #include "game/economy/exit_car.hpp"
 #include "game/economy/first_session_guide.hpp"
 #include "game/economy/price_look.hpp"
+#include "game/economy/road_capacity.hpp"
 #include "game/economy/save_access.hpp"
 #include "game/economy/step_title_slot.hpp"
 #include "game/economy/ui_manager.hpp"
@@ -152,6 +154,50 @@ TEST_F(PlayerCuesTest, AnUnaffordableTapShakesShowsTheNoteAndChangesNothing) {
     EXPECT_FALSE(LookOf(1, true).Shaking()) << "a tap that buys does not shake";
     EXPECT_FALSE(note.ActiveSelf());
     EXPECT_EQ(Record().Step2.Value(), 0);
+}
+
+// The tabs and buy buttons say what the road model says, at every change of the levels.
+TEST_F(PlayerCuesTest, OfficeTabsAndBuyButtonsShowTheRoadModel) {
+    Build();
+    world.hub->_GameStart->Click();
+    const auto expectModelShown = [&](const std::string& when) {
+        const RoadModel::Levels levels = RoadModel::Levels::Of(Record());
+        const RoadModel::Capacity capacity = RoadModel::CapacityAt(levels);
+        const CapacityCueWidgets& cues = world.screens.menu.capacity;
+        for (std::size_t office = 0; office < cues.offices.size(); ++office) {
+            EXPECT_EQ(cues.offices[office].capacity->text,
+                      CapacityCues::CapacityText(capacity.officeCarsPerMinute[office],
+                                                 capacity.carsPerMinute))
+                << when << ", office " << office + 1;
+            EXPECT_EQ(cues.offices[office].bottleneck->ActiveSelf(),
+                      capacity.bottleneck == static_cast<int>(office))
+                << when << ", office " << office + 1;
+        }
+        for (std::size_t station = 0; station < cues.stations.size(); ++station) {
+            const std::string gain =
+                CapacityCues::GainText(RoadModel::PurchaseGain(levels, static_cast<int>(station)));
+            EXPECT_EQ(cues.stations[station].levelUpGain->text, gain) << when << ", " << station;
+            EXPECT_EQ(cues.stations[station].openGain->text, gain) << when << ", " << station;
+        }
+    };
+    expectModelShown("fresh game");
+    EXPECT_EQ(world.screens.menu.capacity.stations[1].openGain->text.rfind('+', 0), 0u);
+
+    Record().Coin.SetValue(1'000'000);
+    world.slots[1]->_Open->Click();
+    world.slots[0]->_LevelUp->Click();
+    scene.RunFrame();
+    expectModelShown("after an opening and a level-up");
+    Record().Step2Up.SetValue(Record().Step2Up.Value() + 1);
+    expectModelShown("after a find in office 2");
+}
+
+TEST(CapacityCueTexts, SayTheRatesAndTheGainAsThePlayerReadsThem) {
+    EXPECT_EQ(CapacityCues::CapacityText(6.04, 6.04), "6.0/min - road 6.0");
+    EXPECT_EQ(CapacityCues::CapacityText(RoadModel::kUnlimited, 8.0), "-/min - road 8.0");
+    EXPECT_EQ(CapacityCues::GainText(1234.6), "+1,235$/min");
+    EXPECT_EQ(CapacityCues::GainText(0.0), "+0$/min") << "a purchase that adds nothing says so";
+    EXPECT_EQ(CapacityCues::GainText(std::nullopt), "") << "no next step";
 }
 
 TEST_F(PlayerCuesTest, TheGuideWalksItsFourStepsOnceAndTheSwitchBringsItBack) {
