@@ -101,6 +101,11 @@ void SafePrefs::ReloadKey() {
     mPassword.clear();
 }
 
+void SafePrefs::Reset() {
+    ReloadKey();
+    USE_SECURE = true;
+}
+
 std::string SafePrefs::Encrypt(std::string_view text) {
     return EncodeBase64(EncryptAesEcb(Password(), Bytes(text)));
 }

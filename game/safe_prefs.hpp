@@ -32,6 +32,8 @@ public:
     // Forgets the key (and a call of Initialize), so the next use reads the setting
     // again: for a program that has just moved its data folder or changed the setting.
     static void ReloadKey();
+    // ReloadKey with the encryption switched on again: the state of a fresh process.
+    static void Reset();
 
     static bool HasKey(std::string_view Key);
     static void DeleteKey(std::string_view Key);

@@ -20,6 +20,11 @@ void TableManager::LoadTable() {
     isLoaded = true;
 }
 
+void TableManager::Reset() {
+    DriveUnit::Loader().Init();
+    isLoaded = false;
+}
+
 void TableManager::_LoadTable(Vorel::ILoader& loader) {
     ReadResource("Table/" + loader.GetFileName(), loader);
 }

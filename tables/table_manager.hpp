@@ -34,6 +34,8 @@ public:
     // Reads the tables unless they are loaded. Throws when the resource is missing or
     // damaged; isLoaded then stays false and the next call reads again.
     static void LoadTable();
+    // Empties every table and clears isLoaded, as in a process that has not loaded yet.
+    static void Reset();
     // Reads the resource "Table/" + the loader's file name through the loader.
     static void _LoadTable(Vorel::ILoader& loader);
     // As _LoadTable, from the resource folder "Tbl/", after the loader's Init(). The web

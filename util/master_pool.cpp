@@ -67,6 +67,12 @@ MasterPool& MasterPool::instance(Scene& scene) {
     return *found;
 }
 
+void MasterPool::Reset() {
+    NEW_CREATE = true;
+    _instance = nullptr;
+    tempList.clear();
+}
+
 void MasterPool::OnFirstRun() {
     if (startupPoolMode == StartupPoolMode::OnFirstRun) {
         CreateStartupPools(GetScene());

@@ -41,6 +41,8 @@ public:
     // The scene's pool: the first MasterPool in it, else a copy named "MasterPool" of the
     // scene's template "Prefab/Global/MasterPool", else a new object "MasterPool" with one.
     static MasterPool& instance(Engine::Scene& scene);
+    // Forgets the pool found last and allows new copies again, as in a fresh process.
+    static void Reset();
 
     static void CreatePool(Engine::SceneObject* prefab, std::int32_t initialPoolSize);
     static void CreatePoolRefill(Engine::SceneObject* prefab, std::int32_t initialPoolSize);

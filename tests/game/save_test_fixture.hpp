@@ -4,21 +4,20 @@
 
 #include "game/safe_prefs.hpp"
 #include "platform/services/services.hpp"
+#include "tests/support/statics.hpp"
 #include "tests/support/temp_folder.hpp"
 
 namespace Tycoon::Testing {
 
-// A fresh data folder for the services, the default save key, and the encryption on.
+// A fresh data folder for the services and the static facades as in a fresh process.
 class SaveTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        Engine::Testing::ResetStatics();
         Engine::Services::UseDataFolder(dir.Path());
-        SafePrefs::ReloadKey();
-        SafePrefs::USE_SECURE = true;
     }
     void TearDown() override {
-        SafePrefs::ReloadKey();
-        SafePrefs::USE_SECURE = true;
+        Engine::Testing::ResetStatics();
         Engine::Services::Reset();
     }
 

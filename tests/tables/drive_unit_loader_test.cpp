@@ -7,6 +7,7 @@
 
 #include "serialization/idlbase.hpp"
 #include "tests/support/log_capture.hpp"
+#include "tests/support/statics.hpp"
 #include "tests/support/temp_folder.hpp"
 #include "tests/tables/rows.hpp"
 
@@ -47,7 +48,7 @@ std::string PacketOf(const Vorel::Protocol& object) {
 
 class DriveUnitLoader : public ::testing::Test {
 protected:
-    void SetUp() override { Testing::ResetTables(); }
+    void SetUp() override { Engine::Testing::ResetStatics(); }
 
     void FillEveryTable() {
         Base::Add(Testing::BaseRow(1, 1, "Fuel Pump"));

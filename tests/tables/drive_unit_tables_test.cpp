@@ -4,6 +4,7 @@
 
 #include <sstream>
 
+#include "tests/support/statics.hpp"
 #include "tests/tables/rows.hpp"
 
 namespace TBL {
@@ -13,7 +14,7 @@ using namespace DriveUnit;
 
 class DriveUnitTables : public ::testing::Test {
 protected:
-    void SetUp() override { Testing::ResetTables(); }
+    void SetUp() override { Engine::Testing::ResetStatics(); }
 
     template <typename Table>
     static std::string Written() {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <xlsxwriter.h>
 
+#include "tests/support/statics.hpp"
 #include "tests/support/temp_folder.hpp"
 #include "tests/tables/rows.hpp"
 #include "tests/tables/xlsx_parts.hpp"
@@ -14,7 +15,7 @@ const std::string kNotes = "title\nIndex,Note,type,Name,Price\nint32,,int16,stri
 
 class ExcelLoad : public ::testing::Test {
 protected:
-    void SetUp() override { Testing::ResetTables(); }
+    void SetUp() override { Engine::Testing::ResetStatics(); }
 
     std::string Workbook(const std::string& baseRows) {
         dir_.Write("wb/Base.csv", kNotes + baseRows);

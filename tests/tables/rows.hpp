@@ -37,9 +37,4 @@ inline std::shared_ptr<BestPrice::Values> PrizeRow(int32_t index, std::string im
     return row;
 }
 
-// Empties every table and registers the factories, as a load does first.
-inline void ResetTables() {
-    Loader().Init();
-}
-
 }  // namespace TBL::Testing

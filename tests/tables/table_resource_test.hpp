@@ -6,6 +6,7 @@
 
 #include "platform/services/services.hpp"
 #include "tables/table_manager.hpp"
+#include "tests/support/statics.hpp"
 #include "tests/support/temp_folder.hpp"
 #include "tests/tables/rows.hpp"
 
@@ -15,13 +16,12 @@ namespace TBL::Testing {
 class TableResourceTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ResetTables();
-        TableManager::isLoaded = false;
+        Engine::Testing::ResetStatics();
         Engine::Services::UseAssetsFolder(assets_.Path());
         Engine::Services::UseDataFolder(data_.Path());
     }
     void TearDown() override {
-        TableManager::isLoaded = false;
+        Engine::Testing::ResetStatics();
         Engine::Services::Reset();
     }
 
@@ -29,7 +29,7 @@ protected:
     void ShipTables() {
         std::filesystem::create_directories(assets_ / "Table");
         Loader().WriteFile((assets_ / "Table").string());
-        ResetTables();
+        Loader().Init();
     }
 
     Engine::Testing::TempFolder assets_;

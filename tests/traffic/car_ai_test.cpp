@@ -8,6 +8,7 @@
 #include "platform/physics/collider.hpp"
 #include "platform/physics/physics_layers.hpp"
 #include "platform/physics/rigid_body.hpp"
+#include "tests/support/statics.hpp"
 #include "tests/traffic/traffic_fixtures.hpp"
 #include "traffic/car_ai.hpp"
 #include "traffic/road_kit/car_template.hpp"
@@ -90,7 +91,7 @@ TEST_F(ForkTest, TheEndOfTheRoadEndsTheTripAndTheCountNeverGoesNegative) {
 class DrivingTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        MasterPool::NEW_CREATE = true;
+        Engine::Testing::ResetStatics();
         SceneObject& surface = scene.CreateObject("surface");
         surface.AddComponent<Engine::NavMeshSurface>().walkableLayers =
             Engine::PhysicsLayers::MaskOf(RoadLayer());

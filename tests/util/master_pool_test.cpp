@@ -4,6 +4,7 @@
 
 #include "platform/core/scene.hpp"
 #include "platform/core/template_registry.hpp"
+#include "tests/support/statics.hpp"
 #include "util/master_pool.hpp"
 #include "util/master_pool_extensions.hpp"
 
@@ -38,8 +39,8 @@ SceneObject& Template(Scene& scene, const char* name = "car") {
 
 class MasterPoolTest : public ::testing::Test {
 protected:
-    void SetUp() override { MasterPool::NEW_CREATE = true; }
-    void TearDown() override { MasterPool::NEW_CREATE = true; }
+    void SetUp() override { Engine::Testing::ResetStatics(); }
+    void TearDown() override { Engine::Testing::ResetStatics(); }
     Scene scene;
 };
 

@@ -10,7 +10,6 @@
 
 #include "app/assembly/game_world.hpp"
 #include "platform/render/camera.hpp"
-#include "tables/table_manager.hpp"
 #include "tests/game/save_test_fixture.hpp"
 
 namespace {
@@ -47,10 +46,6 @@ protected:
         Engine::Services::UseAssetsFolder(TYCOON_BUILT_ASSETS);
         auto& camera = scene.CreateObject("Main Camera").AddComponent<Engine::Camera>();
         Tycoon::Scene::BuildGame(scene, camera);
-    }
-    void TearDown() override {
-        TBL::TableManager::isLoaded = false;
-        SaveTest::TearDown();
     }
     Engine::Scene scene;
 };

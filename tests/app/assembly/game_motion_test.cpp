@@ -11,7 +11,6 @@
 #include "platform/core/quaternion.hpp"
 #include "platform/render/camera.hpp"
 #include "platform/ui/button.hpp"
-#include "tables/table_manager.hpp"
 #include "tests/game/save_test_fixture.hpp"
 
 namespace {
@@ -32,10 +31,6 @@ protected:
         world = BuildGame(scene, camera);
         scene.Start();
         scene.RunFrame();
-    }
-    void TearDown() override {
-        TBL::TableManager::isLoaded = false;
-        SaveTest::TearDown();
     }
 
     float ArmTip(int station) const {

@@ -17,7 +17,6 @@
 #include "game/economy/welcome_back_reward.hpp"
 #include "platform/ui/button.hpp"
 #include "platform/ui/toggle.hpp"
-#include "tables/table_manager.hpp"
 #include "tests/app/assembly/game_camera.hpp"
 #include "tests/app/wired_parts.hpp"
 #include "tests/game/save_test_fixture.hpp"
@@ -42,10 +41,6 @@ protected:
         world = Scene::BuildGame(scene, AddGameCamera(scene));
         scene.Start();
         scene.RunFrame();
-    }
-    void TearDown() override {
-        TBL::TableManager::isLoaded = false;
-        SaveTest::TearDown();
     }
 
     template <class Part, class Component>

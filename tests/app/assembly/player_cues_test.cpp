@@ -31,7 +31,6 @@
 #include "platform/render/screen.hpp"
 #include "platform/services/preference_store.hpp"
 #include "platform/services/services.hpp"
-#include "tables/table_manager.hpp"
 #include "tests/app/assembly/game_camera.hpp"
 #include "tests/game/save_test_fixture.hpp"
 
@@ -46,10 +45,6 @@ protected:
     void SetUp() override {
         SaveTest::SetUp();
         Engine::Services::UseAssetsFolder(TYCOON_BUILT_ASSETS);
-    }
-    void TearDown() override {
-        TBL::TableManager::isLoaded = false;
-        SaveTest::TearDown();
     }
 
     // The game on the stored save, one frame in.

@@ -18,7 +18,6 @@
 #include "game/economy/ui_manager.hpp"
 #include "platform/services/headless_sound_player.hpp"
 #include "platform/ui/button.hpp"
-#include "tables/table_manager.hpp"
 #include "tests/app/assembly/game_camera.hpp"
 #include "tests/game/save_test_fixture.hpp"
 
@@ -44,10 +43,6 @@ protected:
         scene.Start();
         scene.RunFrame();
         LiveRecord()->Coin.SetValue(1'000'000);
-    }
-    void TearDown() override {
-        TBL::TableManager::isLoaded = false;
-        SaveTest::TearDown();
     }
 
     void Run(double seconds) {

@@ -15,7 +15,6 @@
 #include "game/save_manager.hpp"
 #include "platform/physics/collider.hpp"
 #include "platform/services/services.hpp"
-#include "tables/table_manager.hpp"
 #include "tests/app/assembly/game_camera.hpp"
 #include "tests/app/idle/allocation_count.hpp"
 #include "tests/game/save_test_fixture.hpp"
@@ -43,10 +42,6 @@ protected:
     void SetUp() override {
         SaveTest::SetUp();
         Engine::Services::UseAssetsFolder(TYCOON_BUILT_ASSETS);
-    }
-    void TearDown() override {
-        TBL::TableManager::isLoaded = false;
-        SaveTest::TearDown();
     }
 
     // The game on the stored save, run for `seconds` so that everything that happens once

@@ -44,10 +44,6 @@ protected:
         canvas_ = &scene.CreateObject("Canvas");
         canvas_->AddComponent<Engine::Canvas>();
     }
-    void TearDown() override {
-        TBL::TableManager::isLoaded = false;
-        SaveTest::TearDown();
-    }
 
     SaveData& Record() { return save_->saveData; }
     // The record as the next run would load it.

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/statics.hpp"
 #include "tests/tables/rows.hpp"
 
 namespace Tycoon::RoadModel {
@@ -65,7 +66,7 @@ class RoadCapacityTablesTest : public ::testing::Test {
 protected:
     void SetUp() override {
         using namespace TBL::Testing;
-        ResetTables();
+        Engine::Testing::ResetStatics();
         for (int station = 1; station <= kStations; ++station) {
             Base::Add(BaseRow(station, static_cast<std::int16_t>((station - 1) / 3 + 1), "S"));
         }
@@ -78,7 +79,7 @@ protected:
         AddPay(1, 100, 200, 300, 0);
         AddPay(2, 150, 300, 450, 0);
     }
-    void TearDown() override { TBL::Testing::ResetTables(); }
+    void TearDown() override { Engine::Testing::ResetStatics(); }
 
     static void AddPay(std::int32_t key, std::int16_t one, std::int16_t two, std::int16_t three,
                        std::int16_t exit) {

@@ -31,10 +31,6 @@ protected:
         loader.ExcelLoad(TYCOON_SHIPPED_TABLES, "", 0);
         TBL::TableManager::isLoaded = true;
     }
-    void TearDown() override {
-        TBL::TableManager::isLoaded = false;
-        SaveTest::TearDown();
-    }
 
     SaveManager& Load(const std::string& stored) {
         SafePrefs::SetString(SaveManager::SAVE_DATA, stored);

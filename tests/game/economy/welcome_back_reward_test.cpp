@@ -16,6 +16,7 @@
 #include "game/save_manager.hpp"
 #include "platform/core/scene.hpp"
 #include "platform/log/log.hpp"
+#include "tables/table_manager.hpp"
 #include "tests/game/economy/write_fault_vfs.hpp"
 #include "tests/game/save_test_fixture.hpp"
 #include "tests/tables/rows.hpp"
@@ -36,7 +37,7 @@ constexpr std::int32_t kCapPay = kPerMinute * 120;
 // a car each, the road's end 10.
 void LoadSmallBalance() {
     using namespace TBL::Testing;
-    ResetTables();
+    TBL::TableManager::Reset();
     for (int station = 1; station <= 9; ++station) {
         Base::Add(BaseRow(station, static_cast<std::int16_t>((station - 1) / 3 + 1), "S"));
     }
@@ -66,7 +67,6 @@ protected:
         StopWriteFaults();
         game.reset();
         SetWallClock(nullptr);
-        TBL::Testing::ResetTables();
         SaveTest::TearDown();
     }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/statics.hpp"
 #include "tests/tables/rows.hpp"
 
 namespace Tycoon::Lab {
@@ -13,7 +14,7 @@ class LongPlayTest : public ::testing::Test {
 protected:
     void SetUp() override {
         using namespace TBL::Testing;
-        ResetTables();
+        Engine::Testing::ResetStatics();
         for (int station = 1; station <= 9; ++station) {
             Base::Add(BaseRow(station, static_cast<std::int16_t>((station - 1) / 3 + 1), "S"));
         }
@@ -27,7 +28,7 @@ protected:
         pay->StepType01 = pay->StepType02 = pay->StepType03 = 100;
         TBL::DriveUnit::Upgrade::Add(pay);
     }
-    void TearDown() override { TBL::Testing::ResetTables(); }
+    void TearDown() override { Engine::Testing::ResetStatics(); }
 
     // `minutes` rows with stations 1, 4 and 7 at levels 0, 1 and 2 (1, 2 and 3 cars a
     // minute), `coins` held, `cars` served a

@@ -1,0 +1,15 @@
+#include "tests/support/statics.hpp"
+
+#include "game/safe_prefs.hpp"
+#include "tables/table_manager.hpp"
+#include "util/master_pool.hpp"
+
+namespace Engine::Testing {
+
+void ResetStatics() {
+    TBL::TableManager::Reset();
+    Tycoon::SafePrefs::Reset();
+    Utilities::MasterPool::Reset();
+}
+
+}  // namespace Engine::Testing
