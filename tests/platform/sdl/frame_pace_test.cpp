@@ -13,8 +13,8 @@ TEST(FramePace, LowersTheRateAsTheGameIsLeftAlone) {
         double quietSeconds;
         int rate;
     };
-    for (const Case c : {Case{0.0, 60}, Case{2.9, 60}, Case{3.0, 30}, Case{9.9, 30},
-                         Case{10.0, 10}, Case{3600.0, 10}}) {
+    for (const Case c : {Case{0.0, 60}, Case{2.9, 60}, Case{3.0, 30}, Case{9.9, 30}, Case{10.0, 10},
+                         Case{3600.0, 10}}) {
         FramePace pace;
         pace.Input(100.0);
         EXPECT_EQ(pace.Rate(100.0 + c.quietSeconds), c.rate) << c.quietSeconds << " s quiet";
