@@ -43,7 +43,7 @@ bool Run(const std::vector<std::uint8_t>& key, const std::vector<std::uint8_t>& 
         EVP_CipherFinal_ex(context.get(), out.data() + length, &last) != 1) {
         return false;
     }
-    out.resize(static_cast<size_t>(length + last));
+    out.resize(static_cast<size_t>(length) + static_cast<size_t>(last));
     return true;
 }
 

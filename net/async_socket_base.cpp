@@ -397,19 +397,16 @@ int32_t AsyncSocketBase::Send(ProtocolPtr kProtocol, Recv_Process kRecvProcess) 
     }
     // A request never overtakes the requests that wait for the connection.
     const bool connected = IsConnected();
-    bool parked = false;
     {
-        std::lock_guard lock(mNetEventListLock);
+        std::unique_lock lock(mNetEventListLock);
         if (!connected || !mNetEventList.empty()) {
             mNetEventList.push_back(NetEventQueue{NetConnect, std::move(kRecvProcess), kProtocol});
-            parked = true;
+            lock.unlock();
+            if (!connected) {
+                Connect();
+            }
+            return 1;
         }
-    }
-    if (parked) {
-        if (!connected) {
-            Connect();
-        }
-        return 1;
     }
     AddTQ(kProtocol, std::move(kRecvProcess));
     const int32_t sent = Send(kProtocol);

@@ -34,8 +34,9 @@ void MaterialUVSetter::SetUV() {
         return;
     }
     const std::int32_t index = SpriteIndex + TileCountX;
+    const std::int32_t tileRow = index / TileCountX;
     const auto column = static_cast<float>(index % TileCountX);
-    const auto row = static_cast<float>(index / TileCountX);
+    const auto row = static_cast<float>(tileRow);
     mUVs.clear();
     for (const Engine::Vector2& uv : mOriginalUVs) {
         mUVs.push_back({uv.x + OffsetOfTile.x * column, uv.y + 1.0f - OffsetOfTile.y * row});

@@ -42,7 +42,7 @@ void CameraFraming::FrameOpenStations() {
 }
 
 void CameraFraming::FrameOffice(int office) {
-    Frame(&stations[static_cast<std::size_t>(office * kStationsPerOffice)], kStationsPerOffice);
+    Frame(&stations[static_cast<std::size_t>(office) * kStationsPerOffice], kStationsPerOffice);
 }
 
 void CameraFraming::Frame(const Engine::Vector3* points, int count) {

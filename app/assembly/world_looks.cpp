@@ -66,7 +66,7 @@ void Tree(Engine::Scene& scene, SceneObject& parent, Vector3 at, float size) {
 
 // Where an office's head office stands: beside its column, off its first station.
 Vector3 HeadOfficeSpot(const RoadLayout& road, int office) {
-    const Vector3 first = road.stations[static_cast<size_t>(office * kStationsPerOffice)].stop;
+    const Vector3 first = road.stations[static_cast<size_t>(office) * kStationsPerOffice].stop;
     return {first.x - 16.0f, 0, first.z + 20.0f};
 }
 
@@ -89,7 +89,7 @@ void HeadOffice(Engine::Scene& scene, SceneObject& parent, int office, Vector3 a
 void Offices(Engine::Scene& scene, SceneObject& parent, const RoadLayout& road) {
     SceneObject& group = Look::Group(scene, &parent, "Forecourts");
     for (int office = 0; office < kOffices; ++office) {
-        const Vector3 first = road.stations[static_cast<size_t>(office * kStationsPerOffice)].stop;
+        const Vector3 first = road.stations[static_cast<size_t>(office) * kStationsPerOffice].stop;
         Look::Box(scene, group, "Forecourt", Color::Hex(0xD8D2C4), {first.x, 0.005f, first.z},
                   {22, 0.01f, 26});
         Look::Box(scene, group, "Forecourt edge", OfficeColor(office + 1, false),

@@ -64,6 +64,8 @@ public:
     Object(const Object& other) : slot_(Detail::CopySlots::ForCopyOf(other.slot_.get())) {
         slot_->object = this;
     }
+    // Assigning keeps this object's identity: there is nothing to copy.
+    // NOLINTNEXTLINE(bugprone-unhandled-self-assignment)
     Object& operator=(const Object&) { return *this; }
     virtual ~Object() { slot_->object = nullptr; }
 
@@ -88,6 +90,8 @@ public:
     Ref(T& object) : slot_(object.Slot()) {}
     Ref(const Ref& other) : slot_(Detail::CopySlots::Remap(other.slot_)) {}
     Ref(Ref&&) noexcept = default;
+    // Safe on itself: Remap leaves a slot it has no copy for as it is.
+    // NOLINTNEXTLINE(bugprone-unhandled-self-assignment)
     Ref& operator=(const Ref& other) {
         slot_ = Detail::CopySlots::Remap(other.slot_);
         return *this;

@@ -24,6 +24,8 @@ public:
     ObservableValue() = default;
     explicit ObservableValue(T value) : value_(std::move(value)) {}
     ObservableValue(const ObservableValue& other) : value_(other.value_) {}
+    // Safe on itself: SetValue ignores an equal value.
+    // NOLINTNEXTLINE(bugprone-unhandled-self-assignment)
     ObservableValue& operator=(const ObservableValue& other) {
         SetValue(other.value_);
         return *this;

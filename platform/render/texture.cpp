@@ -8,7 +8,9 @@
 namespace Engine {
 namespace {
 
+// Adding a half rounds to nearest: the clamped value is never negative.
 std::uint8_t ToByte(float v) {
+    // NOLINTNEXTLINE(bugprone-incorrect-roundings)
     return static_cast<std::uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
 }
 

@@ -29,17 +29,12 @@ TEST(Utf16, DecodesIntoTheStringItReplaces) {
         "Stati",
         "Station 5",
         "\x7F\x7F\x7F\x7F\x7F",
-        "\xC4\x80"
-        "bcdefgh",
-        "abc\xC4\x80"
-        "efgh",
-        "abcd\xC4\x80"
-        "fgh",
+        "\u0100bcdefgh",
+        "abc\u0100efgh",
+        "abcd\u0100fgh",
         "abcdefg\xC2\x80",
-        "abcdef\xC3\xA9"
-        "ghijkl",
-        "abcdefgh\xF0\x9F\x9A\x97"
-        "ij",
+        "abcdef\u00E9ghijkl",
+        "abcdefgh\U0001F697ij",
         "\xE6\x97\xA5\xE6\x9C\xAC",
     };
     for (const auto& text : texts) {
