@@ -50,8 +50,9 @@ struct PlainVehicles::World {
         chassisShape.calculateLocalInertia(kMass, inertia);
         const int perRow = static_cast<int>(std::ceil(std::sqrt(static_cast<float>(count))));
         for (int i = 0; i < count; ++i) {
+            const int row = i / perRow;
             const btVector3 at(kSpacing * static_cast<float>(i % perRow), 0.35f,
-                               kSpacing * static_cast<float>(i / perRow));
+                               kSpacing * static_cast<float>(row));
             btRigidBody::btRigidBodyConstructionInfo info(kMass, nullptr, &chassisShape, inertia);
             info.m_startWorldTransform = btTransform(btQuaternion::getIdentity(), at);
             Car car;

@@ -45,8 +45,9 @@ Traffic Populate(Engine::Scene& scene, int cars) {
     const int roads = (cars + kCarsPerRoad - 1) / kCarsPerRoad;
     for (int i = 0; i < roads; ++i) {
         TrafficSimulation::TestRoadOptions options;
+        const int row = i / kRoadsPerRow;
         options.origin = {kRoadSpacingX * static_cast<float>(i % kRoadsPerRow), 0.0f,
-                          kRoadSpacingZ * static_cast<float>(i / kRoadsPerRow)};
+                          kRoadSpacingZ * static_cast<float>(row)};
         options.maxCars = std::min(kCarsPerRoad, cars - i * kCarsPerRoad);
         traffic.roads.push_back(TrafficSimulation::BuildTestRoad(scene, options));
     }

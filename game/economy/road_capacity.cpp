@@ -74,7 +74,8 @@ Capacity CapacityOf(const Road& road) {
         double pay = 0.0;
         for (int slot = 0; slot < kStationsPerOffice; ++slot) {
             const Station& station =
-                road.stations[static_cast<std::size_t>(office * kStationsPerOffice + slot)];
+                road.stations[static_cast<std::size_t>(office) * kStationsPerOffice +
+                              static_cast<std::size_t>(slot)];
             if (station.seconds) {
                 const double served = StationCarsPerMinute(*station.seconds);
                 cars += served;

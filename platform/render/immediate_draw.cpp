@@ -32,7 +32,11 @@ void ImmediateDraw::DrawTexture(Rect screenRect, std::shared_ptr<Texture2D> text
     ImmediateCommand c;
     c.kind = ImmediateCommand::Kind::Texture;
     c.rect = screenRect;
-    c.texture = texture ? std::move(texture) : Texture2D::White();
+    if (texture) {
+        c.texture = std::move(texture);
+    } else {
+        c.texture = Texture2D::White();
+    }
     c.color = color;
     c.depth = depth;
     commands_.push_back(std::move(c));

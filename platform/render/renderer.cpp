@@ -24,7 +24,8 @@ Material* Renderer::GetMaterial() {
 }
 
 void Renderer::SetMaterial(std::shared_ptr<Material> material) {
-    sharedMaterials.assign(1, std::move(material));
+    sharedMaterials.clear();
+    sharedMaterials.push_back(std::move(material));
     instanced_ = true;
 }
 

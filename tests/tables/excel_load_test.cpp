@@ -151,8 +151,8 @@ TEST_F(ExcelLoad, TheLoaderFillsEveryTableFromAnXlsxWorkbook) {
                   {"Bonus", {1, 0, 45, 75, 92, 98, 2}}};
     for (const auto& sheet : sheets) {
         lxw_worksheet* ws = workbook_add_worksheet(workbook, sheet.sheet);
-        for (lxw_col_t c = 0; c < sheet.numbers.size(); ++c) {
-            worksheet_write_number(ws, 4, c, sheet.numbers[c], nullptr);
+        for (std::size_t c = 0; c < sheet.numbers.size(); ++c) {
+            worksheet_write_number(ws, 4, static_cast<lxw_col_t>(c), sheet.numbers[c], nullptr);
         }
     }
     lxw_worksheet* base = workbook_add_worksheet(workbook, "Base");
