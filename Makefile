@@ -5,7 +5,7 @@ LAUNCHER := $(shell command -v ccache >/dev/null 2>&1 && echo "-DCMAKE_CXX_COMPI
 export CCACHE_BASEDIR := $(CURDIR)
 CTEST := ctest --output-on-failure -j $(JOBS) --timeout 600
 
-.PHONY: setup build play test build-asan test-asan build-tsan test-tsan bench format check-format build-fuzz fuzz \
+.PHONY: setup build play test build-asan test-asan build-tsan test-tsan bench format check-format tidy build-fuzz fuzz \
 	balance-report build-web web play-web test-web
 
 setup:
@@ -76,6 +76,10 @@ format:
 # Fails, naming the lines, when a tracked C++ file is not as clang-format writes it.
 check-format:
 	git ls-files '*.cpp' '*.hpp' | xargs -r clang-format --dry-run -Werror
+
+# clang-tidy over the project's sources, skipping those whose clean result is cached.
+tidy: build
+	JOBS=$(JOBS) scripts/tidy
 
 # The web build (Emscripten): scripts/setup-web builds its libraries from Debian's sources
 # into build-web/deps, the desktop build makes the assets; the page lands in build-web/site.
