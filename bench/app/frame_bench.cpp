@@ -43,7 +43,7 @@ void Report(benchmark::State& state, const WindowedRun& run) {
 
 // A save record with every station open.
 std::filesystem::path AllStationsOpen(const std::filesystem::path& folder) {
-    const std::filesystem::path path = folder / "all-open.json";
+    std::filesystem::path path = folder / "all-open.json";
     std::ofstream out(path);
     out << "{";
     const std::pair<const char*, int> members[] = {

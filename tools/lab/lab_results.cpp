@@ -69,7 +69,7 @@ bool KnownProfile(const std::string& name) {
 
 // The profile named by `value`; throws for any other text, which is never used further.
 std::string CheckedProfile(const nlohmann::json& value, const fs::path& file) {
-    const std::string name = value.get<std::string>();
+    std::string name = value.get<std::string>();
     if (!KnownProfile(name)) {
         throw std::runtime_error(file.string() +
                                  " names an unknown profile (only active, casual "

@@ -42,9 +42,8 @@ protected:
 // The folder of one test's screenshots, maps and logs, emptied first; it stays after the
 // test so its pictures can be looked at.
 inline std::filesystem::path FreshOutput(const std::string& test, WindowSize size) {
-    const std::filesystem::path dir =
-        std::filesystem::path(TYCOON_WINDOWED_OUTPUT) / test /
-        (std::to_string(size.width) + "x" + std::to_string(size.height));
+    std::filesystem::path dir = std::filesystem::path(TYCOON_WINDOWED_OUTPUT) / test /
+                                (std::to_string(size.width) + "x" + std::to_string(size.height));
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     return dir;

@@ -15,7 +15,7 @@ using Engine::Testing::ReadFile;
 class LabFolderTest : public testing::Test {
 protected:
     std::filesystem::path Script(const std::string& name, const std::string& body) {
-        const std::filesystem::path file = temp.Write(name, "#!/bin/sh\n" + body);
+        std::filesystem::path file = temp.Write(name, "#!/bin/sh\n" + body);
         std::filesystem::permissions(file, std::filesystem::perms::owner_all);
         return file;
     }
