@@ -31,6 +31,7 @@ GameRun RunGame(std::vector<std::string> arguments) {
     arguments.insert(arguments.begin(), TYCOON_BINARY);
     arguments.insert(arguments.end(), {"--data-dir", data.Path().string()});
     std::vector<char*> argv;
+    argv.reserve(arguments.size() + 1);
     for (std::string& argument : arguments) {
         argv.push_back(argument.data());
     }

@@ -205,6 +205,7 @@ std::vector<NavPoint> NavigationMesh::FindPath(const NavPoint& start, const NavP
     query_->findStraightPath(startOnMesh, target, polys, polyCount, corners, nullptr, nullptr,
                              &cornerCount, kMaxPathPolys);
     std::vector<NavPoint> path;
+    path.reserve(static_cast<std::size_t>(cornerCount));
     for (int i = 0; i < cornerCount; ++i) {
         path.push_back({corners[i * 3], corners[i * 3 + 1], corners[i * 3 + 2]});
     }

@@ -61,6 +61,7 @@ std::vector<std::string> BestPriceImages(const std::filesystem::path& workbook) 
     using TBL::DriveUnit::BestPrice;
     BestPrice::ExcelLoad(workbook.string(), "", 0);
     std::vector<std::string> images;
+    images.reserve(BestPrice::list.size());
     for (const auto& row : BestPrice::list) {
         images.push_back(row->Image);
     }

@@ -125,6 +125,7 @@ ProfileSummary Summarize(const std::string& profile, const std::vector<RunRecord
     for (std::size_t first = kFirstComparedMinute + 1; first + kWindowMinutes <= rows;
          first += kWindowMinutes) {
         std::vector<double> ratios;
+        ratios.reserve(runs.size());
         for (const RunRecord& run : runs) {
             ratios.push_back(WindowRatio(run, first, first + kWindowMinutes));
         }

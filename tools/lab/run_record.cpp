@@ -81,6 +81,7 @@ MinuteTable ReadMinutes(const std::filesystem::path& file) {
         const auto cells = SplitCells(line);
         CheckCells(cells, table.columns.size(), file, number);
         std::vector<double> row;
+        row.reserve(cells.size());
         for (const std::string& cell : cells) {
             row.push_back(Number(cell, file, number));
         }

@@ -57,6 +57,7 @@ pid_t Spawn(const RunPlan& plan, const PoolSettings& settings) {
     const std::string log = (plan.folder / "worker.log").string();
     const std::string assets = settings.assets.string();
     std::vector<char*> argv;
+    argv.reserve(args.size() + 1);
     for (std::string& arg : args) {
         argv.push_back(arg.data());
     }

@@ -115,6 +115,7 @@ void Lamp(Engine::Scene& scene, BuiltRoad& road, Intersection& crossing, const L
 void Intersections(Engine::Scene& scene, const RoadLayout& layout, BuiltRoad& road) {
     const auto segments = [&road](const std::vector<int>& ids) {
         std::vector<Engine::Ref<Segment>> refs;
+        refs.reserve(ids.size());
         for (int id : ids) {
             refs.emplace_back(road.segments[static_cast<size_t>(id)]);
         }
