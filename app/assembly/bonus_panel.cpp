@@ -124,8 +124,19 @@ BonusPanel BuildBonusPanel(SceneObject& canvas, const ScreenPictures& pictures,
                                  .button;
     keyAdd.GetSceneObject().SetActive(false);
     close.GetSceneObject().SetActive(false);
+    auto& rise =
+        Ui::Panel(card, "Pay rise", look.payRise.place, look.payRise.color, look.payRise.radius);
+    rise.raycastTarget = false;
+    Engine::Text& riseText = Ui::FillLabel(rise.GetSceneObject(), "Text", "", look.payRiseFontSize);
+    auto& pop = rise.GetSceneObject().AddComponent<Utilities::PopEffect>();
+    pop.duration = 2.5f;
+    pop.rise = 20.0f;
+    pop.swell = 0.15f;
+    rise.GetSceneObject().SetActive(false);
     root.SetActive(false);
     return {.root = root,
+            .payRise = rise.GetSceneObject(),
+            .payRiseText = riseText,
             .widgets = {._BoxObject = std::move(boxes.boxes),
                         ._BoxAnimator = std::move(boxes.animators),
                         ._RewardButton = std::move(boxes.buttons),

@@ -35,6 +35,11 @@ struct BonusPanelLook {
     Ui::Place prize{{0.5f, 0.5f}, {230, 230}, {}, {0.5f, 0.5f}};
     Ui::Place burst{{0.5f, 0.5f}, {320, 320}, {}, {0.5f, 0.5f}};
 
+    // Between the boxes and the buttons: a find's rise of its office's pay.
+    PanelLook payRise{
+        {{0.5f, 0}, {820, 64}, {0, 226}, {0.5f, 0.5f}}, Engine::Color::Hex(0x2FBF5B), 32};
+    int payRiseFontSize = 36;
+
     ButtonLook keyAdd{{{0.5f, 0}, {560, 140}, {-170, 120}, {0.5f, 0.5f}},
                       Engine::Color::Hex(0xFF8A1F)};
     std::string keyAddCaption = "+3 KEYS";

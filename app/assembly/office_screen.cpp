@@ -38,6 +38,7 @@ std::string VariantName(int office, int variant) {
 struct PageParts {
     SceneObject& page;
     std::vector<Engine::Ref<Engine::Toggle>> variants;
+    Engine::Text& pay;
 };
 
 PageParts Page(SceneObject& card, const ScreenPictures& pictures, const OfficeScreenLook& look,
@@ -68,8 +69,10 @@ PageParts Page(SceneObject& card, const ScreenPictures& pictures, const OfficeSc
         parts.toggle->group = &group;
         variants.emplace_back(parts.toggle);
     }
+    Engine::Text& pay = Ui::Label(page, "Pay rise", look.payRise.place, "", look.payRise.fontSize,
+                                  look.payRise.color);
     page.SetActive(office == 0);
-    return {page, std::move(variants)};
+    return {page, std::move(variants), pay};
 }
 
 }  // namespace
@@ -105,6 +108,7 @@ OfficeScreen BuildOfficeScreen(SceneObject& canvas, const ScreenPictures& pictur
     tabToggles[0]->SetIsOnWithoutNotify(true);
     root.SetActive(false);
     return {.root = root,
+            .payRise = {first.pay, second.pay, third.pay},
             .widgets = {._Step01 = tabToggles[0],
                         ._Step02 = tabToggles[1],
                         ._Step03 = tabToggles[2],

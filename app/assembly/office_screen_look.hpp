@@ -27,6 +27,9 @@ struct OfficeScreenLook {
     Ui::Place chosenLook{{0.5f, 1}, {340, 340}, {0, -310}, {0.5f, 1}};
 
     Ui::Place page{{0.5f, 0}, {920, 600}, {0, 260}, {0.5f, 0}};
+    // Above each page: what the office's finds added to its pay per car.
+    TextLook payRise{
+        {{0.5f, 1}, {900, 40}, {0, 28}, {0.5f, 0.5f}}, 34, Engine::Color::Hex(0x7CE08A)};
     Engine::Vector2 variantSize{280, 280};
     Engine::Vector2 variantStep{305, 150};
     Engine::Color variantOff = Engine::Color::Hex(0x2A3550);

@@ -9,6 +9,7 @@
 #include "game/economy/coin_format.hpp"
 #include "game/economy/earnings_meter.hpp"
 #include "game/economy/exit_car.hpp"
+#include "game/economy/find_pay_cues.hpp"
 #include "game/economy/first_session_guide.hpp"
 #include "game/economy/preference_switch.hpp"
 #include "game/economy/price_look.hpp"
@@ -147,6 +148,9 @@ void AddPlayerCues(Engine::Scene& scene, GameWorld& world, const ScreenPictures&
     SceneObject& cues = scene.CreateObject("Player cues");
     PriceLooks(cues, world);
     cues.AddComponent<CapacityCues>().Wire(world.screens.menu.capacity);
+    cues.AddComponent<FindPayCues>().Wire({.rise = world.screens.bonus.payRise,
+                                           .riseText = world.screens.bonus.payRiseText,
+                                           .officePay = world.screens.offices.payRise});
     PurchaseRewards(cues, world, pictures);
     EarningsMeter& meter = Meter(cues, world);
     HudCues(cues, world, meter);

@@ -63,11 +63,16 @@ struct StationMenu {
 
 struct BonusPanel {
     Engine::Ref<Engine::SceneObject> root;
+    // The pop that says what a find raised.
+    Engine::Ref<Engine::SceneObject> payRise;
+    Engine::Ref<Engine::Text> payRiseText;
     BonusManagerWidgets widgets;
 };
 
 struct OfficeScreen {
     Engine::Ref<Engine::SceneObject> root;
+    // Each office's pay rise from its finds.
+    std::array<Engine::Ref<Engine::Text>, kOffices> payRise;
     OfficeUiWidgets widgets;
 };
 

@@ -6,6 +6,7 @@
 #include "game/bonus/office_ui.hpp"
 #include "game/economy/capacity_cues.hpp"
 #include "game/economy/coin_pop_widgets.hpp"
+#include "game/economy/find_pay_cues.hpp"
 #include "game/economy/first_session_guide.hpp"
 #include "game/economy/price_look.hpp"
 #include "game/economy/step_title_slot.hpp"
@@ -100,4 +101,9 @@ inline void ExpectWired(const Tycoon::CapacityCueWidgets& part, const std::strin
     for (const auto& [levelUpGain, openGain] : stations) {
         ExpectEveryFieldSet(what + ", a station", levelUpGain, openGain);
     }
+}
+
+inline void ExpectWired(const Tycoon::FindPayCueWidgets& part, const std::string& what) {
+    const auto& [rise, riseText, officePay] = part;
+    ExpectEveryFieldSet(what, rise, riseText, officePay);
 }

@@ -10,6 +10,7 @@
 #include "game/economy/capacity_cues.hpp"
 #include "game/economy/coin_get.hpp"
 #include "game/economy/exit_title.hpp"
+#include "game/economy/find_pay_cues.hpp"
 #include "game/economy/first_session_guide.hpp"
 #include "game/economy/price_look.hpp"
 #include "game/economy/step_title_slot.hpp"
@@ -74,6 +75,7 @@ TEST_F(GameWiring, EveryWiredReferenceIsSet) {
     }
     ExpectPartSet<CapacityCueWidgets>(*scene.FindComponent<CapacityCues>(true),
                                       "the capacity cues");
+    ExpectPartSet<FindPayCueWidgets>(*scene.FindComponent<FindPayCues>(true), "the find cues");
     ExpectPartSet<BonusManagerWidgets>(*world.bonus, "the bonus panel");
     ExpectPartSet<OfficeUiWidgets>(*world.offices, "the office screen");
     ExpectPartSet<WelcomeBackWidgets>(*scene.FindComponent<WelcomeBackReward>(true),

@@ -15,6 +15,7 @@
 #include "game/economy/coin_format.hpp"
 #include "game/economy/earnings_meter.hpp"
 #include "game/economy/exit_car.hpp"
+#include "game/economy/find_pay_cues.hpp"
 #include "game/economy/first_session_guide.hpp"
 #include "game/economy/price_look.hpp"
 #include "game/economy/road_capacity.hpp"
@@ -185,6 +186,27 @@ TEST_F(PlayerCuesTest, OfficeTabsAndBuyButtonsShowTheRoadModel) {
     expectModelShown("after an opening and a level-up");
     Record().Step2Up.SetValue(Record().Step2Up.Value() + 1);
     expectModelShown("after a find in office 2");
+}
+
+// A find says on the bonus panel what it raised, and the offices screen keeps the rise.
+TEST_F(PlayerCuesTest, AFindShowsItsOfficesPayRiseWhereItHappensAndOnTheOfficesScreen) {
+    Build();
+    const Scene::OfficeScreen& offices = world.screens.offices;
+    Engine::SceneObject& pop = *world.screens.bonus.payRise;
+    EXPECT_EQ(offices.payRise[1]->text, "PAY PER CAR +0%");
+    EXPECT_FALSE(pop.ActiveSelf()) << "the stored finds are no news";
+
+    const std::int32_t before = Record().Step2Up.Value();
+    Record().Step2Up.SetValue(before + 1);
+    const std::int64_t rise = FindPayCues::PayRisePercent(1, before, before + 1);
+    EXPECT_GT(rise, 0);
+    EXPECT_TRUE(pop.ActiveSelf());
+    EXPECT_EQ(world.screens.bonus.payRiseText->text,
+              "OFFICE 2 PAY PER CAR +" + std::to_string(rise) + "%");
+    EXPECT_EQ(
+        offices.payRise[1]->text,
+        "PAY PER CAR +" + std::to_string(FindPayCues::PayRisePercent(1, 0, before + 1)) + "%");
+    EXPECT_EQ(offices.payRise[0]->text, "PAY PER CAR +0%") << "other offices keep theirs";
 }
 
 TEST(CapacityCueTexts, SayTheRatesAndTheGainAsThePlayerReadsThem) {
