@@ -72,11 +72,7 @@ void BonusManager::PrepareShowing() {
             animator->SetTrigger("Close");
         }
     }
-    for (const auto& button : _RewardButton) {
-        if (button) {
-            button->SetInteractable(true);
-        }
-    }
+    SetBoxesTakeTaps(false);
     for (const auto& image : _RewardImage) {
         if (image) {
             image->SetEnabled(false);
@@ -85,6 +81,22 @@ void BonusManager::PrepareShowing() {
     ShowWidget(_KeyAdd, false);
     ShowWidget(_Close, false);
     ShowNextFind();
+    StartCoroutine(TakeTapsAfterPause());
+}
+
+// No box is opened before the pause ends, so every box takes taps again.
+Engine::Coroutine BonusManager::TakeTapsAfterPause() {
+    co_await Engine::Wait(kIgnoreTapsSeconds);
+    SetBoxesTakeTaps(true);
+}
+
+void BonusManager::SetBoxesTakeTaps(bool takes) {
+    takesTaps_ = takes;
+    for (const auto& button : _RewardButton) {
+        if (button) {
+            button->SetInteractable(takes);
+        }
+    }
 }
 
 void BonusManager::ShowNextFind() {
@@ -107,7 +119,7 @@ void BonusManager::ChangeKey(std::int32_t keyCount) {
 }
 
 void BonusManager::OpenBox(std::int32_t boxIndex) {
-    if (keyCount_.Value() <= 0 || opening) {
+    if (keyCount_.Value() <= 0 || opening || !takesTaps_) {
         return;
     }
     opening = true;

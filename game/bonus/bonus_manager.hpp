@@ -42,6 +42,9 @@ public:
     static constexpr double kOpenDelay = 0.4;
     static constexpr double kRevealDelay = 0.1;
     static constexpr double kAddKeyDelay = 0.5;
+    // The panel can open by itself under a finger tapping what it covers: its boxes take no
+    // taps for this long after it appears.
+    static constexpr double kIgnoreTapsSeconds = 0.6;
 
     // Scene wiring
     void Wire(BonusManagerWidgets widgets);
@@ -52,9 +55,12 @@ public:
     // Boxes opened in this showing; a box is being opened; a best price was found in it.
     std::int32_t OpenCount() const { return openCount; }
     bool Opening() const { return opening; }
+    // False in the first moment of a showing, while the boxes take no taps.
+    bool TakesTaps() const { return takesTaps_; }
     bool FoundBestPrice() const { return findBestPrice; }
 
-    // Opens box `boxIndex`: ignored while another box opens or without a key left.
+    // Opens box `boxIndex`: ignored while another box opens, without a key left, or while
+    // the boxes take no taps.
     void OpenBox(std::int32_t boxIndex);
     void ShowAd();
     void AdComplete(bool success);
@@ -78,6 +84,8 @@ private:
     void PrepareShowing();
     Engine::Coroutine OpenBoxDelay(std::int32_t boxIndex);
     Engine::Coroutine AddKey();
+    Engine::Coroutine TakeTapsAfterPause();
+    void SetBoxesTakeTaps(bool takes);
     std::string PayCoins(std::int32_t coins, std::string picture);
 
     Engine::ObservableInt keyCount_{0};
@@ -85,6 +93,7 @@ private:
     std::int32_t openCount = 0;
     bool opening = false;
     bool findBestPrice = false;
+    bool takesTaps_ = false;
 };
 
 }  // namespace Tycoon

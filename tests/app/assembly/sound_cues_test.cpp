@@ -142,6 +142,7 @@ TEST_F(GameSoundsTest, EachActionPlaysItsSoundOnce) {
 TEST_F(GameSoundsTest, EachCoinPrizeOfTheBonusBoxesPlaysTheCoinSound) {
     world.hub->KeyCount().SetValue(UiManager::kKeysForBonus);
     scene.RunFrame();
+    scene.RunFor(BonusManager::kIgnoreTapsSeconds);
     for (std::int32_t box = 0; box < BonusManager::kKeysPerShowing; ++box) {
         Press(world.bonus->_RewardButton[static_cast<std::size_t>(box)]);
     }

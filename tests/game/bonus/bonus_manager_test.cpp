@@ -109,6 +109,46 @@ TEST_F(BonusPanelTest, ASecondTapDuringAnOpeningIsIgnored) {
     EXPECT_FALSE(Shown(bonus->_BoxObject[0]));
 }
 
+// The panel opens by itself on the third key, under a finger tapping what it covers: for a
+// moment its boxes are not pressable and a tap (or a call) opens none.
+TEST_F(BonusPanelTest, ForAMomentAfterItOpensTheBoxesTakeNoTaps) {
+    scene.Start();
+    Hub().KeyCount().SetValue(3);
+    scene.RunFrame();
+    ASSERT_TRUE(Shown(*panel));
+    EXPECT_FALSE(bonus->TakesTaps());
+    EXPECT_FALSE(bonus->_RewardButton[0]->Interactable()) << "the widget map says not pressable";
+    bonus->_RewardButton[0]->Click();
+    bonus->OpenBox(1);
+    scene.RunFor(BonusManager::kOpenDelay + BonusManager::kRevealDelay + 0.05);
+    EXPECT_EQ(bonus->OpenCount(), 0);
+    EXPECT_EQ(bonus->KeyCount().Value(), 3);
+    EXPECT_TRUE(Haptics().Pulses().empty());
+
+    scene.RunFor(BonusManager::kIgnoreTapsSeconds);
+    EXPECT_TRUE(bonus->TakesTaps());
+    for (int i = 0; i < kBoxes; ++i) {
+        EXPECT_TRUE(bonus->_RewardButton[i]->Interactable()) << "box " << i;
+    }
+    OpenBox(0);
+    EXPECT_EQ(bonus->OpenCount(), 1);
+}
+
+// Closed during its pause and shown again later, the panel pauses anew from that showing.
+TEST_F(BonusPanelTest, EachShowingHasItsOwnPause) {
+    scene.Start();
+    Hub().KeyCount().SetValue(3);
+    scene.RunFrame();
+    bonus->OnClick_Close();
+    scene.RunFor(2.0);
+
+    Hub().KeyCount().SetValue(3);
+    scene.RunFor(BonusManager::kIgnoreTapsSeconds / 2);
+    EXPECT_FALSE(bonus->_RewardButton[2]->Interactable());
+    scene.RunFor(BonusManager::kIgnoreTapsSeconds / 2 + 0.05);
+    EXPECT_TRUE(bonus->_RewardButton[2]->Interactable());
+}
+
 TEST_F(BonusPanelTest, WithoutKeysABoxDoesNotOpen) {
     ShowPanel();
     OpenBox(0);

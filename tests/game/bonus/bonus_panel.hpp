@@ -44,13 +44,14 @@ protected:
         bonus->_BoxEffect = &effect;
     }
 
-    // Shows the panel as the hub does at the third key, and lets its first frame run.
+    // Shows the panel as the hub does at the third key, and waits until its boxes take taps.
     void ShowPanel() {
         if (!scene.Started()) {
             scene.Start();
         }
         Hub().KeyCount().SetValue(3);
         scene.RunFrame();
+        scene.RunFor(BonusManager::kIgnoreTapsSeconds);
     }
     // Taps box i and lets its opening play to the end.
     void OpenBox(int i) {
