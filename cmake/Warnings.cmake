@@ -1,1 +1,1 @@
-add_compile_options(-Wall -Wextra -Werror)
+add_compile_options(-Wall -Wextra -Wshadow -Wnon-virtual-dtor -Werror)

@@ -168,8 +168,8 @@ Workbook ReadCsvFolder(const std::filesystem::path& folder) {
         const std::string name = file.stem().string();
         try {
             workbook.sheets.push_back(ParseSheet(ReadWholeFile(file), file.string(), name, usage));
-        } catch (const WorkbookError& error) {
-            throw error.InSheet(name);
+        } catch (const WorkbookError& sheetError) {
+            throw sheetError.InSheet(name);
         }
     }
     return workbook;

@@ -35,10 +35,10 @@ std::shared_ptr<const Engine::AnimatorController> BoxController() {
                                  {0.3f, {0, 0, 8}},
                                  {0.4f, {0, 0, -6}},
                                  {0.5f, {0, 0, 0}}}});
-        auto controller = std::make_shared<Engine::AnimatorController>();
-        controller->states = {{"Rest", rest}, {"Open", open}};
-        controller->transitions = {{"Any", "Open", "Open"}, {"Any", "Close", "Rest"}};
-        return controller;
+        auto built = std::make_shared<Engine::AnimatorController>();
+        built->states = {{"Rest", rest}, {"Open", open}};
+        built->transitions = {{"Any", "Open", "Open"}, {"Any", "Close", "Rest"}};
+        return built;
     }();
     return controller;
 }

@@ -175,9 +175,9 @@ INSTANTIATE_TEST_SUITE_P(Windows, ScreenSizes,
                                            WindowShape{540, 960}, WindowShape{1080, 1920},
                                            WindowShape{1280, 720}, WindowShape{800, 900},
                                            WindowShape{2560, 1440}),
-                         [](const auto& info) {
-                             return std::to_string(info.param.width) + "x" +
-                                    std::to_string(info.param.height);
+                         [](const auto& shape) {
+                             return std::to_string(shape.param.width) + "x" +
+                                    std::to_string(shape.param.height);
                          });
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "mathlib/fixed_float.hpp"
+#include "tests/support/case_name.hpp"
 
 #include <gtest/gtest.h>
 
@@ -45,7 +46,7 @@ INSTANTIATE_TEST_SUITE_P(
                     CreateCase{"Infinity", std::numeric_limits<float>::infinity(), kMax},
                     CreateCase{"MinusInfinity", -std::numeric_limits<float>::infinity(), kMin},
                     CreateCase{"Huge", 1e30f, kMax}, CreateCase{"MinusHuge", -1e30f, kMin}),
-    [](const auto& info) { return std::string(info.param.name); });
+    Engine::Testing::CaseName{});
 
 TEST(FixedFloat, CreateFromIntegerIsExact) {
     EXPECT_EQ(FixedFloat::Create(std::int32_t{7}).Value, 700);
@@ -93,7 +94,7 @@ INSTANTIATE_TEST_SUITE_P(
         ArithmeticCase{"SqrtOfFour", FixedFloat::Sqrt(4.0f), 200},
         ArithmeticCase{"SqrtOfNegative", FixedFloat::Sqrt(-4.0f), 0},
         ArithmeticCase{"NegateMinSaturates", FixedFloat::CreateRawData(kMin).ToOtherMark(), kMax}),
-    [](const auto& info) { return std::string(info.param.name); });
+    Engine::Testing::CaseName{});
 
 TEST(FixedFloat, ComparisonsUseRawValuesAfterConversion) {
     const FixedFloat f = FixedFloat::Create(1.5f);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/case_name.hpp"
 #include "tests/support/temp_folder.hpp"
 
 namespace TBL {
@@ -33,7 +34,7 @@ INSTANTIATE_TEST_SUITE_P(
                       CsvCase{"bom", "\xEF\xBB\xBFIndex,Name\n", {{"Index", "Name"}}},
                       CsvCase{"utf8_kept", "Caf\xC3\xA9\n", {{"Caf\xC3\xA9"}}},
                       CsvCase{"empty_text", "", {}}),
-    [](const auto& info) { return info.param.name; });
+    Engine::Testing::CaseName{});
 
 TEST(CsvParsing, RejectsMalformedQuotingWithTheLine) {
     struct Bad {

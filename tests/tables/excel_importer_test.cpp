@@ -78,7 +78,7 @@ TEST_P(CellKinds, ComeBackAsTheirText) {
 }
 
 INSTANTIATE_TEST_SUITE_P(SharedAndInlineStrings, CellKinds, ::testing::Bool(),
-                         [](const auto& info) { return info.param ? "inline" : "shared"; });
+                         [](const auto& mode) { return mode.param ? "inline" : "shared"; });
 
 TEST(ExcelImporter, GapsBecomeEmptyCellsAndRowsShareOneWidth) {
     Engine::Testing::TempFolder dir;

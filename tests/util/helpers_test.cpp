@@ -125,9 +125,9 @@ class AnalyticsSystemTest : public ::testing::Test {
 protected:
     void SetUp() override {
         Services::UseDataFolder(data.Path());
-        auto analytics = std::make_unique<Engine::HeadlessAnalytics>();
-        this->analytics = analytics.get();
-        Services::Install(std::move(analytics));
+        auto installed = std::make_unique<Engine::HeadlessAnalytics>();
+        analytics = installed.get();
+        Services::Install(std::move(installed));
     }
     void TearDown() override { Services::Reset(); }
     TempFolder data;

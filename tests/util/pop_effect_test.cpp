@@ -6,6 +6,7 @@
 
 #include "platform/core/scene.hpp"
 #include "platform/core/transform.hpp"
+#include "tests/support/case_name.hpp"
 
 namespace {
 
@@ -55,6 +56,6 @@ TEST_P(PopPlacing, PlaysAtThePlaceItWasMovedTo) {
 INSTANTIATE_TEST_SUITE_P(Order, PopPlacing,
                          ::testing::Values(Placing{"PlacedThenShown", true},
                                            Placing{"ShownThenPlaced", false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         Engine::Testing::CaseName{});
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "tests/support/case_name.hpp"
 #include "util/spline_interpolate.hpp"
 
 namespace {
@@ -73,7 +74,7 @@ INSTANTIATE_TEST_SUITE_P(
         EaseCase{"InCirc", EaseType::EaseInCirc, kS, 12, 2 - 10 * (std::sqrt(0.9375f) - 1)},
         EaseCase{"OutCirc", EaseType::EaseOutCirc, kS, 12, 2 + 10 * std::sqrt(1 - 0.5625f)},
         EaseCase{"InOutCirc", EaseType::EaseInOutCirc, kS, 12, 2 - 5 * (std::sqrt(0.75f) - 1)}),
-    [](const auto& info) { return std::string(info.param.name); });
+    Engine::Testing::CaseName{});
 
 TEST(SplineEases, MidpointsOfTheInOutForms) {
     EXPECT_FLOAT_EQ(SplineInterpolate::EaseInOutQuad(0, 10, 0.5f, 1), 5);

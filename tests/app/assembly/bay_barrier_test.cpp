@@ -16,6 +16,7 @@
 #include "platform/physics/collider.hpp"
 #include "tests/app/assembly/game_road_rig.hpp"
 #include "tests/game/economy/economy_test.hpp"
+#include "tests/support/case_name.hpp"
 #include "traffic/car_ai.hpp"
 
 namespace {
@@ -168,6 +169,6 @@ INSTANTIATE_TEST_SUITE_P(
         Script{"CloseWhileLifting", {{0.0f, "Open"}, {0.2f, "Close"}}, 3.0f, false},
         Script{"OpenWhileLowering", {{0.0f, "Open"}, {1.0f, "Close"}, {1.8f, "Open"}}, 4.0f, true},
         Script{"StaleCloseDoesNotDropALaterLift", {{0.0f, "Close"}, {2.0f, "Open"}}, 3.8f, true}),
-    [](const auto& info) { return std::string(info.param.name); });
+    Engine::Testing::CaseName{});
 
 }  // namespace

@@ -227,22 +227,22 @@ TEST_F(DroneSystemTest, WithoutBoxesATickOnlyLogs) {
 }
 
 TEST(DroneSystemDeterminism, TheSameSeedGivesTheSameDroneAndBoxes) {
-    auto run = [](std::uint32_t seed) {
-        LoneDroneSystem run(seed, 5);
-        std::vector<int> trace;
+    auto trace = [](std::uint32_t seed) {
+        LoneDroneSystem lone(seed, 5);
+        std::vector<int> frames;
         for (int frame = 0; frame < 2400; ++frame) {
-            run.scene.RunFrame(0.25f);
-            if (frame % 360 == 0 && run.drone.ActiveSelf()) {
-                run.system.HideDrone();
+            lone.scene.RunFrame(0.25f);
+            if (frame % 360 == 0 && lone.drone.ActiveSelf()) {
+                lone.system.HideDrone();
             }
-            trace.push_back(run.drone.ActiveSelf() ? 1 : 0);
-            trace.push_back(CountShown(run.system._BoxObjects));
-            trace.push_back(static_cast<int>(run.system.pathFollower->speed));
+            frames.push_back(lone.drone.ActiveSelf() ? 1 : 0);
+            frames.push_back(CountShown(lone.system._BoxObjects));
+            frames.push_back(static_cast<int>(lone.system.pathFollower->speed));
         }
-        return trace;
+        return frames;
     };
-    EXPECT_EQ(run(42), run(42));
-    EXPECT_NE(run(42), run(43));
+    EXPECT_EQ(trace(42), trace(42));
+    EXPECT_NE(trace(42), trace(43));
 }
 
 class FlyScriptTest : public BonusTest {};

@@ -19,6 +19,7 @@
 #include "tables/table_manager.hpp"
 #include "tests/game/economy/write_fault_vfs.hpp"
 #include "tests/game/save_test_fixture.hpp"
+#include "tests/support/case_name.hpp"
 #include "tests/tables/rows.hpp"
 
 namespace Tycoon::Testing {
@@ -236,7 +237,7 @@ TEST_P(WelcomeBackWriteFaults, PaysOnceOrNotAtAll) {
 INSTANTIATE_TEST_SUITE_P(Writes, WelcomeBackWriteFaults,
                          ::testing::Values(Fault{"Fail", WriteFault::kFail},
                                            Fault{"Kill", WriteFault::kKill}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         Engine::Testing::CaseName{});
 
 }  // namespace
 }  // namespace Tycoon::Testing

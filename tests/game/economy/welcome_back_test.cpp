@@ -1,6 +1,7 @@
 // The coins paid for the time away: the measured rate times the time, within the cap and
 // the int32 limit, and nothing for a clock gone backwards, a short absence or the switch off.
 #include "game/economy/welcome_back.hpp"
+#include "tests/support/case_name.hpp"
 
 #include <gtest/gtest.h>
 
@@ -53,7 +54,7 @@ INSTANTIATE_TEST_SUITE_P(
                  kDefault,
                  kInt32Max},
         AwayCase{"NegativeStoredValuesPayNothing", {kSavedAt, -3.0, 35}, 3600, kDefault, 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+    Engine::Testing::CaseName{});
 
 TEST(WelcomeBackCoins, ExtremeStoredTimesNeitherOverflowNorPayPastTheCap) {
     constexpr std::int64_t kMin = std::numeric_limits<std::int64_t>::min();
@@ -101,7 +102,7 @@ INSTANTIATE_TEST_SUITE_P(
                                 {kSavedAt, std::numeric_limits<double>::quiet_NaN(), 48},
                                 {kSavedAt, 0.0, 48},
                                 1}),
-    [](const auto& info) { return std::string(info.param.name); });
+    Engine::Testing::CaseName{});
 
 TEST(AwayRecordText, IntegersPastInt64AreReadAsItsLargest) {
     const auto away = Tycoon::DecodeAwayRecord(

@@ -93,7 +93,7 @@ TEST(Lifecycle, ComponentDisabledBeforeStartGetsCreatedButNotEnabledNorRun) {
 // Components with and without frame hooks of their own, declared in every way a class can.
 class Writer : public Engine::Component {
 public:
-    Writer(Journal& journal, std::string label) : journal(&journal), label(std::move(label)) {}
+    Writer(Journal& into, std::string name) : journal(&into), label(std::move(name)) {}
     void Note(const char* hook) { journal->push_back(label + "." + hook); }
     Journal* journal;
     std::string label;

@@ -178,7 +178,7 @@ INSTANTIATE_TEST_SUITE_P(Masks, PhysicsRaycastTest,
                                            RayCase{"layer2", 1u << 2, false, "far", 8},
                                            RayCase{"triggers", 1u << 1, true, "zone", 3},
                                            RayCase{"nothing", 1u << 5, false, nullptr, 0}),
-                         [](const auto& info) { return std::string(info.param.label); });
+                         [](const auto& testCase) { return std::string(testCase.param.label); });
 
 TEST_F(PhysicsWorldTest, RayShorterThanTheDistanceMisses) {
     Add(MakeBox("wall", ProxyKind::Static, {1, 1, 0.5f}, {0, 0, 5.5f}));

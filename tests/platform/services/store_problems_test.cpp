@@ -11,6 +11,7 @@
 #include "platform/log/log.hpp"
 #include "platform/services/services.hpp"
 #include "tests/platform/services/scoped_tmpfs.hpp"
+#include "tests/support/case_name.hpp"
 #include "tests/support/temp_folder.hpp"
 
 namespace {
@@ -69,20 +70,25 @@ TEST_P(DamagedStores, AreMovedAsideAndAFreshStoreOpens) {
 
 INSTANTIATE_TEST_SUITE_P(
     Kinds, DamagedStores,
-    ::testing::Values(
-        Damage{"NotADatabase",
-               [](StoreProblems& t) { t.dir.Write("preferences.db", std::string(8192, 'x')); }},
-        Damage{"Truncated",
-               [](StoreProblems& t) {
-                   t.WriteFullStore();
-                   std::filesystem::resize_file(t.File(), std::filesystem::file_size(t.File()) / 2);
-               }},
-        Damage{"TableOfAnotherShape",
-               [](StoreProblems& t) { t.RunSql("CREATE TABLE preferences(a, b, c)"); }},
-        Damage{
-            "KeyWithoutUniqueness",
-            [](StoreProblems& t) { t.RunSql("CREATE TABLE preferences(key TEXT, value TEXT)"); }}),
-    [](const auto& info) { return std::string(info.param.name); });
+    ::testing::Values(Damage{"NotADatabase",
+                             [](StoreProblems& store) {
+                                 store.dir.Write("preferences.db", std::string(8192, 'x'));
+                             }},
+                      Damage{"Truncated",
+                             [](StoreProblems& store) {
+                                 store.WriteFullStore();
+                                 std::filesystem::resize_file(
+                                     store.File(), std::filesystem::file_size(store.File()) / 2);
+                             }},
+                      Damage{"TableOfAnotherShape",
+                             [](StoreProblems& store) {
+                                 store.RunSql("CREATE TABLE preferences(a, b, c)");
+                             }},
+                      Damage{"KeyWithoutUniqueness",
+                             [](StoreProblems& store) {
+                                 store.RunSql("CREATE TABLE preferences(key TEXT, value TEXT)");
+                             }}),
+    Engine::Testing::CaseName{});
 
 // The cause and the words that say it, for a store that cannot be opened.
 void ExpectOpenFails(const std::filesystem::path& file, Cause cause, const std::string& words) {
