@@ -5,6 +5,7 @@
 #include "game/bonus/drone_system.hpp"
 #include "game/economy/saturating.hpp"
 #include "game/economy/ui_manager.hpp"
+#include "input/station_tap_target.hpp"
 #include "platform/core/mathf.hpp"
 #include "platform/core/scene.hpp"
 #include "platform/physics/physics_layers.hpp"
@@ -37,6 +38,10 @@ void ScrollAndPinch::OnCreate() {
 
 void ScrollAndPinch::OnFrame() {
     const Engine::Input& input = Engine::Input::Of(GetScene());
+    if (input.GetMouseButtonDown(0)) {
+        const Engine::Vector3 mouse = input.MousePosition();
+        pressedAt_ = {mouse.x, mouse.y};
+    }
     if (input.GetMouseButtonUp(0)) {
         RayCasting();
     }
@@ -146,17 +151,31 @@ void ScrollAndPinch::RayCasting() {
         return;
     }
     const Engine::Ray ray = Camera->ScreenPointToRay(Engine::Input::Of(GetScene()).MousePosition());
+    const std::uint32_t stations = Engine::PhysicsLayers::MaskOf(StationTapTarget::Layer());
     Engine::RaycastHit hit;
-    if (!physics->Raycast(ray.origin, ray.direction, kTapRayLength,
-                          Engine::PhysicsLayers::DefaultRaycastLayers, hit) ||
-        hit.object == nullptr) {
-        return;
-    }
-    if (hit.object->CompareTag("Box")) {
+    const bool found =
+        physics->Raycast(ray.origin, ray.direction, kTapRayLength,
+                         Engine::PhysicsLayers::DefaultRaycastLayers & ~stations, hit) &&
+        hit.object != nullptr;
+    if (found && hit.object->CompareTag("Box")) {
         TapBox(*hit.object);
-    } else if (hit.object->CompareTag("Drone")) {
+    } else if (found && hit.object->CompareTag("Drone")) {
         TapDrone();
+    } else if (IsStationTap() &&
+               physics->Raycast(ray.origin, ray.direction, kTapRayLength, stations, hit) &&
+               hit.object != nullptr) {
+        if (auto* station = hit.object->GetComponent<StationTapTarget>()) {
+            station->Tap();
+        }
     }
+}
+
+// A station is tapped by a short tap on the world: not the end of a drag, not a tap on the
+// interface over it.
+bool ScrollAndPinch::IsStationTap() const {
+    const Engine::Vector3 mouse = Engine::Input::Of(GetScene()).MousePosition();
+    const Engine::Vector2 at{mouse.x, mouse.y};
+    return (at - pressedAt_).Magnitude() <= kTapSlop && !IsPointerOverUiObjectMouse();
 }
 
 void ScrollAndPinch::TapBox(Engine::SceneObject& box) {

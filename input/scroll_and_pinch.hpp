@@ -14,7 +14,8 @@ namespace Tycoon {
 // finger drags the ground under it (pan); two fingers zoom the camera toward or away from
 // the ground, between the heights 30 and 110, and turn it when `Rotate` is set (pinch);
 // lifting the finger or the mouse button taps what lies under the pointer: a delivery box
-// ("Box") pays coins, the flying drone ("Drone") gives a key. Finger geometry is worked out
+// ("Box") pays coins, the flying drone ("Drone") gives a key, and else a short tap on a
+// station (StationTapTarget) shows its row on the station menu. Finger geometry is worked out
 // on the ground plane through this component's object, whose x and z stay in the bounds.
 class ScrollAndPinch : public Engine::Component {
 public:
@@ -22,6 +23,8 @@ public:
     static constexpr float kMaxZoomHeight = 110.0f;
     static constexpr float kMaxZoomStep = 10.0f;
     static constexpr float kTapRayLength = 100000.0f;
+    // How far in pixels the pointer may move between press and release for a station tap.
+    static constexpr float kTapSlop = 24.0f;
 
     // Scene wiring
     float minboundX = -10.0f;
@@ -59,6 +62,9 @@ private:
     bool PlanePoint(Engine::Vector2 screenPos, Engine::Vector3& point) const;
     void TapBox(Engine::SceneObject& box);
     void TapDrone();
+    bool IsStationTap() const;
+
+    Engine::Vector2 pressedAt_;
 };
 
 }  // namespace Tycoon

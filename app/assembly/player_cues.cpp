@@ -15,8 +15,11 @@
 #include "game/economy/price_look.hpp"
 #include "game/economy/purchase_reward.hpp"
 #include "game/economy/scene_widgets.hpp"
+#include "game/economy/station_spotlight.hpp"
 #include "game/economy/ui_manager.hpp"
 #include "game/economy/welcome_back_reward.hpp"
+#include "input/station_tap_target.hpp"
+#include "platform/physics/collider.hpp"
 #include "util/live_text.hpp"
 #include "util/pop_effect.hpp"
 #include "util/pulse.hpp"
@@ -142,6 +145,22 @@ void EdgeMarkerCues(SceneObject& cues, GameWorld& world, const EarningsMeter& me
     }
 }
 
+// Over each station's roof, above the cars, a tap area that shows the station's row.
+void StationTaps(Engine::Scene& scene, SceneObject& cues, GameWorld& world) {
+    auto& spotlight = cues.AddComponent<StationSpotlight>();
+    spotlight.Wire(world.screens.menu.spotlight, *world.hub);
+    for (std::size_t i = 0; i < world.stations.size(); ++i) {
+        SceneObject& area = scene.CreateObject("Tap area", world.stations[i].root);
+        area.SetLayer(StationTapTarget::Layer());
+        auto& collider = area.AddComponent<Engine::BoxCollider>();
+        collider.size = {6.8f, 3.0f, 7.0f};
+        collider.center = {0, 4.8f, 0};
+        auto& target = area.AddComponent<StationTapTarget>();
+        target.station = static_cast<std::int32_t>(i);
+        target.spotlight = spotlight;
+    }
+}
+
 }  // namespace
 
 void AddPlayerCues(Engine::Scene& scene, GameWorld& world, const ScreenPictures& pictures) {
@@ -157,6 +176,7 @@ void AddPlayerCues(Engine::Scene& scene, GameWorld& world, const ScreenPictures&
     EdgeMarkerCues(cues, world, meter);
     WelcomeBack(cues, world);
     Guide(cues, world);
+    StationTaps(scene, cues, world);
 }
 
 }  // namespace Tycoon::Scene

@@ -20,6 +20,7 @@
 #include "game/economy/coin_pop_widgets.hpp"
 #include "game/economy/first_session_guide.hpp"
 #include "game/economy/price_look.hpp"
+#include "game/economy/station_spotlight.hpp"
 #include "game/economy/step_title_slot.hpp"
 #include "game/economy/ui_manager.hpp"
 #include "game/economy/welcome_back_reward.hpp"
@@ -59,6 +60,7 @@ struct StationMenu {
     UiManagerTabs tabs;
     std::array<StationRow, kStations> rows;
     CapacityCueWidgets capacity;
+    StationSpotlightWidgets spotlight;
 };
 
 struct BonusPanel {

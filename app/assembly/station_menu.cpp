@@ -115,11 +115,20 @@ void Clock(SceneObject& card, const char* name, const Place& place, Color color)
     Ui::Icon(card, name, place, Ui::UiAtlas()->GetSprite("icon_clock")).color = color;
 }
 
-// A station's row and what its buy buttons add.
+// A station's row, what its buy buttons add, and its mark.
 struct SlotParts {
     StationRow row;
     CapacityCueStation gains;
+    Engine::Ref<SceneObject> mark;
 };
+
+// Over everything in the row, so it shows on a closed row's cover too.
+SceneObject& Mark(SceneObject& card, const StationMenuLook& look) {
+    auto& mark = Face(card, "Marked", look.marked);
+    mark.raycastTarget = false;
+    mark.GetSceneObject().SetActive(false);
+    return mark.GetSceneObject();
+}
 
 SlotParts Slot(SceneObject& menu, const ScreenPictures& pictures, const StationMenuLook& look,
                int station, const std::string& name) {
@@ -153,6 +162,7 @@ SlotParts Slot(SceneObject& menu, const ScreenPictures& pictures, const StationM
     Ui::Label(block, "Closed", look.closed.place, look.closedCaption, look.closed.fontSize,
               look.closed.color, TextAnchor::MiddleLeft);
     BuyParts buy = Buttons(card, look);
+    SceneObject& mark = Mark(card, look);
     return {.row = {.title = {._LevelUpObject = buy.levelUpArea,
                               ._BlockObject = block,
                               ._LevelUp = buy.levelUp.button,
@@ -168,7 +178,8 @@ SlotParts Slot(SceneObject& menu, const ScreenPictures& pictures, const StationM
                     .slot = {._OpenPrice = buy.open.price, .BaseRoot = card},
                     .levelUp = std::move(buy.levelUp),
                     .open = std::move(buy.open)},
-            .gains = buy.gains};
+            .gains = buy.gains,
+            .mark = mark};
 }
 
 // On an office tab: its caption moves up over the capacity line, and the bottleneck mark
@@ -206,12 +217,14 @@ StationMenu BuildStationMenu(SceneObject& canvas, const ScreenPictures& pictures
                               ._Step02Toggle = toggles[1],
                               ._Step03Toggle = toggles[2]},
                      .rows = {},
-                     .capacity = {}};
+                     .capacity = {},
+                     .spotlight = {}};
     for (int station = 0; station < kStations; ++station) {
         SlotParts slot =
             Slot(root, pictures, look, station, stationNames[static_cast<size_t>(station)]);
         menu.rows[static_cast<size_t>(station)] = std::move(slot.row);
         capacity.stations[static_cast<size_t>(station)] = std::move(slot.gains);
+        menu.spotlight.marks[static_cast<size_t>(station)] = slot.mark;
     }
     menu.capacity = std::move(capacity);
     return menu;

@@ -96,6 +96,10 @@ struct StationMenuLook {
         {{1, 0.5f}, {380, 76}, {-330, 0}, {1, 0.5f}}, Engine::Color::Hex(0xB3261E), 38};
     int shortNoteFontSize = 38;
     std::string shortNoteText = "Not enough coins";
+
+    // Over the whole row of a station tapped in the world, for a moment.
+    PanelLook marked{
+        {{0.5f, 0.5f}, {1020, 170}, {}, {0.5f, 0.5f}}, Engine::Color::Hex(0xFFD23F, 0.35f), 34};
 };
 
 }  // namespace Tycoon::Scene

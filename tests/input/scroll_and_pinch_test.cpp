@@ -5,7 +5,9 @@
 #include <memory>
 
 #include "game/bonus/drone_system.hpp"
+#include "game/economy/station_spotlight.hpp"
 #include "game/economy/ui_manager.hpp"
+#include "input/station_tap_target.hpp"
 #include "platform/core/scene.hpp"
 #include "platform/input/input_mapper.hpp"
 #include "platform/physics/collider.hpp"
@@ -199,6 +201,63 @@ TEST_F(ScrollAndPinchTest, ATapOverTheUiStillReachesTheWorld) {
 
     Click(ScreenOf(box->GetTransform().Position()));
     EXPECT_FALSE(box->ActiveSelf());
+}
+
+// A station's tap area over its roof, on the tap layer, finding it on a spotlight with one
+// mark per station.
+class StationTapTest : public ScrollAndPinchTest {
+protected:
+    void SetUp() override {
+        ScrollAndPinchTest::SetUp();
+        StationSpotlightWidgets widgets;
+        for (auto& mark : widgets.marks) {
+            mark = &Hidden("Mark");
+        }
+        spotlight = &scene.CreateObject("Spotlight").AddComponent<StationSpotlight>();
+        spotlight->Wire(widgets, Hub());
+        auto& area = scene.CreateObject("Tap area");
+        area.SetLayer(StationTapTarget::Layer());
+        area.GetTransform().SetPosition(kRoof);
+        area.AddComponent<Engine::BoxCollider>().size = {6, 3, 6};
+        auto& target = area.AddComponent<StationTapTarget>();
+        target.station = 5;
+        target.spotlight = spotlight;
+        scene.RunFrame();
+    }
+    static constexpr Vector3 kRoof{-10, 5, -6};
+
+    StationSpotlight* spotlight = nullptr;
+};
+
+TEST_F(StationTapTest, AClickOnAStationShowsItsRow) {
+    Click(ScreenOf(kRoof));
+    EXPECT_EQ(spotlight->Marked(), 5);
+}
+
+// A drag ends on the station, or the click lands on the interface over it: no station.
+TEST_F(StationTapTest, TheEndOfADragOrAClickOnTheInterfaceFindsNoStation) {
+    const Vector2 at = ScreenOf(kRoof);
+    Mapper().MouseButton(0, true, at + Vector2(ScrollAndPinch::kTapSlop * 3, 0));
+    scene.RunFrame();
+    Mapper().MouseButton(0, false, at);
+    scene.RunFrame();
+    EXPECT_EQ(spotlight->Marked(), -1) << "a drag";
+
+    auto& canvas = scene.CreateObject("Canvas");
+    canvas.AddComponent<Engine::Canvas>();
+    scene.CreateObject("Cover", &canvas).AddComponent<Engine::Image>().Rect().Stretch();
+    scene.RunFrame();
+    Click(at);
+    EXPECT_EQ(spotlight->Marked(), -1) << "a click on the interface";
+}
+
+// The tap area is not in the way of the parcels and the drone.
+TEST_F(StationTapTest, AParcelUnderAStationsTapAreaIsStillTapped) {
+    box->GetTransform().SetPosition(kRoof - Vector3(0, 4.5f, 0));
+    scene.RunFrame();
+    Click(ScreenOf(box->GetTransform().Position()));
+    EXPECT_FALSE(box->ActiveSelf());
+    EXPECT_EQ(spotlight->Marked(), -1);
 }
 
 // The ground point under the finger stays under it as it drags.
