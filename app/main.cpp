@@ -3,17 +3,15 @@
 #include <iostream>
 #include <memory>
 #include <optional>
-#include <random>
 
 #include "app/autoplay/auto_player.hpp"
 #include "app/autoplay/autoplay_summary.hpp"
 #include "app/autoplay/play_record.hpp"
-#include "app/balance_tables_startup.hpp"
 #include "app/frame_backend.hpp"
 #include "app/frame_loop.hpp"
 #include "app/run_options.hpp"
 #include "app/scene_registry.hpp"
-#include "app/scene_views.hpp"
+#include "app/scene_startup.hpp"
 #include "app/screen_probe.hpp"
 #include "platform/core/scene.hpp"
 #include "platform/services/data_folder_lock.hpp"
@@ -30,29 +28,6 @@ void ListScenes() {
     for (const SceneEntry* entry : AllScenes()) {
         std::cout << entry->name << "\t" << entry->description << "\n";
     }
-}
-
-// The scene asked for, or the game, or (until the game exists) the first one there is.
-const SceneEntry* ChooseScene(const RunOptions& options) {
-    if (!options.scene.empty()) {
-        const SceneEntry* entry = FindScene(options.scene);
-        if (entry == nullptr) {
-            std::cerr << "tycoon: there is no scene '" << options.scene
-                      << "'; --list-scenes shows the scenes of this build\n";
-        }
-        return entry;
-    }
-    if (const SceneEntry* game = FindScene(kGameSceneName)) {
-        return game;
-    }
-    const auto all = AllScenes();
-    if (all.empty()) {
-        std::cerr << "tycoon: this build has no scene to start\n";
-        return nullptr;
-    }
-    std::cerr << "tycoon: the game scene is not built yet; starting scene '" << all.front()->name
-              << "' (" << all.front()->description << ")\n";
-    return all.front();
 }
 
 RunLength LengthOf(const RunOptions& options, bool windowed) {
@@ -91,8 +66,7 @@ int Run(const RunOptions& options) {
             std::cerr << "tycoon: " << readOnly.what() << "; the game plays without saving\n";
         }
     }
-    PrepareBalanceTables(entry->name == kGameSceneName);
-    const std::uint32_t seed = options.seed.value_or(std::random_device{}());
+    const SceneStart start = PrepareSceneStart(*entry, options);
 
     // Set up: the window (if any), then the scene, which ends first.
     std::unique_ptr<FrameBackend> backend = options.headless ? nullptr : OpenWindowBackend(options);
@@ -104,9 +78,7 @@ int Run(const RunOptions& options) {
         }
     }
     Engine::Scene scene;
-    scene.Random().Seed(seed);
-    entry->build(scene, options);
-    AddSceneViews(entry->name, scene);
+    BuildScene(scene, start, options);
     const auto profile = Tycoon::AutoPlay::ParsePlayProfile(options.profile);
     if (options.autoplay && !Tycoon::AutoPlay::AttachAutoPlayer(
                                 scene, profile.value_or(Tycoon::AutoPlay::PlayProfile::Active))) {
@@ -128,9 +100,7 @@ int Run(const RunOptions& options) {
             probe.emplace(scene, *options.probeDir, [&] { return backend->Capture(scene); });
         }
     }
-    scene.Start();
-    std::cerr << "tycoon: scene '" << entry->name << "', seed " << seed
-              << (backend ? ", windowed" : ", headless") << "\n";
+    StartScene(scene, start, backend ? "windowed" : "headless");
 
     // Run frames.
     const RunResult result =

@@ -1,4 +1,4 @@
-// The game in the browser: the desktop's set-up, then one frame per animation frame of the
+// The game in the browser: the desktop's start-up, then one frame per animation frame of the
 // page (the same scene frame: fixed physics steps and the virtual clock of real time), and
 // the page's hooks for its tests and for the time it spends hidden.
 // The page mounts the browser's storage at kWebDataFolder before this runs.
@@ -7,13 +7,10 @@
 #include <exception>
 #include <iostream>
 #include <memory>
-#include <random>
 #include <string>
 
-#include "app/balance_tables_startup.hpp"
 #include "app/frame_backend.hpp"
-#include "app/scene_registry.hpp"
-#include "app/scene_views.hpp"
+#include "app/scene_startup.hpp"
 #include "app/widget_map.hpp"
 #include "platform/core/scene.hpp"
 #include "platform/services/services.hpp"
@@ -65,34 +62,25 @@ extern "C" EMSCRIPTEN_KEEPALIVE double tycoon_game_seconds() {
     return game ? game->scene.Time().TimeSinceStart() : 0.0;
 }
 
-int main(int argc, char** argv) {
-    int exitCode = 0;
-    const auto options = ParseRunOptions(argc, argv, exitCode);
-    if (!options) {
-        return exitCode;
-    }
+// The page passes no arguments: it runs the game with the default options.
+int main() {
     try {
-        const SceneEntry* entry =
-            FindScene(options->scene.empty() ? kGameSceneName : options->scene);
+        const RunOptions options;
+        const SceneEntry* entry = ChooseScene(options);
         if (entry == nullptr) {
-            std::cerr << "tycoon: there is no scene '" << options->scene << "'\n";
             return 2;
         }
         Engine::Services::UseDataFolder(kWebDataFolder);
-        PrepareBalanceTables(entry->name == kGameSceneName);
-        game = new WebGame{OpenWindowBackend(*options), {}};
+        const SceneStart start = PrepareSceneStart(*entry, options);
+        game = new WebGame{OpenWindowBackend(options), {}};
         if (!game->backend) {
             std::cerr << "tycoon: no WebGL 2 canvas: this browser lacks WebGL 2, or its hardware "
                          "acceleration is switched off\n";
             return 1;
         }
-        const std::uint32_t seed = options->seed.value_or(std::random_device{}());
-        game->scene.Random().Seed(seed);
-        entry->build(game->scene, *options);
-        AddSceneViews(entry->name, game->scene);
+        BuildScene(game->scene, start, options);
         game->backend->Attach(game->scene);
-        game->scene.Start();
-        std::cerr << "tycoon: scene '" << entry->name << "', seed " << seed << ", in the browser\n";
+        StartScene(game->scene, start, "in the browser");
         emscripten_set_main_loop(Frame, 0, false);
     } catch (const std::exception& error) {
         std::cerr << "tycoon: " << error.what() << "\n";
