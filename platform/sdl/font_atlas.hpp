@@ -20,16 +20,11 @@ struct GlyphQuad {
     float u0, v0, u1, v1;
 };
 
-// A TrueType font baked at one pixel height into an 8-bit coverage atlas
-// (printable ASCII and Latin-1). Text is laid out on a baseline at `ascent` below the
-// top of the line box; characters outside the baked range are drawn as '?'.
-class FontAtlas {
+// The glyphs of a font at one pixel height, as baked into a FontAtlas. Text is laid out on
+// a baseline at `ascent` below the top of the line box; characters outside the baked range
+// are drawn as '?'.
+class FontFace {
 public:
-    FontAtlas(const std::filesystem::path& fontFile, float pixelHeight);
-
-    int Width() const { return width_; }
-    int Height() const { return height_; }
-    const std::vector<std::uint8_t>& Pixels() const { return pixels_; }
     float PixelHeight() const { return pixelHeight_; }
     float Ascent() const { return ascent_; }
     float LineHeight() const { return lineHeight_; }
@@ -40,19 +35,40 @@ public:
     std::vector<GlyphQuad> Layout(std::string_view utf8) const;
 
 private:
+    friend class FontAtlas;
     struct Glyph {
-        std::uint16_t x0, y0, x1, y1;
+        float u0, v0, u1, v1;
         float xoff, yoff, xadvance, xoff2, yoff2;
+        bool drawn;
     };
     const Glyph& GlyphFor(char32_t codepoint) const;
 
-    float pixelHeight_;
+    float pixelHeight_ = 0;
     float ascent_ = 0;
     float lineHeight_ = 0;
+    std::vector<Glyph> glyphs_;
+};
+
+// A TrueType font baked at the given pixel heights (printable ASCII and Latin-1 each) into
+// one 8-bit coverage atlas, no taller than its glyphs need.
+class FontAtlas {
+public:
+    FontAtlas(const std::filesystem::path& fontFile, const std::vector<float>& pixelHeights);
+
+    int Width() const { return width_; }
+    int Height() const { return height_; }
+    const std::vector<std::uint8_t>& Pixels() const { return pixels_; }
+
+    // The faces in the order of their heights as given.
+    const std::vector<FontFace>& Faces() const { return faces_; }
+    // The smallest face at least `pixelSize` high, else the largest.
+    const FontFace& FaceFor(float pixelSize) const;
+
+private:
     int width_ = 512;
     int height_ = 512;
     std::vector<std::uint8_t> pixels_;
-    std::vector<Glyph> glyphs_;
+    std::vector<FontFace> faces_;
 };
 
 }  // namespace Engine

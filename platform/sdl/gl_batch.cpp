@@ -25,22 +25,21 @@ void ApplyBlend(BlendMode blend) {
 
 GlBatch::GlBatch()
     : program_("flat", GlShaders::kFlatVertex, GlShaders::kFlatFragment),
-      matrixUniform_(program_.Uniform("uMatrix")),
-      coverageUniform_(program_.Uniform("uCoverage")) {
+      matrixUniform_(program_.Uniform("uMatrix")) {
     glGenVertexArrays(1, &vao_);
     glGenBuffers(1, &vbo_);
     glBindVertexArray(vao_);
     glBindBuffer(GL_ARRAY_BUFFER, vbo_);
     const GLsizei stride = sizeof(FlatVertex);
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride,
-                          reinterpret_cast<const void*>(offsetof(FlatVertex, x)));
-    glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride,
-                          reinterpret_cast<const void*>(offsetof(FlatVertex, u)));
-    glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride,
-                          reinterpret_cast<const void*>(offsetof(FlatVertex, r)));
+    const auto attribute = [stride](GLuint location, GLint size, size_t offset) {
+        glEnableVertexAttribArray(location);
+        glVertexAttribPointer(location, size, GL_FLOAT, GL_FALSE, stride,
+                              reinterpret_cast<const void*>(offset));
+    };
+    attribute(0, 3, offsetof(FlatVertex, x));
+    attribute(1, 2, offsetof(FlatVertex, u));
+    attribute(2, 4, offsetof(FlatVertex, r));
+    attribute(3, 1, offsetof(FlatVertex, mipmapped));
     glBindVertexArray(0);
 }
 
@@ -51,35 +50,53 @@ GlBatch::~GlBatch() {
 
 void GlBatch::SetMatrix(const Matrix4x4& matrix) {
     if (!(matrix == matrix_)) {
-        Flush();
         matrix_ = matrix;
+        changed_ = true;
     }
 }
 
-void GlBatch::SetTexture(GLuint texture, bool coverage) {
-    if (texture != texture_ || coverage != coverage_) {
-        Flush();
+void GlBatch::SetTexture(GLuint texture, const UvMap& map, bool mipmapped) {
+    map_ = map;
+    mipmapped_ = mipmapped ? 1.0f : 0.0f;
+    if (texture != texture_) {
         texture_ = texture;
-        coverage_ = coverage;
+        changed_ = true;
     }
 }
 
 void GlBatch::SetBlend(BlendMode blend) {
     if (blend != blend_) {
-        Flush();
         blend_ = blend;
+        changed_ = true;
     }
 }
 
 void GlBatch::SetLines(bool lines) {
     if (lines != lines_) {
-        Flush();
         lines_ = lines;
+        changed_ = true;
     }
 }
 
+void GlBatch::StartRunIfChanged() {
+    if (!changed_) {
+        return;
+    }
+    changed_ = false;
+    if (!runs_.empty()) {
+        const Run& last = runs_.back();
+        if (last.texture == texture_ && last.blend == blend_ && last.lines == lines_ &&
+            last.matrix == matrix_) {
+            return;
+        }
+    }
+    runs_.push_back({matrix_, texture_, blend_, lines_, vertices_.size()});
+}
+
 void GlBatch::Vertex(Vector3 p, float u, float v, Color c) {
-    vertices_.push_back({p.x, p.y, p.z, u, v, c.r, c.g, c.b, c.a});
+    StartRunIfChanged();
+    vertices_.push_back({p.x, p.y, p.z, map_.offsetU + u * map_.scaleU,
+                         map_.offsetV + v * map_.scaleV, c.r, c.g, c.b, c.a, mipmapped_});
 }
 
 void GlBatch::Quad(const Vector3 (&corners)[4], Rect uv, Color color) {
@@ -94,22 +111,30 @@ void GlBatch::Quad(const Vector3 (&corners)[4], Rect uv, Color color) {
 
 void GlBatch::Flush() {
     if (vertices_.empty()) {
+        runs_.clear();
+        changed_ = true;
         return;
     }
     program_.Use();
-    glUniformMatrix4fv(matrixUniform_, 1, GL_FALSE, matrix_.m.data());
-    glUniform1i(coverageUniform_, coverage_ ? 1 : 0);
     glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, texture_);
-    ApplyBlend(blend_);
     glBindVertexArray(vao_);
     glBindBuffer(GL_ARRAY_BUFFER, vbo_);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(FlatVertex)),
                  vertices_.data(), GL_STREAM_DRAW);
-    glDrawArrays(lines_ ? GL_LINES : GL_TRIANGLES, 0, static_cast<GLsizei>(vertices_.size()));
-    ++drawCalls_;
+    for (size_t i = 0; i < runs_.size(); ++i) {
+        const Run& run = runs_[i];
+        const size_t end = i + 1 < runs_.size() ? runs_[i + 1].first : vertices_.size();
+        glUniformMatrix4fv(matrixUniform_, 1, GL_FALSE, run.matrix.m.data());
+        glBindTexture(GL_TEXTURE_2D, run.texture);
+        ApplyBlend(run.blend);
+        glDrawArrays(run.lines ? GL_LINES : GL_TRIANGLES, static_cast<GLint>(run.first),
+                     static_cast<GLsizei>(end - run.first));
+        ++drawCalls_;
+    }
     glBindVertexArray(0);
     vertices_.clear();
+    runs_.clear();
+    changed_ = true;
 }
 
 }  // namespace Engine

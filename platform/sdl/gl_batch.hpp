@@ -18,11 +18,20 @@ struct FlatVertex {
     float x, y, z;
     float u, v;
     float r, g, b, a;
+    // 1: sampled through the texture's mipmaps; 0: from its full-size level only.
+    float mipmapped;
 };
 
-// Collects coloured, textured triangles (or lines) that share a texture and a blend mode
-// and draws them in one call: sprites, particles, lines, UI and text. A change of
-// texture, blend, primitive or matrix draws what was collected first.
+// Where a picture lies in the texture that holds it: a texture coordinate (u, v) of the
+// picture is (offsetU + u * scaleU, offsetV + v * scaleV) of the texture.
+struct UvMap {
+    float offsetU = 0, offsetV = 0, scaleU = 1, scaleV = 1;
+};
+
+// Collects coloured, textured triangles (or lines) and draws them: sprites, particles,
+// lines, UI and text. Each run of vertices that share a texture, a blend mode, a primitive
+// and a matrix is one draw call; Flush uploads everything collected in one buffer and
+// draws the runs in order.
 class GlBatch {
 public:
     GlBatch();
@@ -31,8 +40,9 @@ public:
     GlBatch& operator=(const GlBatch&) = delete;
 
     void SetMatrix(const Matrix4x4& matrix);
-    // `coverage`: the texture's red channel is the alpha (font atlases).
-    void SetTexture(GLuint texture, bool coverage = false);
+    // The texture coordinates given from now on are `map`ped into the texture; a texture
+    // that is not `mipmapped` is read from its full-size level (glyphs, as they were baked).
+    void SetTexture(GLuint texture, const UvMap& map = {}, bool mipmapped = true);
     void SetBlend(BlendMode blend);
     void SetLines(bool lines);
 
@@ -44,16 +54,28 @@ public:
     std::int64_t DrawCalls() const { return drawCalls_; }
 
 private:
+    struct Run {
+        Matrix4x4 matrix;
+        GLuint texture;
+        BlendMode blend;
+        bool lines;
+        size_t first;
+    };
+    // A vertex under another state than the last run's starts a run.
+    void StartRunIfChanged();
+
     GlProgram program_;
     GLint matrixUniform_;
-    GLint coverageUniform_;
     GLuint vao_ = 0, vbo_ = 0;
     std::vector<FlatVertex> vertices_;
+    std::vector<Run> runs_;
     Matrix4x4 matrix_ = Matrix4x4::Identity();
     GLuint texture_ = 0;
-    bool coverage_ = false;
+    UvMap map_;
+    float mipmapped_ = 1;
     BlendMode blend_ = BlendMode::AlphaBlend;
     bool lines_ = false;
+    bool changed_ = true;
     std::int64_t drawCalls_ = 0;
 };
 

@@ -15,7 +15,10 @@ namespace Engine {
 namespace {
 
 // Font sizes baked; text is drawn from the smallest one at least as large as it needs.
-constexpr float kBakedSizes[] = {28.0f, 64.0f};
+const std::vector<float> kBakedSizes = {28.0f, 64.0f};
+// Texels a side of the texture shared by the glyphs and the UI's pictures: room for the
+// glyphs and a 2048 x 1024 sprite atlas.
+constexpr int kSharedAtlasSize = 2048;
 
 Matrix4x4 PixelMatrix(int width, int height) {
     Matrix4x4 m = Matrix4x4::Identity();
@@ -85,22 +88,19 @@ Vector2 RadialEdge(float angle) {
 
 GlOverlayRenderer::GlOverlayRenderer(GlResources& resources, GlBatch& batch,
                                      const std::filesystem::path& font)
-    : resources_(resources), batch_(batch) {
-    for (float size : kBakedSizes) {
-        FontAtlas atlas(font, size);
-        const GLuint texture =
-            resources_.CoverageTexture(atlas.Width(), atlas.Height(), atlas.Pixels().data());
-        faces_.push_back(std::make_unique<Face>(Face{std::move(atlas), texture}));
-    }
-}
+    : resources_(resources),
+      batch_(batch),
+      font_(font, kBakedSizes),
+      atlas_(kSharedAtlasSize, font_.Width(), font_.Height(), font_.Pixels().data()) {}
 
-const GlOverlayRenderer::Face& GlOverlayRenderer::FaceFor(float pixelSize) const {
-    for (const auto& face : faces_) {
-        if (face->atlas.PixelHeight() >= pixelSize) {
-            return *face;
-        }
+void GlOverlayRenderer::UseTexture(const std::shared_ptr<Texture2D>& texture) {
+    if (!texture) {
+        batch_.SetTexture(atlas_.Texture(), atlas_.White());
+    } else if (const auto map = atlas_.Find(texture)) {
+        batch_.SetTexture(atlas_.Texture(), *map);
+    } else {
+        batch_.SetTexture(resources_.TextureOf(texture));
     }
-    return *faces_.back();
 }
 
 void GlOverlayRenderer::Render(Scene& scene, int width, int height) {
@@ -174,12 +174,11 @@ const GlOverlayRenderer::TextLayout& GlOverlayRenderer::LayoutOf(std::string_vie
         layout.text = text;
         layout.pixelSize = pixelSize;
         layout.width = width;
-        layout.face = &FaceFor(pixelSize);
-        const float scale = pixelSize / layout.face->atlas.PixelHeight();
+        layout.face = &font_.FaceFor(pixelSize);
+        const float scale = pixelSize / layout.face->PixelHeight();
         layout.lines.clear();
         for (const std::string& line : Wrap(text, *layout.face, scale, width)) {
-            layout.lines.push_back(
-                {layout.face->atlas.Measure(line) * scale, layout.face->atlas.Layout(line)});
+            layout.lines.push_back({layout.face->Measure(line) * scale, layout.face->Layout(line)});
         }
     }
     layout.drawnInFrame = frame_;
@@ -192,8 +191,7 @@ void GlOverlayRenderer::DrawImage(const Image& image) {
         return;
     }
     const Sprite* sprite = image.sprite.get();
-    batch_.SetTexture(
-        resources_.TextureOf(sprite && sprite->texture ? sprite->texture : Texture2D::White()));
+    UseTexture(sprite ? sprite->texture : nullptr);
     Rect r = const_cast<Image&>(image).Rect().ScreenRect();
     if (sprite && image.preserveAspect) {
         r = FitAspect(r, *sprite);
@@ -276,8 +274,8 @@ void GlOverlayRenderer::DrawLabel(const Text& text) {
     const Rect rect = const_cast<Text&>(text).Rect().ScreenRect();
     float pixelSize = static_cast<float>(text.fontSize) * scale;
     if (text.bestFit && !text.text.empty() && pixelSize > 0.0f) {
-        const Face& face = FaceFor(pixelSize);
-        const float width = face.atlas.Measure(text.text) * pixelSize / face.atlas.PixelHeight();
+        const FontFace& face = font_.FaceFor(pixelSize);
+        const float width = face.Measure(text.text) * pixelSize / face.PixelHeight();
         // A little room for the other baked sizes measuring slightly wider.
         if (width > rect.width * 0.96f) {
             pixelSize *= rect.width * 0.96f / width;
@@ -286,7 +284,7 @@ void GlOverlayRenderer::DrawLabel(const Text& text) {
     DrawText(text.text, rect, pixelSize, text.alignment, text.DrawColor(), text.outline);
 }
 
-std::vector<std::string> GlOverlayRenderer::Wrap(std::string_view text, const Face& face,
+std::vector<std::string> GlOverlayRenderer::Wrap(std::string_view text, const FontFace& face,
                                                  float scale, float width) const {
     std::vector<std::string> lines;
     size_t start = 0;
@@ -300,7 +298,7 @@ std::vector<std::string> GlOverlayRenderer::Wrap(std::string_view text, const Fa
             const std::string_view next = paragraph.substr(word, space - word);
             const std::string candidate =
                 line.empty() ? std::string(next) : line + " " + std::string(next);
-            if (!line.empty() && face.atlas.Measure(candidate) * scale > width) {
+            if (!line.empty() && face.Measure(candidate) * scale > width) {
                 lines.push_back(line);
                 line = std::string(next);
             } else {
@@ -320,16 +318,16 @@ void GlOverlayRenderer::DrawText(std::string_view text, Rect rect, float pixelSi
         return;
     }
     const TextLayout& layout = LayoutOf(text, pixelSize, rect.width);
-    const Face& face = *layout.face;
-    const float scale = pixelSize / face.atlas.PixelHeight();
-    const float lineHeight = face.atlas.LineHeight() * scale;
+    const FontFace& face = *layout.face;
+    const float scale = pixelSize / face.PixelHeight();
+    const float lineHeight = face.LineHeight() * scale;
     const int anchor = static_cast<int>(alignment);
     const int row = anchor / 3, column = anchor % 3;
     const float block = lineHeight * static_cast<float>(layout.lines.size());
     const float top = row == 0   ? rect.YMax()
                       : row == 1 ? rect.YMin() + (rect.height + block) * 0.5f
                                  : rect.YMin() + block;
-    batch_.SetTexture(face.texture, true);
+    batch_.SetTexture(atlas_.Texture(), atlas_.Coverage(), false);
     auto emit = [&](Vector2 offset, Color c) {
         float lineTop = top;
         for (const TextLayout::Line& line : layout.lines) {
@@ -363,7 +361,7 @@ void GlOverlayRenderer::DrawImmediate(Scene& scene, int height) {
         const Rect r(c.rect.x, static_cast<float>(height) - c.rect.y - c.rect.height, c.rect.width,
                      c.rect.height);
         if (c.kind == ImmediateCommand::Kind::Texture && c.texture) {
-            batch_.SetTexture(resources_.TextureOf(c.texture));
+            UseTexture(c.texture);
             Vector3 corners[4];
             Corners(r, corners);
             batch_.Quad(corners, Rect(0, 0, 1, 1), c.color);

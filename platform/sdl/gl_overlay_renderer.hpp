@@ -14,6 +14,7 @@
 #include "platform/sdl/font_atlas.hpp"
 #include "platform/sdl/gl_batch.hpp"
 #include "platform/sdl/gl_resources.hpp"
+#include "platform/sdl/gl_shared_atlas.hpp"
 
 namespace Engine {
 
@@ -26,7 +27,9 @@ class Scene;
 class Text;
 
 // Draws over the world: the UI of every canvas in drawing order (images with their fill,
-// text labels), then the frame's immediate-mode textures and labels. Text is laid out again
+// text labels), then the frame's immediate-mode textures and labels, in one upload of
+// vertices; glyphs and the UI's pictures share one texture, so that they draw in few calls.
+// Text is laid out again
 // only when it changes, and the canvases are looked up again only when the scene's content
 // changes, so that a frame allocates nothing.
 class GlOverlayRenderer {
@@ -41,15 +44,11 @@ public:
                   Color color, bool outline);
 
 private:
-    struct Face {
-        FontAtlas atlas;
-        GLuint texture;
-    };
     // A text wrapped into lines for a size and width, kept while it is drawn every frame.
     struct TextLayout {
         std::string text;
         float pixelSize = 0, width = 0;
-        const Face* face = nullptr;
+        const FontFace* face = nullptr;
         struct Line {
             float width;
             std::vector<GlyphQuad> glyphs;
@@ -69,13 +68,15 @@ private:
                     bool fillCenter, Rect shown);
     void DrawLabel(const Text& text);
     void DrawImmediate(Scene& scene, int height);
-    const Face& FaceFor(float pixelSize) const;
-    std::vector<std::string> Wrap(std::string_view text, const Face& face, float scale,
+    // Sets the batch's texture to the one holding `texture` (white when there is none).
+    void UseTexture(const std::shared_ptr<Texture2D>& texture);
+    std::vector<std::string> Wrap(std::string_view text, const FontFace& face, float scale,
                                   float width) const;
 
     GlResources& resources_;
     GlBatch& batch_;
-    std::vector<std::unique_ptr<Face>> faces_;
+    FontAtlas font_;
+    GlSharedAtlas atlas_;
     std::uint64_t canvasesVersion_ = UINT64_MAX;
     std::vector<Canvas*> canvases_, roots_;
     std::vector<const Graphic*> graphics_;

@@ -87,7 +87,6 @@ GlResources::~GlResources() {
     for (auto& [key, entry] : textures_) {
         glDeleteTextures(1, &entry.gpu);
     }
-    glDeleteTextures(static_cast<GLsizei>(coverage_.size()), coverage_.data());
 }
 
 template <class T, class Gpu>
@@ -106,20 +105,6 @@ const GlResources::GpuMesh& GlResources::MeshOf(const std::shared_ptr<Mesh>& mes
 
 GLuint GlResources::TextureOf(const std::shared_ptr<Texture2D>& texture) {
     return Refresh(textures_[texture.get()], texture);
-}
-
-GLuint GlResources::CoverageTexture(int width, int height, const std::uint8_t* pixels) {
-    GLuint id = 0;
-    glGenTextures(1, &id);
-    glBindTexture(GL_TEXTURE_2D, id);
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, width, height, 0, GL_RED, GL_UNSIGNED_BYTE, pixels);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    coverage_.push_back(id);
-    return id;
 }
 
 void GlResources::Prune() {

@@ -28,8 +28,6 @@ public:
 
     const GpuMesh& MeshOf(const std::shared_ptr<Mesh>& mesh);
     GLuint TextureOf(const std::shared_ptr<Texture2D>& texture);
-    // An 8-bit single-channel texture of coverage values (a font atlas); owned here.
-    GLuint CoverageTexture(int width, int height, const std::uint8_t* pixels);
     void Prune();
 
 private:
@@ -45,7 +43,6 @@ private:
 
     std::map<const Mesh*, Entry<Mesh, GpuMesh>> meshes_;
     std::map<const Texture2D*, Entry<Texture2D, GLuint>> textures_;
-    std::vector<GLuint> coverage_;
 };
 
 }  // namespace Engine

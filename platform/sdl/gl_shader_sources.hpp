@@ -80,18 +80,22 @@ void main() {
 }
 )";
 
-// Sprites, particles, lines, UI and text: vertex colour times a texture. In coverage
-// mode the texture's red channel is the alpha (font atlases).
+// Sprites, particles, lines, UI and text: vertex colour times a texture. Glyphs lie in the
+// texture as white of their coverage; their vertices ask for the full-size level only
+// (no mipmaps, as they were baked), through zero gradients.
 inline constexpr const char* kFlatVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColor;
+layout(location = 3) in float aMipmapped;
 uniform mat4 uMatrix;
 out vec2 vUv;
 out vec4 vColor;
+flat out float vMipmapped;
 void main() {
     vUv = aUv;
     vColor = aColor;
+    vMipmapped = aMipmapped;
     gl_Position = uMatrix * vec4(aPosition, 1.0);
 }
 )";
@@ -99,12 +103,11 @@ void main() {
 inline constexpr const char* kFlatFragment = R"(
 in vec2 vUv;
 in vec4 vColor;
+flat in float vMipmapped;
 uniform sampler2D uTexture;
-uniform bool uCoverage;
 out vec4 fragColor;
 void main() {
-    vec4 t = texture(uTexture, vUv);
-    fragColor = uCoverage ? vec4(vColor.rgb, vColor.a * t.r) : vColor * t;
+    fragColor = vColor * textureGrad(uTexture, vUv, dFdx(vUv) * vMipmapped, dFdy(vUv) * vMipmapped);
 }
 )";
 

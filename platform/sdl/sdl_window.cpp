@@ -255,12 +255,16 @@ std::string SdlWindow::FrameReport() const {
     const double frames = static_cast<double>(std::max<std::int64_t>(framesDrawn_, 1));
     const double cpuSeconds = static_cast<double>(std::clock() - cpuAtOpen_) / CLOCKS_PER_SEC;
     const auto meshDraws = static_cast<double>(world_->DrawCalls());
-    const auto allDraws = meshDraws + static_cast<double>(batch_->DrawCalls());
+    const auto allDraws = static_cast<double>(DrawCalls());
     return "window: " + std::to_string(framesDrawn_) + " frames drawn in " + FixedPoint(seconds) +
            " s (" + FixedPoint(seconds > 0 ? static_cast<double>(framesDrawn_) / seconds : 0.0) +
            " per second), " + FixedPoint(allDraws / frames) + " draw calls per frame (" +
            FixedPoint(meshDraws / frames) + " of meshes), " +
            FixedPoint(1000.0 * cpuSeconds / frames) + " CPU-ms per frame";
+}
+
+std::int64_t SdlWindow::DrawCalls() const {
+    return world_->DrawCalls() + batch_->DrawCalls();
 }
 
 double SdlWindow::Now() const {

@@ -68,6 +68,8 @@ public:
     bool HasVsync() const { return vsync_; }
     bool Multisampled() const { return samples_ > 0; }
     std::int64_t FramesDrawn() const { return framesDrawn_; }
+    // Draw calls made since the window opened, of meshes and of everything else.
+    std::int64_t DrawCalls() const;
 
     // Draws the scene's current frame and returns its pixels (rows from the top) without
     // showing it.

@@ -10,10 +10,11 @@ namespace {
 using Engine::FontAtlas;
 
 TEST(FontAtlas, HelloBakesGlyphsAndLaysOutALine) {
-    FontAtlas font(TYCOON_TEST_FONT, 32);
+    const FontAtlas atlas(TYCOON_TEST_FONT, {32});
     EXPECT_GT(
-        std::count_if(font.Pixels().begin(), font.Pixels().end(), [](auto p) { return p > 0; }),
+        std::count_if(atlas.Pixels().begin(), atlas.Pixels().end(), [](auto p) { return p > 0; }),
         1000);
+    const Engine::FontFace& font = atlas.Faces().front();
     EXPECT_GT(font.Ascent(), 20);
     EXPECT_GE(font.LineHeight(), 32);
 
@@ -26,7 +27,8 @@ TEST(FontAtlas, HelloBakesGlyphsAndLaysOutALine) {
 }
 
 TEST(FontAtlas, WidthGrowsWithTheTextAndUnknownCharactersShowAsQuestionMarks) {
-    FontAtlas font(TYCOON_TEST_FONT, 20);
+    const FontAtlas atlas(TYCOON_TEST_FONT, {20});
+    const Engine::FontFace& font = atlas.Faces().front();
     EXPECT_EQ(font.Measure(""), 0);
     EXPECT_FLOAT_EQ(font.Measure("AA"), 2 * font.Measure("A"));
     EXPECT_FLOAT_EQ(font.Measure("\xEC\xA1\xB4"), font.Measure("?"));  // a Hangul syllable
@@ -34,9 +36,32 @@ TEST(FontAtlas, WidthGrowsWithTheTextAndUnknownCharactersShowAsQuestionMarks) {
     EXPECT_GT(font.Measure("caf\xC3\xA9"), font.Measure("caf"));
 }
 
+TEST(FontAtlas, FacesOfSeveralHeightsShareOneAtlasCutToTheRowsTheyTake) {
+    const FontAtlas atlas(TYCOON_TEST_FONT, {28, 64});
+    ASSERT_EQ(atlas.Faces().size(), 2u);
+    EXPECT_EQ(atlas.Pixels().size(), static_cast<size_t>(atlas.Width()) * atlas.Height());
+    // Both faces fit the width of a 2048-texel atlas and leave most of its height free.
+    EXPECT_LE(atlas.Width(), 2048);
+    EXPECT_LE(atlas.Height(), 1024);
+    EXPECT_EQ(atlas.Height() % 64, 0);
+    EXPECT_EQ(atlas.FaceFor(20).PixelHeight(), 28);
+    EXPECT_EQ(atlas.FaceFor(28).PixelHeight(), 28);
+    EXPECT_EQ(atlas.FaceFor(40).PixelHeight(), 64);
+    EXPECT_EQ(atlas.FaceFor(90).PixelHeight(), 64);
+    // The larger face's glyphs are larger, and each glyph's texture rectangle lies inside.
+    const auto small = atlas.FaceFor(28).Layout("W"), large = atlas.FaceFor(64).Layout("W");
+    EXPECT_GT(large[0].x1 - large[0].x0, 2 * (small[0].x1 - small[0].x0));
+    for (const auto& g : {small[0], large[0]}) {
+        EXPECT_GE(g.u0, 0);
+        EXPECT_LE(g.u1, 1);
+        EXPECT_GE(g.v0, 0);
+        EXPECT_LE(g.v1, 1);
+    }
+}
+
 TEST(FontAtlas, AMissingFontFileSaysHowToGetIt) {
     try {
-        FontAtlas font("/no/such/font.ttf", 20);
+        const FontAtlas font("/no/such/font.ttf", {20});
         FAIL();
     } catch (const Engine::FontError& e) {
         EXPECT_NE(std::string(e.what()).find("fonts-dejavu-core"), std::string::npos);

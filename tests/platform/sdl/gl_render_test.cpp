@@ -322,6 +322,42 @@ TEST_F(GlRender, AFilledBarOfAStretchableSpriteKeepsItsEndsAndCutsAtTheFill) {
     EXPECT_TRUE(Near(At(image, r.XMax() - 2, midY), Color::Black()));
 }
 
+// The UI's smooth pictures, plain rectangles and text share one texture: a screen of them
+// in turn is one draw call, and each picture still shows its own part of its texture.
+TEST_F(GlRender, PicturesRectanglesAndTextInTurnDrawInOneCall) {
+    auto halves = std::make_shared<Engine::Texture2D>(64, 64, Color::Red());
+    for (int y = 0; y < 64; ++y) {
+        for (int x = 32; x < 64; ++x) {
+            halves->SetPixel(x, y, Color::Green());
+        }
+    }
+    halves->Apply();
+    const auto sprite = Engine::Sprite::Create(halves, "halves");
+    auto& canvasObject = AddCanvas();
+    std::vector<Engine::Image*> pictures;
+    for (int i = 0; i < 4; ++i) {
+        auto& picture = scene_.CreateObject("Picture", &canvasObject).AddComponent<Engine::Image>();
+        picture.sprite = sprite;
+        picture.Rect().Place({0.5f, 0.5f}, {160, 40}, {0, 60.0f * static_cast<float>(i) - 90});
+        pictures.push_back(&picture);
+        auto& plain = AddWidget<Engine::Image>("Plain", picture.GetSceneObject(), Color::Blue());
+        plain.Rect().Place({0.5f, 0.5f}, {20, 20}, {30, 0});
+        AddWidget<Engine::Text>("Label", picture.GetSceneObject(), Color::White()).text = "12";
+    }
+    window_->RenderToImage(scene_);
+    const std::int64_t before = window_->DrawCalls();
+    const RgbaImage image = window_->RenderToImage(scene_);
+
+    EXPECT_EQ(window_->DrawCalls() - before, 1);
+    for (const Engine::Image* picture : pictures) {
+        const Engine::Rect r = const_cast<Engine::Image*>(picture)->Rect().ScreenRect();
+        const float midY = r.y + r.height / 2;
+        EXPECT_TRUE(Near(At(image, r.x + 4, midY), Color::Red()));
+        EXPECT_TRUE(Near(At(image, r.XMax() - 4, midY), Color::Green()));
+        EXPECT_TRUE(Near(At(image, r.x + r.width / 2 + 30, midY), Color::Blue()));
+    }
+}
+
 TEST_F(GlRender, TextLabelsDrawInsideTheirRectangle) {
     auto& canvasObject = AddCanvas();
     auto& label = scene_.CreateObject("Label", &canvasObject).AddComponent<Engine::Text>();
