@@ -99,7 +99,8 @@ void WelcomeBack(SceneObject& cues, GameWorld& world) {
 
 void Guide(SceneObject& cues, GameWorld& world) {
     cues.AddComponent<FirstSessionGuide>().Wire(world.screens.guide, *world.hub,
-                                                *world.screens.dialogs.guideSwitch);
+                                                *world.screens.dialogs.guideSwitch,
+                                                *world.drones.loopDrone);
 }
 
 void PurchaseRewards(SceneObject& cues, GameWorld& world, const ScreenPictures& pictures) {

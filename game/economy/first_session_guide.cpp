@@ -11,17 +11,41 @@
 namespace Tycoon {
 namespace {
 
-constexpr std::size_t Index(FirstSessionGuide::Step step) {
+using Step = FirstSessionGuide::Step;
+
+constexpr std::size_t Index(Step step) {
     return static_cast<std::size_t>(step);
+}
+
+constexpr const char* kRunning = "On";
+constexpr const char* kFinished = "Done";
+
+bool Shown(const Engine::SceneObject* object) {
+    return object != nullptr && object->ActiveInHierarchy();
+}
+
+template <class T>
+bool Shown(const Engine::Ref<T>& widget) {
+    return widget && widget->GetSceneObject().ActiveInHierarchy();
+}
+
+bool CanLevelUp(const StepTitleSlot& slot) {
+    return slot._LevelUpObject && slot._LevelUpObject->ActiveSelf() && slot._LevelUp &&
+           slot._LevelUp->GetSceneObject().ActiveSelf();
+}
+
+bool IsClosed(const StepTitleSlot& slot) {
+    return slot._Open && slot._Open->GetSceneObject().ActiveSelf();
 }
 
 }  // namespace
 
 void FirstSessionGuide::Wire(FirstSessionGuideWidgets widgets, UiManager& guided,
-                             Engine::Toggle& showAgain) {
+                             Engine::Toggle& showAgain, Engine::SceneObject& keyDrone) {
     static_cast<FirstSessionGuideWidgets&>(*this) = std::move(widgets);
     hub = guided;
     toggle = showAgain;
+    drone = keyDrone;
 }
 
 std::string FirstSessionGuide::StoreKey() {
@@ -38,6 +62,18 @@ const char* FirstSessionGuide::HintOf(Step step) {
             return "LEVEL UP: CARS ARE SERVED FASTER";
         case Step::Open:
             return "OPEN A STATION: MORE CARS PAY";
+        case Step::Office2:
+            return "OFFICE 2 SERVES THE CARS NEXT";
+        case Step::Office3:
+            return "OFFICE 3 SERVES THE LAST STOPS";
+        case Step::Drone:
+            return "TAP THE FLYING DRONE FOR A KEY";
+        case Step::BonusBoxes:
+            return "3 KEYS OPEN THE BONUS BOXES";
+        case Step::Offices:
+            return "OFFICES: FINDS BRING NEW LOOKS";
+        case Step::Boost:
+            return "TAP BOOST: STATIONS WORK FASTER";
         case Step::Done:
             break;
     }
@@ -45,19 +81,66 @@ const char* FirstSessionGuide::HintOf(Step step) {
 }
 
 FirstSessionGuide::Step FirstSessionGuide::Current() const {
-    if (finished_) {
+    if (finished_ || EverythingBought()) {
         return Step::Done;
     }
     for (std::size_t i = 0; i < done_.size(); ++i) {
-        if (!done_[i]) {
+        if (!done_[i] && Available(static_cast<Step>(i))) {
             return static_cast<Step>(i);
         }
     }
     return Step::Done;
 }
 
+bool FirstSessionGuide::Available(Step step) const {
+    UiManager* h = hub.Get();
+    if (h == nullptr) {
+        return false;
+    }
+    if (step != Step::Start && step != Step::FreeGift && !h->GameStart) {
+        return false;
+    }
+    switch (step) {
+        case Step::LevelUp:
+        case Step::Open:
+            for (const auto& slot : h->_StepTitles) {
+                if (slot && (step == Step::LevelUp ? CanLevelUp(*slot) : IsClosed(*slot))) {
+                    return true;
+                }
+            }
+            return false;
+        case Step::Drone:
+            return Shown(drone.Get());
+        case Step::BonusBoxes:
+            return h->KeyCount().Value() > 0;
+        default:
+            return true;
+    }
+}
+
+// Every station open and at its last level: nothing is left to suggest.
+bool FirstSessionGuide::EverythingBought() const {
+    const UiManager* h = hub.Get();
+    if (h == nullptr) {
+        return false;
+    }
+    for (const auto& slot : h->_StepTitles) {
+        if (!slot || CanLevelUp(*slot) || IsClosed(*slot)) {
+            return false;
+        }
+    }
+    return true;
+}
+
 void FirstSessionGuide::OnFirstRun() {
-    finished_ = Engine::Services::Preferences().GetString(StoreKey(), "") == "Done";
+    const std::string stored = Engine::Services::Preferences().GetString(StoreKey(), "");
+    finished_ = stored == kFinished;
+    const std::string running = std::string(kRunning) + " ";
+    if (stored.size() == running.size() + done_.size() && stored.starts_with(running)) {
+        for (std::size_t i = 0; i < done_.size(); ++i) {
+            done_[i] = stored[running.size() + i] == '1';
+        }
+    }
     if (auto* sw = toggle.Get()) {
         sw->SetIsOnWithoutNotify(!finished_);
     }
@@ -74,6 +157,7 @@ void FirstSessionGuide::OnFirstRun() {
         }
     }
     WatchRecord();
+    WatchHub();
 }
 
 void FirstSessionGuide::WatchRecord() {
@@ -100,43 +184,88 @@ void FirstSessionGuide::WatchRecord() {
     }
 }
 
+// The walk-through's steps end on what the player does on the main screen.
+void FirstSessionGuide::WatchHub() {
+    UiManager* h = hub.Get();
+    if (h == nullptr) {
+        return;
+    }
+    const auto onTab = [this](const Engine::Ref<Engine::Toggle>& tab, Step step) {
+        OnValueChanged(tab, *this, [this, tab, step] {
+            if (tab && tab->IsOn()) {
+                Complete(step);
+            }
+        });
+    };
+    onTab(h->_Step02Toggle, Step::Office2);
+    onTab(h->_Step03Toggle, Step::Office3);
+    h->KeyCount()
+        .AsStream()
+        .Skip(1)
+        .Subscribe([this](std::int32_t keys) {
+            if (keys > 0) {
+                Complete(Step::Drone);
+            }
+        })
+        .TieTo(*this);
+    OnClick(h->_Office, *this, [this] { Complete(Step::Offices); });
+    OnClick(h->_Boost, *this, [this] { Complete(Step::Boost); });
+}
+
 void FirstSessionGuide::Complete(Step step) {
-    if (step == Step::Done) {
+    if (step == Step::Done || done_[Index(step)]) {
         return;
     }
     done_[Index(step)] = true;
-    if (!finished_ && Current() == Step::Done) {
-        Finish();
+    if (finished_) {
+        return;
     }
+    bool all = true;
+    for (const bool d : done_) {
+        all = all && d;
+    }
+    if (all) {
+        Finish();
+    } else {
+        StoreProgress();
+    }
+}
+
+void FirstSessionGuide::StoreProgress() {
+    std::string value = std::string(kRunning) + " ";
+    for (const bool d : done_) {
+        value += d ? '1' : '0';
+    }
+    Engine::Services::Preferences().SetString(StoreKey(), value);
 }
 
 void FirstSessionGuide::Restart() {
     done_ = {};
     finished_ = false;
-    Engine::Services::Preferences().SetString(StoreKey(), "On");
+    Engine::Services::Preferences().SetString(StoreKey(), kRunning);
 }
 
 void FirstSessionGuide::Finish() {
     finished_ = true;
-    Engine::Services::Preferences().SetString(StoreKey(), "Done");
+    Engine::Services::Preferences().SetString(StoreKey(), kFinished);
     if (auto* sw = toggle.Get()) {
         sw->SetIsOnWithoutNotify(false);
     }
 }
 
-const Engine::Button* FirstSessionGuide::Target(Step step) const {
+const Engine::Component* FirstSessionGuide::Target(Step step) const {
     const UiManager* h = hub.Get();
     if (h == nullptr) {
         return nullptr;
     }
-    const auto shown = [](const Engine::Ref<Engine::Button>& button) {
-        return button && button->GetSceneObject().ActiveInHierarchy();
+    const auto shownOrNull = [](const auto& widget) -> const Engine::Component* {
+        return Shown(widget) ? widget.Get() : nullptr;
     };
     switch (step) {
         case Step::Start:
-            return shown(h->_GameStart) ? h->_GameStart.Get() : nullptr;
+            return shownOrNull(h->_GameStart);
         case Step::FreeGift:
-            return shown(h->_FreeCoin) ? h->_FreeCoin.Get() : nullptr;
+            return shownOrNull(h->_FreeCoin);
         case Step::LevelUp:
         case Step::Open:
             for (const auto& slot : h->_StepTitles) {
@@ -144,11 +273,23 @@ const Engine::Button* FirstSessionGuide::Target(Step step) const {
                     continue;
                 }
                 const auto& button = step == Step::LevelUp ? slot->_LevelUp : slot->_Open;
-                if (shown(button)) {
+                if (Shown(button)) {
                     return button.Get();
                 }
             }
             return nullptr;
+        case Step::Office2:
+            return shownOrNull(h->_Step02Toggle);
+        case Step::Office3:
+            return shownOrNull(h->_Step03Toggle);
+        case Step::BonusBoxes:
+            // The middle one of the key icons, where the keys gather.
+            return h->_Keys.empty() ? nullptr : shownOrNull(h->_Keys[h->_Keys.size() / 2]);
+        case Step::Offices:
+            return shownOrNull(h->_Office);
+        case Step::Boost:
+            return shownOrNull(h->_Boost);
+        case Step::Drone:
         case Step::Done:
             break;
     }
@@ -156,9 +297,13 @@ const Engine::Button* FirstSessionGuide::Target(Step step) const {
 }
 
 void FirstSessionGuide::OnAfterFrame() {
-    if (const UiManager* h = hub.Get();
-        h != nullptr && h->GameStart && !done_[Index(Step::Start)]) {
-        Complete(Step::Start);
+    if (const UiManager* h = hub.Get(); h != nullptr) {
+        if (h->GameStart) {
+            Complete(Step::Start);
+        }
+        if (Shown(h->_BonusObject.Get())) {
+            Complete(Step::BonusBoxes);
+        }
     }
     const Step step = Current();
     Show(root, step != Step::Done);
@@ -172,7 +317,7 @@ void FirstSessionGuide::OnAfterFrame() {
     PointAt(Target(step));
 }
 
-void FirstSessionGuide::PointAt(const Engine::Button* target) {
+void FirstSessionGuide::PointAt(const Engine::Component* target) {
     auto* pointer = arrow.Get();
     if (pointer == nullptr) {
         return;
@@ -190,7 +335,7 @@ void FirstSessionGuide::PointAt(const Engine::Button* target) {
     }
     bob_ = std::fmod(bob_ + Time().DeltaTime(), 1.0f);
     const Engine::Rect at = targetRect->ScreenRect();
-    // Just under the button's lower edge, pointing up at it.
+    // Just under the widget's lower edge, pointing up at it.
     const Engine::Vector2 local = parentRect->ScreenToLocalPoint({at.x + at.width * 0.5f, at.y});
     const float lift = 12.0f * std::sin(bob_ * 2.0f * 3.14159f);
     pointer->SetAnchoredPosition({local.x, local.y + lift});

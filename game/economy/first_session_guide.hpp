@@ -21,26 +21,48 @@ struct FirstSessionGuideWidgets {
 };
 
 // The first session's guide: an arrow at the button to tap and a one-line hint, through
-// four steps (START, the free gift, a first level-up, a first opening), each ending when
-// the player does it. Once all are done it is stored as finished in the preference store
-// and not shown again; the option panel's switch shows it again from the first step that
-// is still to do.
+// the steps of the first session (START, the free gift, a first level-up, a first
+// opening) and then once through the rest of the game (offices 2 and 3, the offices
+// screen, the boost, the drone and its keys, the bonus boxes). A step ends when the player does
+// it, whenever that is; a step that cannot be done now (no drone in the sky, nothing left
+// to buy) waits while the next one is shown, and with every station at its last level
+// nothing is suggested. The steps done are kept in the preference store; once all are
+// done the guide is stored as finished and not shown again; the option panel's switch
+// shows it again from the first step.
 class FirstSessionGuide : public Engine::Component, public FirstSessionGuideWidgets {
 public:
-    enum class Step { Start, FreeGift, LevelUp, Open, Done };
-    static constexpr int kSteps = 4;
+    enum class Step {
+        Start,
+        FreeGift,
+        LevelUp,
+        Open,
+        Office2,
+        Office3,
+        Offices,
+        Boost,
+        Drone,
+        BonusBoxes,
+        Done
+    };
+    static constexpr int kSteps = 10;
 
     // Scene wiring
     Engine::Ref<UiManager> hub;
     Engine::Ref<Engine::Toggle> toggle;
+    // The drone whose tap gives a key.
+    Engine::Ref<Engine::SceneObject> drone;
 
-    void Wire(FirstSessionGuideWidgets widgets, UiManager& guided, Engine::Toggle& showAgain);
+    void Wire(FirstSessionGuideWidgets widgets, UiManager& guided, Engine::Toggle& showAgain,
+              Engine::SceneObject& keyDrone);
 
-    // The plain preference entry: "Done" once finished, "On" while it runs.
+    // The plain preference entry: "Done" once finished; "On" while it runs, followed by a
+    // space and one digit a step (1 = done) once a step is done.
     static std::string StoreKey();
     static const char* HintOf(Step step);
 
+    // The step suggested now; Done when there is none.
     Step Current() const;
+    bool Finished() const { return finished_; }
 
 protected:
     void OnFirstRun() override;
@@ -48,20 +70,24 @@ protected:
 
 private:
     void WatchRecord();
+    void WatchHub();
     void Complete(Step step);
     void Restart();
     void Finish();
-    const Engine::Button* Target(Step step) const;
-    void PointAt(const Engine::Button* target);
+    void StoreProgress();
+    bool Available(Step step) const;
+    bool EverythingBought() const;
+    const Engine::Component* Target(Step step) const;
+    void PointAt(const Engine::Component* target);
 
     std::array<bool, kSteps> done_{};
     bool finished_ = false;
     float bob_ = 0.0f;
     // The step whose hint is shown, so the text is written only when it changes.
     Step hinted_ = Step::Done;
-    // The arrow's frame, and the button pointed at with its rectangle, looked up once each.
+    // The arrow's frame, and the widget pointed at with its rectangle, looked up once each.
     Engine::Ref<Engine::RectTransform> arrowFrame_;
-    Engine::Ref<const Engine::Button> pointedAt_;
+    Engine::Ref<const Engine::Component> pointedAt_;
     Engine::Ref<Engine::RectTransform> targetRect_;
 };
 

@@ -9,6 +9,7 @@
 #include "game/economy/find_pay_cues.hpp"
 #include "game/economy/first_session_guide.hpp"
 #include "game/economy/price_look.hpp"
+#include "game/economy/station_spotlight.hpp"
 #include "game/economy/step_title_slot.hpp"
 #include "game/economy/ui_manager.hpp"
 #include "game/economy/welcome_back_reward.hpp"
@@ -86,6 +87,11 @@ inline void ExpectWired(const Tycoon::WelcomeBackWidgets& part, const std::strin
 inline void ExpectWired(const Tycoon::FirstSessionGuideWidgets& part, const std::string& what) {
     const auto& [root, arrow, hint] = part;
     ExpectEveryFieldSet(what, root, arrow, hint);
+}
+
+inline void ExpectWired(const Tycoon::StationSpotlightWidgets& part, const std::string& what) {
+    const auto& [marks] = part;
+    ExpectEveryFieldSet(what, marks);
 }
 
 inline void ExpectWired(const Tycoon::CoinPopWidgets& part, const std::string& what) {

@@ -13,6 +13,7 @@
 #include "game/economy/find_pay_cues.hpp"
 #include "game/economy/first_session_guide.hpp"
 #include "game/economy/price_look.hpp"
+#include "game/economy/station_spotlight.hpp"
 #include "game/economy/step_title_slot.hpp"
 #include "game/economy/ui_manager.hpp"
 #include "game/economy/welcome_back_reward.hpp"
@@ -82,7 +83,10 @@ TEST_F(GameWiring, EveryWiredReferenceIsSet) {
                                       "the welcome-back dialog");
     const auto& guide = *scene.FindComponent<FirstSessionGuide>(true);
     ExpectPartSet<FirstSessionGuideWidgets>(guide, "the guide");
-    EXPECT_TRUE(guide.hub && guide.toggle);
+    EXPECT_TRUE(guide.hub && guide.toggle && guide.drone);
+    const auto& spotlight = *scene.FindComponent<StationSpotlight>(true);
+    ExpectPartSet<StationSpotlightWidgets>(spotlight, "the station spotlight");
+    EXPECT_TRUE(spotlight.hub);
     const auto labels = scene.FindComponents<ExitTitle>(true);
     EXPECT_EQ(labels.size(), world.slots.size() + 1) << "one per station and the exit's";
     for (const ExitTitle* label : labels) {

@@ -1,6 +1,5 @@
 // What the game shows a player around the economy, on the whole game headless: the buy
-// buttons' looks and their refusal, the first session's guide, the income rate and the
-// welcome-back reward.
+// buttons' looks and their refusal, the income rate and the welcome-back reward.
 #include "app/assembly/player_cues.hpp"
 
 #include <gtest/gtest.h>
@@ -16,7 +15,6 @@
 #include "game/economy/earnings_meter.hpp"
 #include "game/economy/exit_car.hpp"
 #include "game/economy/find_pay_cues.hpp"
-#include "game/economy/first_session_guide.hpp"
 #include "game/economy/price_look.hpp"
 #include "game/economy/road_capacity.hpp"
 #include "game/economy/save_access.hpp"
@@ -38,7 +36,6 @@
 namespace Tycoon::Testing {
 namespace {
 
-using Guide = FirstSessionGuide;
 constexpr float kStep = 1.0f / 30.0f;
 
 class PlayerCuesTest : public SaveTest {
@@ -215,46 +212,6 @@ TEST(CapacityCueTexts, SayTheRatesAndTheGainAsThePlayerReadsThem) {
     EXPECT_EQ(CapacityCues::GainText(1234.6), "+1,235$/min");
     EXPECT_EQ(CapacityCues::GainText(0.0), "+0$/min") << "a purchase that adds nothing says so";
     EXPECT_EQ(CapacityCues::GainText(std::nullopt), "") << "no next step";
-}
-
-TEST_F(PlayerCuesTest, TheGuideWalksItsFourStepsOnceAndTheSwitchBringsItBack) {
-    Build();
-    Guide& guide = Find<Guide>();
-    Record().Coin.SetValue(1'000'000);
-    EXPECT_EQ(guide.Current(), Guide::Step::Start);
-    EXPECT_TRUE(world.screens.guide.root->ActiveSelf());
-    EXPECT_EQ(world.screens.guide.hint->text, Guide::HintOf(Guide::Step::Start));
-
-    const struct {
-        const char* action;
-        Engine::Button* press;
-        Guide::Step next;
-    } steps[] = {
-        {"start", world.hub->_GameStart.Get(), Guide::Step::FreeGift},
-        {"free gift", world.hub->_FreeCoin.Get(), Guide::Step::LevelUp},
-        {"level up", world.slots[0]->_LevelUp.Get(), Guide::Step::Open},
-        {"open", world.slots[1]->_Open.Get(), Guide::Step::Done},
-    };
-    for (const auto& step : steps) {
-        step.press->Click();
-        Run(1.0);
-        EXPECT_EQ(guide.Current(), step.next) << step.action;
-    }
-    EXPECT_FALSE(world.screens.guide.root->ActiveSelf());
-    EXPECT_EQ(Store().GetString(Guide::StoreKey(), ""), "Done");
-    EXPECT_FALSE(world.screens.dialogs.guideSwitch->IsOn());
-
-    world.screens.dialogs.guideSwitch->SetIsOn(true);
-    scene.RunFrame();
-    EXPECT_EQ(guide.Current(), Guide::Step::FreeGift) << "play has started already";
-    EXPECT_TRUE(world.screens.guide.root->ActiveSelf());
-}
-
-TEST_F(PlayerCuesTest, AFinishedGuideStaysHiddenOnTheNextStart) {
-    Store().SetString(Guide::StoreKey(), "Done");
-    Build();
-    EXPECT_EQ(Find<Guide>().Current(), Guide::Step::Done);
-    EXPECT_FALSE(world.screens.guide.root->ActiveSelf());
 }
 
 TEST_F(PlayerCuesTest, TheIncomeRateIsWhatTheCarsPaidInTheLastMinute) {

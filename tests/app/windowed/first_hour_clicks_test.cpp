@@ -1,7 +1,7 @@
-// A new player's first hour in a window, with real mouse clicks: the guide's four steps
-// from START to the first opening, a tap the coins cannot pay (a shake and "Not enough
-// coins", nothing bought), the burst of a level-up, and the welcome-back dialog after a
-// save made three hours ago, at every window shape the screens must hold.
+// A new player's first hour in a window, with real mouse clicks: the guide's steps from
+// START to the first opening and on through the offices and the boost, a tap the coins cannot pay
+// (a shake and "Not enough coins", nothing bought), the burst of a level-up, and the welcome-back
+// dialog after a save made three hours ago, at every window shape the screens must hold.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -26,6 +26,7 @@ constexpr const char* kWelcome = "Welcome back dialog";
 constexpr const char* kWelcomeAmount = "Welcome back dialog/Card/Earned/Amount";
 constexpr const char* kWelcomeDetail = "Welcome back dialog/Card/Detail";
 constexpr const char* kCollect = "Welcome back dialog/Card/Collect";
+constexpr const char* kOfficeClose = "Office screen/Card/Close";
 
 // The preference entries of the guide and of the last save's time and rate.
 constexpr const char* kGuideEntry = "Roadside TycoonGuide";
@@ -82,12 +83,29 @@ TEST_P(FirstHour, TheGuideLeadsThroughTheFirstStepsAndARefusedTapBuysNothing) {
     EXPECT_EQ(TextOf(map, "Slot 1/Level"), "LEVEL.2");
     map = game.WaitFor("08-guide-open", HintIs("OPEN A STATION: MORE CARS PAY"));
     game.Click(map, kOpen);
-    map = game.WaitFor("09-guide-done", [](const Json& m) { return !IsShown(m, "Guide"); });
+    // Then once through the rest of the game.
+    map = game.WaitFor("09-guide-office-2", HintIs("OFFICE 2 SERVES THE CARS NEXT"));
     EXPECT_FALSE(IsShown(map, kClosedCover));
-    Leave(game, "10-leaving");
+    game.Click(map, "Office tabs/Office tab 2");
+    map = game.WaitFor("10-guide-office-3", HintIs("OFFICE 3 SERVES THE LAST STOPS"));
+    game.Click(map, "Office tabs/Office tab 3");
+    map = game.WaitFor("11-guide-offices", HintIs("OFFICES: FINDS BRING NEW LOOKS"));
+    game.Click(map, "Office button");
+    map = game.WaitFor("12-offices", [](const Json& m) { return IsShown(m, kOfficeClose); });
+    game.Click(map, kOfficeClose);
+    map = game.WaitFor("13-guide-boost", [](const Json& m) {
+        return !IsShown(m, "Office screen") &&
+               TextOf(m, kHint) == "TAP BOOST: STATIONS WORK FASTER";
+    });
+    game.Click(map, "Boost/Boost button");
+    // Left: the drone and its keys, which wait for a drone in the sky.
+    map = game.WaitFor("14-guide-waits-for-the-drone", [](const Json& m) {
+        return !IsShown(m, "Guide") || TextOf(m, kHint) == "TAP THE FLYING DRONE FOR A KEY";
+    });
+    Leave(game, "15-leaving");
     EXPECT_EQ(Engine::PreferenceStore(out / "data" / Engine::PreferenceStore::kFileName)
                   .GetString(kGuideEntry, ""),
-              "Done");
+              "On 1111111100");
 }
 
 INSTANTIATE_TEST_SUITE_P(Portrait, FirstHour, ::testing::ValuesIn(kPlaySizes), SizeName);
