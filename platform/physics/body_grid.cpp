@@ -37,12 +37,18 @@ std::size_t TableSize(std::size_t entries) {
 
 BodyGrid::Cells BodyGrid::CellsOf(Vector3 min, Vector3 max) const {
     const auto cell = [this](float coordinate) {
-        const float c = std::floor(coordinate / cellSize_);
+        constexpr float kLowest = -static_cast<float>(kCellBias);
+        constexpr float kHighest = static_cast<float>(kCellBias) - 128.0f;
+        const float c = coordinate / cellSize_;
         if (std::isnan(c)) {
             return 0;
         }
-        return static_cast<int>(
-            std::clamp(c, -static_cast<float>(kCellBias), static_cast<float>(kCellBias) - 128.0f));
+        if (c <= kLowest || c >= kHighest) {
+            return static_cast<int>(c <= kLowest ? kLowest : kHighest);
+        }
+        // The floor, without the library call: truncation, one down for negative fractions.
+        const int truncated = static_cast<int>(c);
+        return static_cast<float>(truncated) > c ? truncated - 1 : truncated;
     };
     Cells cells{cell(min.x), cell(min.z), cell(max.x), cell(max.z)};
     cells.large =
@@ -116,6 +122,15 @@ void BodyGrid::Finish() {
         Cell& cell = table_[SlotOf(entry.cell)];
         members_[cell.begin + cell.count++] = entry.index;
     }
+}
+
+bool BodyGrid::Move(int index, Vector3 min, Vector3 max) {
+    Box& box = boxes_[static_cast<std::size_t>(index)];
+    if (!(CellsOf(box.min, box.max) == CellsOf(min, max))) {
+        return false;
+    }
+    box = {min, max};
+    return true;
 }
 
 void BodyGrid::Query(Vector3 min, Vector3 max, std::vector<int>& found) const {

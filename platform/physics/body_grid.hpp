@@ -22,6 +22,9 @@ public:
     void Reserve(std::size_t boxes);
     int Insert(Vector3 min, Vector3 max);
     void Finish();
+    // Moves box `index` to [min, max] when that covers the same cells; false (the box left
+    // as it was) when it does not, and the grid must be filled anew.
+    bool Move(int index, Vector3 min, Vector3 max);
     // The indices of the boxes that overlap [min, max], each once, in ascending order.
     void Query(Vector3 min, Vector3 max, std::vector<int>& found) const;
     // The most indices a query of a grid of `boxes` boxes gathers before dropping repeats.
@@ -45,6 +48,7 @@ private:
     struct Cells {
         int x0, z0, x1, z1;
         bool large = false;
+        bool operator==(const Cells&) const = default;
     };
 
     Cells CellsOf(Vector3 min, Vector3 max) const;

@@ -63,7 +63,7 @@ void PhysicsSystem::BuildStandalone(Collider& collider) {
     own.proxy.owner = &collider;
     own.system = this;
     world_->Add(own.proxy);
-    standalone_.push_back({&collider, &transform, position, rotation});
+    standalone_.push_back({&collider, &transform, position, rotation, -1});
     gridsStale_ = true;
     staticsStale_ = true;
 }

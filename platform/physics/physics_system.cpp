@@ -133,9 +133,7 @@ const RayTargets& PhysicsSystem::RayTargetsNear(Vector3 center, float radius,
 
 const RayTargets& PhysicsSystem::GatherRayTargets(Vector3 center, float radius,
                                                   std::uint32_t layerMask) {
-    if (gridsStale_) {
-        RebuildGrids();
-    }
+    RefreshGrids();
     rayTargets_.Clear();
     const Vector3 reach(radius, radius, radius);
     // Wheels ask for the ground only: no moving body is on those layers, so skip the grid.
@@ -164,9 +162,7 @@ const RayTargets& PhysicsSystem::GatherRayTargets(Vector3 center, float radius,
 
 bool PhysicsSystem::AnyMovingBodyNear(Vector3 center, float radius, std::uint32_t layerMask) {
     Flush();
-    if (gridsStale_) {
-        RebuildGrids();
-    }
+    RefreshGrids();
     if ((layerMask & bodyLayers_) == 0) {
         return false;
     }
@@ -181,53 +177,85 @@ bool PhysicsSystem::AnyMovingBodyNear(Vector3 center, float radius, std::uint32_
     return false;
 }
 
-void PhysicsSystem::RebuildGrids() {
-    const auto bounds = [](const btCollisionObject& object, auto& grid) {
-        btVector3 min;
-        btVector3 max;
-        object.getCollisionShape()->getAabb(object.getWorldTransform(), min, max);
-        grid.Insert(FromBullet(min), FromBullet(max));
-    };
-    const auto shapes = [](const btCollisionObject& object) -> std::size_t {
-        const btCollisionShape& shape = *object.getCollisionShape();
-        return shape.isCompound()
-                   ? static_cast<std::size_t>(
-                         static_cast<const btCompoundShape&>(shape).getNumChildShapes())
-                   : 1;
-    };
-    bodyGrid_.Clear();
-    bodyGrid_.Reserve(bodies_.size());
-    bodyLayers_ = 0;
-    std::size_t bodyShapes = 0;
-    for (const RigidBody* body : bodies_) {
-        bounds(*body->state_->body, bodyGrid_);
-        bodyShapes += shapes(*body->state_->body);
-        bodyLayers_ |= PhysicsLayers::MaskOf(body->state_->proxy.layer);
+namespace {
+
+void InsertBounds(const btCollisionObject& object, BodyGrid& grid) {
+    btVector3 min;
+    btVector3 max;
+    object.getCollisionShape()->getAabb(object.getWorldTransform(), min, max);
+    grid.Insert(FromBullet(min), FromBullet(max));
+}
+
+std::size_t ShapeCount(const btCollisionObject& object) {
+    const btCollisionShape& shape = *object.getCollisionShape();
+    return shape.isCompound() ? static_cast<std::size_t>(
+                                    static_cast<const btCompoundShape&>(shape).getNumChildShapes())
+                              : 1;
+}
+
+}  // namespace
+
+void PhysicsSystem::RefreshGrids() {
+    if (!gridsStale_ && !staticsStale_) {
+        return;
     }
-    bodyGrid_.Finish();
+    if (gridsStale_) {
+        RebuildBodyGrid();
+    }
     if (staticsStale_) {
-        staticGrid_.Clear();
-        staticGrid_.Reserve(standalone_.size());
-        gridStatics_.clear();
-        staticShapes_ = 0;
-        staticLayers_ = 0;
-        for (const Placed& placed : standalone_) {
-            Collider* collider = placed.collider;
-            if (collider->own_->proxy.kind == ProxyKind::Static) {
-                bounds(*collider->own_->object, staticGrid_);
-                gridStatics_.push_back(collider);
-                staticShapes_ += shapes(*collider->own_->object);
-                staticLayers_ |= PhysicsLayers::MaskOf(collider->own_->proxy.layer);
-            }
-        }
-        staticGrid_.Finish();
-        staticsStale_ = false;
+        RebuildStaticGrid();
     }
     // Room for the most a gathering finds, so that asking for targets allocates nothing
     // while the bodies are no more than before.
     gridHits_.reserve(BodyGrid::MostFound(std::max(bodies_.size(), gridStatics_.size())));
-    rayTargets_.Reserve(bodyShapes + staticShapes_);
+    rayTargets_.Reserve(bodyShapes_ + staticShapes_);
+}
+
+void PhysicsSystem::RebuildBodyGrid() {
+    bodyGrid_.Clear();
+    bodyGrid_.Reserve(bodies_.size());
+    bodyLayers_ = 0;
+    bodyShapes_ = 0;
+    for (const RigidBody* body : bodies_) {
+        InsertBounds(*body->state_->body, bodyGrid_);
+        bodyShapes_ += ShapeCount(*body->state_->body);
+        bodyLayers_ |= PhysicsLayers::MaskOf(body->state_->proxy.layer);
+    }
+    bodyGrid_.Finish();
     gridsStale_ = false;
+}
+
+void PhysicsSystem::RebuildStaticGrid() {
+    staticGrid_.Clear();
+    staticGrid_.Reserve(standalone_.size());
+    gridStatics_.clear();
+    staticShapes_ = 0;
+    staticLayers_ = 0;
+    for (Placed& placed : standalone_) {
+        Collider* collider = placed.collider;
+        placed.gridIndex = -1;
+        if (collider->own_->proxy.kind == ProxyKind::Static) {
+            InsertBounds(*collider->own_->object, staticGrid_);
+            placed.gridIndex = static_cast<int>(gridStatics_.size());
+            gridStatics_.push_back(collider);
+            staticShapes_ += ShapeCount(*collider->own_->object);
+            staticLayers_ |= PhysicsLayers::MaskOf(collider->own_->proxy.layer);
+        }
+    }
+    staticGrid_.Finish();
+    staticsStale_ = false;
+}
+
+void PhysicsSystem::StaticMoved(const Placed& placed) {
+    if (staticsStale_ || placed.gridIndex < 0) {
+        staticsStale_ = true;
+        return;
+    }
+    const btCollisionObject& object = *placed.collider->own_->object;
+    btVector3 min;
+    btVector3 max;
+    object.getCollisionShape()->getAabb(object.getWorldTransform(), min, max);
+    staticsStale_ = !staticGrid_.Move(placed.gridIndex, FromBullet(min), FromBullet(max));
 }
 
 Subscription PhysicsSystem::OnBodiesTouched(std::function<void(Collider&, Collider&)> listener) {
@@ -328,8 +356,10 @@ void PhysicsSystem::SyncBeforeStep() {
                     rotation * Vector3::Scale(collider.center, placed.transform->LossyScale()),
                 rotation));
             world_->Dynamics().updateSingleAabb(&object);
-            gridsStale_ = true;
-            staticsStale_ = true;
+            // Only solid colliders are in a grid; one that moved within its cells stays.
+            if (collider.own_->proxy.kind == ProxyKind::Static) {
+                StaticMoved(placed);
+            }
             placed.position = position;
             placed.rotation = rotation;
         }

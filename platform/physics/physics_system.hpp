@@ -111,7 +111,13 @@ private:
     void SyncAfterStep();
     Collider* ColliderOf(const PhysicsProxy& proxy, int childIndex = -1) const;
     const RayTargets& GatherRayTargets(Vector3 center, float radius, std::uint32_t layerMask);
-    void RebuildGrids();
+    struct Placed;
+    // Rebuilds what is stale of the grids: the bodies' after each step, the standalone
+    // colliders' when one comes, goes or leaves its cells.
+    void RefreshGrids();
+    void RebuildBodyGrid();
+    void RebuildStaticGrid();
+    void StaticMoved(const Placed& placed);
 
     void TriggerEntered(PhysicsProxy& trigger, PhysicsProxy& other) override;
     void TriggerLeft(PhysicsProxy& trigger, PhysicsProxy& other) override;
@@ -135,6 +141,8 @@ private:
         const Transform* transform;
         Vector3 position;
         Quaternion rotation;
+        // Its place in the grid of solid standalone colliders; -1 when not there.
+        int gridIndex = -1;
     };
     std::vector<Placed> standalone_;
     std::vector<RigidBody*> bodies_;
@@ -144,9 +152,10 @@ private:
         std::make_shared<Detail::SubscriberList<Unit>>();
     std::uint64_t nextListenerId_ = 1;
     // The bounds of `bodies_` (rebuilt after each step) and of the solid standalone
-    // colliders (rebuilt when one comes, goes or moves), for RayTargetsNear.
+    // colliders (rebuilt when one comes, goes or leaves its cells), for RayTargetsNear.
     BodyGrid bodyGrid_{16.0f};
     std::uint32_t bodyLayers_ = 0;
+    std::size_t bodyShapes_ = 0;
     // Road pieces are large: coarser cells keep them in the grid.
     BodyGrid staticGrid_{64.0f};
     std::uint32_t staticLayers_ = 0;

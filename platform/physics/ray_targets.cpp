@@ -17,17 +17,17 @@ struct Crossing {
     Vector3 normal;
 };
 
-// Slab test in the box's own frame. A ray that starts inside misses, as in Bullet.
-bool CrossBox(Vector3 origin, Vector3 direction, float length, const Vector3 (&axes)[3],
-              Vector3 center, Vector3 extent, Crossing& out) {
-    const Vector3 offset = origin - center;
+// Slab test in the box's own frame, from the origin's coordinates along the box's axes
+// (relative to its centre). A ray that starts inside misses, as in Bullet.
+bool CrossBoxFrom(const float (&along)[3], Vector3 direction, float length,
+                  const Vector3 (&axes)[3], Vector3 extent, Crossing& out) {
     const float half[3] = {extent.x, extent.y, extent.z};
     float enter = 0.0f;
     float leave = length;
     int enterAxis = -1;
     float enterSign = 0.0f;
     for (int i = 0; i < 3; ++i) {
-        const float o = Vector3::Dot(offset, axes[i]);
+        const float o = along[i];
         const float d = Vector3::Dot(direction, axes[i]);
         if (std::fabs(d) < 1e-12f) {
             if (o < -half[i] || o > half[i]) {
@@ -58,6 +58,20 @@ bool CrossBox(Vector3 origin, Vector3 direction, float length, const Vector3 (&a
     out.distance = enter;
     out.normal = axes[enterAxis] * enterSign;
     return true;
+}
+
+void OriginInBox(Vector3 origin, const Vector3 (&axes)[3], Vector3 center, float (&along)[3]) {
+    const Vector3 offset = origin - center;
+    for (int i = 0; i < 3; ++i) {
+        along[i] = Vector3::Dot(offset, axes[i]);
+    }
+}
+
+bool CrossBox(Vector3 origin, Vector3 direction, float length, const Vector3 (&axes)[3],
+              Vector3 center, Vector3 extent, Crossing& out) {
+    float along[3];
+    OriginInBox(origin, axes, center, along);
+    return CrossBoxFrom(along, direction, length, axes, extent, out);
 }
 
 bool CrossSphere(Vector3 origin, Vector3 direction, float length, Vector3 center, float radius,
@@ -104,17 +118,26 @@ bool CrossOther(const btCollisionObject& object, int child, Vector3 origin, Vect
     return true;
 }
 
-// Whether the ray can reach a sphere holding the target (conservatively, with a margin for
-// rounding): the exact test is needed only then.
-bool MayReach(Vector3 origin, Vector3 unit, float length, Vector3 center, float radius) {
-    const float reach = radius * 1.001f + 1e-3f;
-    const Vector3 offset = center - origin;
-    const float along = Vector3::Dot(offset, unit);
-    if (along < -reach || along > length + reach) {
-        return false;
+// A sphere holding a target (with a margin for rounding), as seen from a ray's origin:
+// the exact test is needed only for the rays that can reach it.
+struct Reach {
+    Reach(Vector3 origin, Vector3 center, float radius)
+        : reach(radius * 1.001f + 1e-3f),
+          offset(center - origin),
+          distanceSquared(Vector3::Dot(offset, offset)) {}
+
+    bool MayReach(Vector3 unit, float length) const {
+        const float along = Vector3::Dot(offset, unit);
+        if (along < -reach || along > length + reach) {
+            return false;
+        }
+        return distanceSquared - along * along <= reach * reach;
     }
-    return Vector3::Dot(offset, offset) - along * along <= reach * reach;
-}
+
+    float reach;
+    Vector3 offset;
+    float distanceSquared;
+};
 
 }  // namespace
 
@@ -216,18 +239,29 @@ void RayTargets::RaycastFan(Vector3 origin, std::span<const Vector3> directions,
         hits[ray].distance = kMiss;
     }
     for (const Target& target : targets_) {
+        if (length <= 0.0f) {
+            break;
+        }
         const float radius = target.shape == Shape::Box      ? target.extent.Magnitude()
                              : target.shape == Shape::Sphere ? target.extent.x
                                                              : kMiss;
+        const Reach reach(origin, target.center, radius == kMiss ? 0.0f : radius);
+        // What every ray's box test starts from, worked out once for the target.
+        float inBox[3] = {};
+        if (target.shape == Shape::Box) {
+            OriginInBox(origin, target.axes, target.center, inBox);
+        }
         for (std::size_t ray = 0; ray < directions.size(); ++ray) {
             const Vector3 unit = directions[ray];
-            if (length <= 0.0f || unit == Vector3::Zero() ||
-                (radius != kMiss && !MayReach(origin, unit, length, target.center, radius))) {
+            if (unit == Vector3::Zero() || (radius != kMiss && !reach.MayReach(unit, length))) {
                 continue;
             }
             Crossing crossing;
-            if (Cross(target, origin, unit, length, crossing.distance, crossing.normal) &&
-                crossing.distance < hits[ray].distance) {
+            const bool crossed =
+                target.shape == Shape::Box
+                    ? CrossBoxFrom(inBox, unit, length, target.axes, target.extent, crossing)
+                    : Cross(target, origin, unit, length, crossing.distance, crossing.normal);
+            if (crossed && crossing.distance < hits[ray].distance) {
                 RaycastHit& hit = hits[ray];
                 hit.collider = target.collider;
                 hit.distance = crossing.distance;

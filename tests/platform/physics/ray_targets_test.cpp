@@ -151,6 +151,23 @@ TEST_F(RayTargetsTest, OnlySolidCollidersOnTheLayersWithinReachAreGathered) {
     EXPECT_TRUE(physics.RayTargetsNear({4, 0, -3}, 1, other).Empty());
 }
 
+TEST_F(RayTargetsTest, ASolidColliderThatMovesIsGatheredWhereItIsNow) {
+    PhysicsSystem& physics = PhysicsSystem::Of(scene);
+    const std::uint32_t mask = PhysicsLayers::MaskOf(layer);
+    Transform& ball = scene.Find("ball")->GetTransform();
+    // A step within the ball's grid cells, then one far away, as a flying drone goes.
+    for (const Vector3 to : {Vector3(-4.2f, 1, 2.1f), Vector3(-60, 1, 70)}) {
+        ball.SetPosition(to);
+        scene.RunFrame();
+        RaycastHit hit;
+        const Vector3 from = to + Vector3(0, 0, -5);
+        ASSERT_TRUE(physics.RayTargetsNear(from, 6, mask).Raycast(from, {0, 0, 1}, 6, hit)) << to;
+        EXPECT_EQ(hit.object, scene.Find("ball"));
+        EXPECT_NEAR(hit.distance, 3.5f, 1e-4);
+    }
+    EXPECT_TRUE(physics.RayTargetsNear({-4, 1, 2}, 1.6f, mask).Empty());
+}
+
 TEST_F(RayTargetsTest, WheelRaysHitTheGatheredGroundAndRememberTheirResults) {
     PhysicsSystem& physics = PhysicsSystem::Of(scene);
     MaskedVehicleRaycaster wheelRays(PhysicsLayers::MaskOf(layer));
@@ -189,6 +206,16 @@ TEST(BodyGridTest, QueriesFindExactlyTheOverlappingBoxes) {
                 EXPECT_EQ(grid.Insert(min, max), i);
             }
             grid.Finish();
+            // Every box moves, by a little (within its cells) or a lot; one that leaves its
+            // cells stays where it was.
+            for (int i = 0; i < static_cast<int>(boxes.size()); ++i) {
+                const Vector3 by = RandomPoint(random, i % 3 == 0 ? 20.0f : 0.3f);
+                auto& [min, max] = boxes[static_cast<std::size_t>(i)];
+                if (grid.Move(i, min + by, max + by)) {
+                    min = min + by;
+                    max = max + by;
+                }
+            }
             std::vector<int> found;
             for (int q = 0; q < 200; ++q) {
                 const Vector3 center = RandomPoint(random, 70);
