@@ -1,7 +1,10 @@
 #pragma once
 
+#include <array>
+
 #include "app/assembly/look_parts.hpp"
 #include "app/assembly/station_menu_look.hpp"
+#include "game/economy/first_session_guide.hpp"
 
 namespace Tycoon::Scene {
 
@@ -13,8 +16,23 @@ struct GuideLook {
                    48};
     TextLook text{
         {{0.5f, 0.5f}, {480, 90}, {0, 2}, {0.5f, 0.5f}}, 36, Engine::Color::Hex(0xFFE27A)};
-    Ui::Place arrow{{0.5f, 0.5f}, {110, 110}, {}, {0.5f, 1}};
+    Ui::Place arrow{{0.5f, 0.5f}, {110, 110}, {}, {0.5f, 0.5f}};
     Engine::Color arrowColor = Engine::Color::Hex(0xFFD23F);
+    // Where the arrow sits at each step, so it covers no caption, price or gain next to
+    // the widget: below START and the keys; beside the gift, the buy buttons (over the
+    // menu's edge), the offices button and the boost; above the office tabs.
+    std::array<ArrowSide, FirstSessionGuide::kSteps> arrowSides{
+        ArrowSide::Below,  // START
+        ArrowSide::Right,  // the gift
+        ArrowSide::Right,  // level up
+        ArrowSide::Right,  // open
+        ArrowSide::Above,  // office 2's tab
+        ArrowSide::Above,  // office 3's tab
+        ArrowSide::Left,   // offices
+        ArrowSide::Left,   // boost
+        ArrowSide::Below,  // the drone: no arrow
+        ArrowSide::Below,  // the keys
+    };
 };
 
 // A payout label over the world: a pill with a coin and the amount.

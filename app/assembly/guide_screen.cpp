@@ -15,7 +15,13 @@ FirstSessionGuideWidgets BuildGuide(Engine::SceneObject& column, const ScreenPic
     auto& arrow = Ui::Icon(root, "Arrow", look.arrow, pictures.icons->GetSprite("icon_arrow_up"));
     arrow.color = look.arrowColor;
     root.SetActive(false);
-    return {.root = root, .arrow = arrow.Rect(), .hint = hint};
+    const auto& icons = *pictures.icons;
+    return {
+        .root = root,
+        .arrow = arrow,
+        .hint = hint,
+        .arrowPictures = {icons.GetSprite("icon_arrow_up"), icons.GetSprite("icon_arrow_down"),
+                          icons.GetSprite("icon_arrow_right"), icons.GetSprite("icon_arrow_left")}};
 }
 
 }  // namespace Tycoon::Scene

@@ -98,9 +98,10 @@ void WelcomeBack(SceneObject& cues, GameWorld& world) {
 }
 
 void Guide(SceneObject& cues, GameWorld& world) {
-    cues.AddComponent<FirstSessionGuide>().Wire(world.screens.guide, *world.hub,
-                                                *world.screens.dialogs.guideSwitch,
-                                                *world.drones.loopDrone);
+    auto& guide = cues.AddComponent<FirstSessionGuide>();
+    guide.Wire(world.screens.guide, *world.hub, *world.screens.dialogs.guideSwitch,
+               *world.drones.loopDrone);
+    guide.arrowSides = GuideLook{}.arrowSides;
 }
 
 void PurchaseRewards(SceneObject& cues, GameWorld& world, const ScreenPictures& pictures) {

@@ -1,5 +1,6 @@
 #include "game/economy/first_session_guide.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -152,6 +153,7 @@ void FirstSessionGuide::OnFirstRun() {
         }
     });
     if (auto* pointer = arrow.Get()) {
+        arrowRect_ = pointer->GetSceneObject().GetComponent<Engine::RectTransform>();
         if (auto* frame = pointer->GetSceneObject().GetTransform().Parent()) {
             arrowFrame_ = frame->GetSceneObject().GetComponent<Engine::RectTransform>();
         }
@@ -314,10 +316,10 @@ void FirstSessionGuide::OnAfterFrame() {
         Write(hint, HintOf(step));
         hinted_ = step;
     }
-    PointAt(Target(step));
+    PointAt(Target(step), arrowSides[Index(step)]);
 }
 
-void FirstSessionGuide::PointAt(const Engine::Component* target) {
+void FirstSessionGuide::PointAt(const Engine::Component* target, ArrowSide side) {
     auto* pointer = arrow.Get();
     if (pointer == nullptr) {
         return;
@@ -328,17 +330,43 @@ void FirstSessionGuide::PointAt(const Engine::Component* target) {
         targetRect_ =
             target ? target->GetSceneObject().GetComponent<Engine::RectTransform>() : nullptr;
     }
-    const auto* parentRect = arrowFrame_.Get();
+    if (side != pictured_) {
+        pictured_ = side;
+        if (const auto& picture = arrowPictures[static_cast<std::size_t>(side)]) {
+            pointer->sprite = picture;
+        }
+    }
+    auto* self = arrowRect_.Get();
+    const auto* frame = arrowFrame_.Get();
     const auto* targetRect = targetRect_.Get();
-    if (targetRect == nullptr || parentRect == nullptr) {
+    if (targetRect == nullptr || frame == nullptr || self == nullptr) {
         return;
     }
     bob_ = std::fmod(bob_ + Time().DeltaTime(), 1.0f);
-    const Engine::Rect at = targetRect->ScreenRect();
-    // Just under the widget's lower edge, pointing up at it.
-    const Engine::Vector2 local = parentRect->ScreenToLocalPoint({at.x + at.width * 0.5f, at.y});
     const float lift = 12.0f * std::sin(bob_ * 2.0f * 3.14159f);
-    pointer->SetAnchoredPosition({local.x, local.y + lift});
+    const Engine::Rect at = targetRect->ScreenRect();
+    const Engine::Vector2 low = frame->ScreenToLocalPoint({at.x, at.y});
+    const Engine::Vector2 high = frame->ScreenToLocalPoint({at.x + at.width, at.y + at.height});
+    const float half = self->sizeDelta.y * 0.5f;
+    const Engine::Rect bounds = frame->LocalRect();
+    const auto inside = [&](float x) {
+        return std::clamp(x, bounds.x + half, bounds.x + bounds.width - half);
+    };
+    const float middle = (low.x + high.x) * 0.5f;
+    switch (side) {
+        case ArrowSide::Below:
+            self->SetAnchoredPosition({middle, low.y - half + lift});
+            break;
+        case ArrowSide::Above:
+            self->SetAnchoredPosition({middle, high.y + half + lift});
+            break;
+        case ArrowSide::Left:
+            self->SetAnchoredPosition({inside(low.x - half + lift), high.y - half});
+            break;
+        case ArrowSide::Right:
+            self->SetAnchoredPosition({inside(high.x + half + lift), high.y - half});
+            break;
+    }
 }
 
 }  // namespace Tycoon

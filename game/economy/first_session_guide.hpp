@@ -1,23 +1,32 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <string>
 
 #include "game/economy/ui_manager.hpp"
 #include "platform/core/component.hpp"
 #include "platform/core/scene_object.hpp"
+#include "platform/render/sprite.hpp"
 #include "platform/ui/button.hpp"
+#include "platform/ui/image.hpp"
 #include "platform/ui/rect_transform.hpp"
 #include "platform/ui/text.hpp"
 #include "platform/ui/toggle.hpp"
 
 namespace Tycoon {
 
-// The guide's hint and the arrow at the button to tap.
+// Where the guide's arrow sits beside the widget it points at.
+enum class ArrowSide { Below, Above, Left, Right };
+inline constexpr std::size_t kArrowSides = 4;
+
+// The guide's hint, the arrow at the button to tap (a square picture, its pivot at its
+// centre) and the arrow's picture for each side, pointing at the widget from there.
 struct FirstSessionGuideWidgets {
     Engine::Ref<Engine::SceneObject> root;
-    Engine::Ref<Engine::RectTransform> arrow;
+    Engine::Ref<Engine::Image> arrow;
     Engine::Ref<Engine::Text> hint;
+    std::array<std::shared_ptr<Engine::Sprite>, kArrowSides> arrowPictures;
 };
 
 // The first session's guide: an arrow at the button to tap and a one-line hint, through
@@ -51,6 +60,9 @@ public:
     Engine::Ref<Engine::Toggle> toggle;
     // The drone whose tap gives a key.
     Engine::Ref<Engine::SceneObject> drone;
+    // The side of its widget where the arrow sits at each step; beside the widget, the
+    // arrow lines up with its top and stays inside the screen.
+    std::array<ArrowSide, kSteps> arrowSides{};
 
     void Wire(FirstSessionGuideWidgets widgets, UiManager& guided, Engine::Toggle& showAgain,
               Engine::SceneObject& keyDrone);
@@ -78,7 +90,7 @@ private:
     bool Available(Step step) const;
     bool EverythingBought() const;
     const Engine::Component* Target(Step step) const;
-    void PointAt(const Engine::Component* target);
+    void PointAt(const Engine::Component* target, ArrowSide side);
 
     std::array<bool, kSteps> done_{};
     bool finished_ = false;
@@ -87,6 +99,8 @@ private:
     Step hinted_ = Step::Done;
     // The arrow's frame, and the widget pointed at with its rectangle, looked up once each.
     Engine::Ref<Engine::RectTransform> arrowFrame_;
+    Engine::Ref<Engine::RectTransform> arrowRect_;
+    ArrowSide pictured_ = ArrowSide::Below;
     Engine::Ref<const Engine::Component> pointedAt_;
     Engine::Ref<Engine::RectTransform> targetRect_;
 };

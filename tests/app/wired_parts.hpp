@@ -85,8 +85,11 @@ inline void ExpectWired(const Tycoon::WelcomeBackWidgets& part, const std::strin
 }
 
 inline void ExpectWired(const Tycoon::FirstSessionGuideWidgets& part, const std::string& what) {
-    const auto& [root, arrow, hint] = part;
+    const auto& [root, arrow, hint, arrowPictures] = part;
     ExpectEveryFieldSet(what, root, arrow, hint);
+    for (const auto& picture : arrowPictures) {
+        ExpectEveryFieldSet(what + ", an arrow's picture", picture);
+    }
 }
 
 inline void ExpectWired(const Tycoon::StationSpotlightWidgets& part, const std::string& what) {

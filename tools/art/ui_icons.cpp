@@ -158,22 +158,51 @@ void Plus(Canvas& c, const Font&) {
           Union(Capsule({19, 32}, {45, 32}, 8), Capsule({32, 19}, {32, 45}, 8)));
 }
 
-void ArrowUp(Canvas& c, const Font&) {
-    const Shape arrow =
-        Union(Polygon({{32, 6}, {56, 32}, {8, 32}}), RoundedRect({21, 28, 43, 58}, 3));
+void InkArrow(Canvas& c, const Shape& arrow) {
     Ink(c, Offset(arrow, -1), Palette::kGreen, kIcon);
+}
+
+void ArrowUp(Canvas& c, const Font&) {
+    InkArrow(c, Union(Polygon({{32, 6}, {56, 32}, {8, 32}}), RoundedRect({21, 28, 43, 58}, 3)));
+}
+
+void ArrowDown(Canvas& c, const Font&) {
+    InkArrow(c, Union(Polygon({{32, 58}, {8, 32}, {56, 32}}), RoundedRect({21, 6, 43, 36}, 3)));
+}
+
+void ArrowLeft(Canvas& c, const Font&) {
+    InkArrow(c, Union(Polygon({{6, 32}, {32, 56}, {32, 8}}), RoundedRect({28, 21, 58, 43}, 3)));
+}
+
+void ArrowRight(Canvas& c, const Font&) {
+    InkArrow(c, Union(Polygon({{58, 32}, {32, 8}, {32, 56}}), RoundedRect({6, 21, 36, 43}, 3)));
 }
 
 }  // namespace
 
 std::vector<SpriteArt> DrawUiIcons(const Font& font) {
     const std::vector<std::pair<std::string, std::function<void(Canvas&, const Font&)>>> icons{
-        {"icon_coin", Coin},          {"icon_car", Car},       {"icon_key", Key},
-        {"icon_key_empty", KeyEmpty}, {"icon_boost", Boost},   {"icon_gift", Gift},
-        {"icon_gear", Gear},          {"icon_office", Office}, {"icon_close", Close},
-        {"icon_lock", Lock},          {"icon_sound", Sound},   {"icon_haptic", Haptic},
-        {"icon_check", Check},        {"icon_clock", Clock},   {"icon_play", Play},
-        {"icon_star", StarIcon},      {"icon_plus", Plus},     {"icon_arrow_up", ArrowUp}};
+        {"icon_coin", Coin},
+        {"icon_car", Car},
+        {"icon_key", Key},
+        {"icon_key_empty", KeyEmpty},
+        {"icon_boost", Boost},
+        {"icon_gift", Gift},
+        {"icon_gear", Gear},
+        {"icon_office", Office},
+        {"icon_close", Close},
+        {"icon_lock", Lock},
+        {"icon_sound", Sound},
+        {"icon_haptic", Haptic},
+        {"icon_check", Check},
+        {"icon_clock", Clock},
+        {"icon_play", Play},
+        {"icon_star", StarIcon},
+        {"icon_plus", Plus},
+        {"icon_arrow_up", ArrowUp},
+        {"icon_arrow_down", ArrowDown},
+        {"icon_arrow_left", ArrowLeft},
+        {"icon_arrow_right", ArrowRight}};
     std::vector<SpriteArt> sprites;
     for (const auto& [name, draw] : icons) {
         Canvas canvas(128, 128, kUiScale);

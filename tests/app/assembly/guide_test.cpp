@@ -12,6 +12,7 @@
 #include "game/economy/save_access.hpp"
 #include "game/economy/station_levels.hpp"
 #include "game/economy/ui_manager.hpp"
+#include "platform/render/screen.hpp"
 #include "platform/services/preference_store.hpp"
 #include "platform/services/services.hpp"
 #include "tests/app/assembly/game_camera.hpp"
@@ -130,6 +131,46 @@ TEST_F(GuideTest, AStepDoneEarlyIsSkippedAndTheStepsDoneSurviveARestart) {
     world.hub->_GameStart->Click();
     Run(1.0);
     EXPECT_EQ(guide->Current(), Step::LevelUp) << "the gift was taken in the last session";
+}
+
+bool Overlap(const Engine::Rect& a, const Engine::Rect& b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height &&
+           b.y < a.y + a.height;
+}
+
+// Beside the gift and the buy buttons, the arrow leaves what is under them readable: the
+// gift's price, the next row's OPEN caption and gain line; and it stays on the screen.
+TEST_F(GuideTest, TheArrowCoversNothingUnderTheWidgetItPointsAt) {
+    Build();
+    Record().Coin.SetValue(1'000'000);
+    UiManager& hub = *world.hub;
+    const auto rectOf = [](const auto& widget) {
+        return widget->GetSceneObject()
+            .template GetComponent<Engine::RectTransform>()
+            ->ScreenRect();
+    };
+    const Engine::Screen& screen = Engine::Screen::Of(*scene_);
+    const struct {
+        const char* action;
+        std::function<void()> act;
+        Step step;
+        Engine::Rect keepClear;
+    } cases[] = {
+        {"start", [&] { hub._GameStart->Click(); }, Step::FreeGift, rectOf(hub._FreeCoinValue)},
+        {"free gift", [&] { hub._FreeCoin->Click(); }, Step::LevelUp,
+         rectOf(world.slots[1]->_Open)},
+        {"level up", [&] { world.slots[0]->_LevelUp->Click(); }, Step::Open,
+         rectOf(world.slots[2]->_Open)},
+    };
+    for (const auto& c : cases) {
+        c.act();
+        Run(1.0);
+        ASSERT_EQ(guide->Current(), c.step) << c.action;
+        const Engine::Rect arrow = rectOf(world.screens.guide.arrow);
+        EXPECT_FALSE(Overlap(arrow, c.keepClear)) << c.action;
+        EXPECT_GE(arrow.x, -0.5f) << c.action;
+        EXPECT_LE(arrow.x + arrow.width, static_cast<float>(screen.Width()) + 0.5f) << c.action;
+    }
 }
 
 TEST_F(GuideTest, WithEveryStationAtItsLastLevelItSuggestsNothing) {
