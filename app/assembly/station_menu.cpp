@@ -89,7 +89,7 @@ BuyParts Buttons(SceneObject& card, const StationMenuLook& look) {
     Engine::Text& openGain = GainLabel(open.face->GetSceneObject(), look);
     Engine::Text& openPrice = PriceLabel(open.face->GetSceneObject(), look);
 
-    // Beside the buttons, over the time rows, when a tap cannot pay.
+    // Over the name and level, when a tap cannot pay.
     auto& note = Face(card, "Short of coins", look.shortNote);
     note.raycastTarget = false;
     Ui::FillLabel(note.GetSceneObject(), "Note", look.shortNoteText, look.shortNoteFontSize);
@@ -146,6 +146,7 @@ SlotParts Slot(SceneObject& menu, const ScreenPictures& pictures, const StationM
             .GetSceneObject();
     Ui::FillLabel(badge, "Number", std::to_string(station + 1), look.badgeFontSize);
     Engine::Text& title = Plain(card, "Name", look.name, name);
+    title.bestFit = true;  // a long name stays on its line, over the level
     TextLook levelLook = look.level;
     levelLook.color = OfficeColor(office + 1, false);
     Engine::Text& level = Plain(card, "Level", levelLook, look.levelCaption);

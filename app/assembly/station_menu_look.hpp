@@ -92,9 +92,10 @@ struct StationMenuLook {
     TextLook price{{{0.5f, 0}, {280, 56}, {0, 36}, {0.5f, 0.5f}},
                    46,
                    Engine::Color{1.0f, 0.953f, 0.690f, 1.0f}};
+    // Over the name and level, leaving the times and the price readable.
     PanelLook shortNote{
-        {{1, 0.5f}, {380, 76}, {-330, 0}, {1, 0.5f}}, Engine::Color::Hex(0xB3261E), 38};
-    int shortNoteFontSize = 38;
+        {{0, 0.5f}, {310, 76}, {124, 0}, {0, 0.5f}}, Engine::Color::Hex(0xB3261E), 38};
+    int shortNoteFontSize = 34;
     std::string shortNoteText = "Not enough coins";
 
     // Over the whole row of a station tapped in the world, for a moment.

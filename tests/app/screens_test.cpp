@@ -67,6 +67,19 @@ TEST_F(Screens, AStationSlotLaysOutItsElementsApart) {
                 slot.GetComponent<Engine::RectTransform>()->ScreenRect());
 }
 
+// A refused tap's note sits over the name and level: the times and the buy buttons stay
+// readable beside it.
+TEST_F(Screens, TheShortOfCoinsNoteLeavesTheTimesAndButtonsClear) {
+    Engine::Screen::Of(scene).SetSize(1080, 1920);
+    const Engine::Transform& slot = screens.menu.rows[0].slot.BaseRoot->GetTransform();
+    auto& note =
+        *slot.Find("Short of coins")->GetSceneObject().GetComponent<Engine::RectTransform>();
+    note.GetSceneObject().SetActive(true);
+    ExpectUncovered(
+        note, slot,
+        {"Time clock", "Time", "Next clock", "Next caption", "Next time", "Level up area"});
+}
+
 // The bonus panel: the title, the keys and the next find above the six boxes, the key
 // and close buttons below them.
 TEST_F(Screens, TheBonusPanelLaysOutItsElementsApart) {
