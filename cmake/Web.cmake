@@ -11,16 +11,21 @@ list(APPEND CMAKE_PREFIX_PATH ${TYCOON_WEB_DEPS})
 set(ENV{PKG_CONFIG_LIBDIR} ${TYCOON_WEB_DEPS}/lib/pkgconfig)
 set(ENV{PKG_CONFIG_SYSROOT_DIR} "")
 
+# Optimised for size: the page is a download.
+set(CMAKE_C_FLAGS_RELEASE "-Oz -DNDEBUG")
+set(CMAKE_CXX_FLAGS_RELEASE "-Oz -DNDEBUG")
+
 # What the toolchain's C++ library lacks, before every source.
 set(TYCOON_WEB_COMPAT ${PROJECT_SOURCE_DIR}/platform/web/compat)
-# Clang 14 warns that the coroutine types it finds in std are the experimental ones; a
-# coroutine that resumes another needs WebAssembly's tail calls (Chrome 112, Node 20). The
-# optimiser's own tail calls stay off: Clang 14 copies by-value struct arguments into the
+# Exceptions are WebAssembly's own (Chrome 95, Node 17), smaller and faster than calls through
+# JavaScript. Clang 14 warns that the coroutine types it finds in std are the experimental
+# ones; a coroutine that resumes another needs WebAssembly's tail calls (Chrome 112, Node 20).
+# The optimiser's own tail calls stay off: Clang 14 copies by-value struct arguments into the
 # caller's frame and frees it before the call (tests/platform/web/by_value_forwarding_test).
-add_compile_options(-fexceptions -mtail-call -fno-optimize-sibling-calls
+add_compile_options(-fwasm-exceptions -mtail-call -fno-optimize-sibling-calls
                     "SHELL:-include ${TYCOON_WEB_COMPAT}/web_std.hpp"
                     "SHELL:-isystem ${TYCOON_WEB_COMPAT}" -Wno-deprecated-experimental-coroutine)
-add_link_options(-fexceptions -mtail-call -sALLOW_MEMORY_GROWTH=1)
+add_link_options(-fwasm-exceptions -mtail-call -sALLOW_MEMORY_GROWTH=1)
 # Programs run under Node (the code generator, the tests) see the real file system; the page
 # has the browser's.
 add_link_options("$<$<NOT:$<BOOL:$<TARGET_PROPERTY:TYCOON_WEB_PAGE>>>:-sNODERAWFS=1>")
