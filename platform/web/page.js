@@ -58,14 +58,33 @@ Module.preRun.push(function () {
 });
 
 // Asks the browser not to evict the save when space runs short; a refusal only means the
-// browser decides, so it is logged, not shown.
+// browser decides, so it is logged, not shown, unless the storage is a private window's.
 function keepStorage() {
   if (!navigator.storage || !navigator.storage.persist) return;
   navigator.storage.persist().then(function (kept) {
     Module.storagePersisted = kept;
     console.log(kept ? 'save: the browser keeps the save until its storage is cleared'
                      : 'save: the browser may evict the save when it needs space');
+    if (!kept) checkPrivateWindow();
   }, function () { Module.storagePersisted = false; });
+}
+
+// A private window keeps its storage in memory and ends it with the window: its quota is
+// bounded by memory (at most twice the script heap, 1 GiB where the browser does not say),
+// where a kept store gets a share of the disk. Said once a tab.
+function checkPrivateWindow() {
+  if (!navigator.storage.estimate) return;
+  navigator.storage.estimate().then(function (estimate) {
+    var heap = window.performance && performance.memory && performance.memory.jsHeapSizeLimit;
+    var memoryBound = heap ? 2 * heap : Math.pow(2, 30);
+    if (!(estimate.quota > 0) || estimate.quota >= memoryBound) return;
+    Module.storageEphemeral = true;
+    console.warn('save: the storage looks like a private window\'s (' +
+                 Math.round(estimate.quota / Math.pow(2, 20)) + ' MiB): it ends with the window');
+    if (sessionStorage.getItem('tycoon-private-said')) return;
+    sessionStorage.setItem('tycoon-private-said', '1');
+    if (Module.onStorageEphemeral) Module.onStorageEphemeral();
+  }, function () {});
 }
 
 // Copies the save folder to the browser's storage, one copy at a time. A request made while

@@ -128,9 +128,12 @@ async function shot(page, name) {
   }, Buffer.from(png).toString('base64'));
 }
 
-async function open(browser, address, viewport, errors) {
+// Opens the page in a new tab of `browser` (or of a browser context); `setUp` runs in the
+// page before its own scripts.
+async function open(browser, address, viewport, errors, setUp = null) {
   const page = await browser.newPage();
   await page.setViewport(viewport);
+  if (setUp) await page.evaluateOnNewDocument(setUp);
   page.on('console', (m) => {
     consoleLog.push(`${m.type()}: ${m.text()}`);
     if (m.type() === 'error') errors.push(m.text());
@@ -171,7 +174,9 @@ try {
   let page = await open(browser, address, phone, errors);
   figures.firstFrameMs = Math.round(await page.evaluate(() => Module.firstFrameMs));
   await page.waitForFunction(() => Module._tycoon_frames() > 30, {timeout: 60000});
-  check(await page.evaluate(() => !Module.storageUnavailable), 'the browser storage is there');
+  check(await page.evaluate(() => !Module.storageUnavailable && !Module.storageEphemeral &&
+                            getComputedStyle(document.getElementById('notice')).display === 'none'),
+        'the browser storage is there, and no save notice shows');
   const colours = await shot(page, '01-loaded-540x960');
   check(colours > 200, `the first screen is drawn (${colours} colours)`);
   figures.framesPerSecond = Math.round(10 * await framesPerSecond(page, 5000)) / 10;
@@ -305,6 +310,39 @@ try {
     check(small.length === 0, `no console error at ${width}x${height}${small.length ? ': ' + small.join(' | ') : ''}`);
     await page.close();
   }
+
+  // A private window: keeping the storage refused, its quota bounded by memory. It is told
+  // once, by a notice that covers no control and closes with a tap.
+  const privateWindow = await browser.createBrowserContext();
+  const privateErrors = [];
+  page = await open(privateWindow, address, phone, privateErrors, () => {
+    navigator.storage.persist = async () => false;
+    navigator.storage.estimate = async () => ({quota: 100 * 1024 * 1024, usage: 0});
+  });
+  const noticeBox = () => page.evaluate(() => {
+    const notice = document.getElementById('notice');
+    const r = notice.getBoundingClientRect();
+    return {shown: getComputedStyle(notice).display !== 'none', text: notice.textContent,
+            x: r.x, y: r.y, w: r.width, h: r.height};
+  });
+  await page.waitForFunction(() => Module.storageEphemeral, {timeout: 30000});
+  ({map} = await waitFor(page, 'START in a private window', (m) => pressable(find(m, 'Start button'))));
+  const notice = await noticeBox();
+  const k = phone.width / map.screen.w;
+  const covered = map.widgets.filter((w) => pressable(w) && w.rect.x * k < notice.x + notice.w &&
+    notice.x < (w.rect.x + w.rect.w) * k && w.rect.y * k < notice.y + notice.h && notice.y < (w.rect.y + w.rect.h) * k);
+  await shot(page, '12-private-window');
+  check(notice.shown && /private window/i.test(notice.text) && covered.length === 0,
+        `a private window says so ("${notice.text}"), covering no control` +
+        `${covered.length ? ' (covers ' + covered.map((w) => w.path).join(', ') + ')' : ''}`);
+  await page.touchscreen.tap(notice.x + notice.w / 2, notice.y + notice.h / 2);
+  check(!(await noticeBox()).shown, 'a tap closes the private-window notice');
+  await page.reload({waitUntil: 'load'});
+  await page.waitForFunction(() => Module.firstFrameMs && Module.storageEphemeral, {timeout: 60000});
+  check(!(await noticeBox()).shown && privateErrors.length === 0,
+        `the private window is told once, not again after a reload${privateErrors.length ? ': ' + privateErrors.join(' | ') : ''}`);
+  await page.close();
+  await privateWindow.close();
 
   // A desktop browser window.
   const wideErrors = [];
