@@ -30,8 +30,8 @@ GlBatch::GlBatch()
     glGenBuffers(1, &vbo_);
     glBindVertexArray(vao_);
     glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-    const GLsizei stride = sizeof(FlatVertex);
-    const auto attribute = [stride](GLuint location, GLint size, size_t offset) {
+    constexpr GLsizei stride = sizeof(FlatVertex);
+    const auto attribute = [](GLuint location, GLint size, size_t offset) {
         glEnableVertexAttribArray(location);
         glVertexAttribPointer(location, size, GL_FLOAT, GL_FALSE, stride,
                               reinterpret_cast<const void*>(offset));
