@@ -214,7 +214,19 @@ TEST(CapacityCueTexts, SayTheRatesAndTheGainAsThePlayerReadsThem) {
     EXPECT_EQ(CapacityCues::GainText(std::nullopt), "") << "no next step";
 }
 
-TEST_F(PlayerCuesTest, TheIncomeRateIsWhatTheCarsPaidInTheLastMinute) {
+// The number in "+1,234$/min".
+std::int64_t Grouped(const std::string& text) {
+    std::int64_t value = 0;
+    for (const char c : text) {
+        if (c >= '0' && c <= '9') {
+            value = value * 10 + (c - '0');
+        }
+    }
+    return value;
+}
+
+// The rate under the coins follows what the cars pay, smoothed over the last minutes.
+TEST_F(PlayerCuesTest, TheIncomeRateFollowsWhatTheCarsPay) {
     Build();
     world.hub->_GameStart->Click();
     std::vector<std::pair<double, std::int64_t>> paid;
@@ -230,14 +242,17 @@ TEST_F(PlayerCuesTest, TheIncomeRateIsWhatTheCarsPaidInTheLastMinute) {
             })
             .TieTo(*world.hub);
     }
-    Run(100.0);
+    Run(300.0);
     const double now = scene.Time().TimeSinceStart();
-    std::int64_t lastMinute = 0;
+    std::int64_t lastMinutes = 0;
     for (const auto& [time, amount] : paid) {
-        lastMinute += time > now - 60.0 ? amount : 0;
+        lastMinutes += time > now - 180.0 ? amount : 0;
     }
-    ASSERT_GT(lastMinute, 0) << "the first station serves cars";
-    EXPECT_EQ(world.screens.hud.income->text, "+" + FormatCoins(lastMinute) + "/min");
+    const std::int64_t perMinute = lastMinutes / 3;
+    ASSERT_GT(perMinute, 0) << "the stations serve cars";
+    const std::int64_t shown = Grouped(world.screens.hud.income->text);
+    EXPECT_NEAR(static_cast<double>(shown), static_cast<double>(perMinute), perMinute * 0.2)
+        << world.screens.hud.income->text;
 }
 
 TEST_F(PlayerCuesTest, WelcomeBackPaysTheTimeAwayOnceSavesAndShowsIt) {
@@ -256,6 +271,12 @@ TEST_F(PlayerCuesTest, WelcomeBackPaysTheTimeAwayOnceSavesAndShowsIt) {
     EXPECT_EQ(StoredRecord().Coin.Value(), expected) << "saved at once";
     EXPECT_TRUE(world.screens.dialogs.welcome.dialog->ActiveSelf());
     EXPECT_EQ(world.screens.dialogs.welcome.amount->text, FormatCoins(expected));
+    const std::string rate =
+        FormatCoins(std::llround(modelled.carsPerMinute * static_cast<double>(modelled.payPerCar)));
+    EXPECT_NE(world.screens.dialogs.welcome.detail->text.find(" at " + rate + "/min"),
+              std::string::npos);
+    EXPECT_EQ(world.screens.hud.income->text, "+" + rate + "/min")
+        << "the HUD says the rate the road was paid at, not +0";
 
     const auto stored =
         DecodeAwayRecord(Store().GetString(std::string(SaveManager::AWAY_DATA), ""));
