@@ -46,8 +46,8 @@ void SaveManager::AddStartupHook(std::string name, std::function<void()> hook) {
     StartupHooks().emplace_back(std::move(name), std::move(hook));
 }
 
-void SaveManager::RemoveStartupHook(std::string_view name) {
-    std::erase_if(StartupHooks(), [name](const auto& entry) { return entry.first == name; });
+void SaveManager::ResetStartupHooks() {
+    StartupHooks().clear();
 }
 
 void SaveManager::OnCreate() {

@@ -52,7 +52,8 @@ public:
     // Adds (or replaces, by name) work run by every save owner during creation, before
     // LoadData. A hook that throws is logged and the next one runs.
     static void AddStartupHook(std::string name, std::function<void()> hook);
-    static void RemoveStartupHook(std::string_view name);
+    // Drops every hook, as in a fresh process.
+    static void ResetStartupHooks();
 
 protected:
     void OnCreate() override;

@@ -7,20 +7,18 @@
 #include "platform/log/log.hpp"
 #include "tests/game/save_test_fixture.hpp"
 #include "tests/platform/services/scoped_tmpfs.hpp"
+#include "tests/support/byte_sizes.hpp"
 
 namespace Tycoon {
 namespace {
+
+using Engine::Testing::kKiB;
 
 class SaveManagerTest : public Testing::SaveTest {
 protected:
     void SetUp() override {
         SaveTest::SetUp();
         Engine::Log::SetEcho(false);
-    }
-    void TearDown() override {
-        SaveManager::RemoveStartupHook("test");
-        SaveManager::RemoveStartupHook("second");
-        SaveTest::TearDown();
     }
 
     // A fresh run of the game: a new scene whose save owner loads the stored record.
@@ -223,7 +221,7 @@ TEST_F(SaveManagerTest, AFailingSaveSetsTheSaveProblemUntilASaveSucceeds) {
 // save tells the player that the folder is read-only.
 TEST_F(SaveManagerTest, AReadOnlyDataFolderLoadsAndSaysEverySaveFails) {
     const auto folder = dir / "disk";
-    Engine::Testing::ScopedTmpfs disk(folder, 256 * 1024);
+    Engine::Testing::ScopedTmpfs disk(folder, 256 * kKiB);
     if (!disk.Mounted()) {
         GTEST_SKIP() << Engine::Testing::ScopedTmpfs::kSkipReason;
     }

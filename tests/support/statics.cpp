@@ -1,6 +1,7 @@
 #include "tests/support/statics.hpp"
 
 #include "game/safe_prefs.hpp"
+#include "game/save_manager.hpp"
 #include "tables/table_manager.hpp"
 #include "util/master_pool.hpp"
 
@@ -10,6 +11,7 @@ void ResetStatics() {
     TBL::TableManager::Reset();
     Tycoon::SafePrefs::Reset();
     Utilities::MasterPool::Reset();
+    Tycoon::SaveManager::ResetStartupHooks();
 }
 
 }  // namespace Engine::Testing

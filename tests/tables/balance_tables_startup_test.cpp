@@ -21,11 +21,6 @@ protected:
         TableResourceTest::SetUp();
         Tycoon::App::AttachBalanceTables();
     }
-    void TearDown() override {
-        SaveManager::RemoveStartupHook(Tycoon::App::kBalanceTablesHook);
-        SaveManager::RemoveStartupHook("probe");
-        TableResourceTest::TearDown();
-    }
 
     SaveManager& StartRun() {
         scene_ = std::make_unique<Engine::Scene>();

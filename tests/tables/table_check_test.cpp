@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "tables/table_manager.hpp"
+#include "tests/support/statics.hpp"
 #include "tests/tables/rows.hpp"
 
 namespace TBL {
@@ -32,7 +33,7 @@ std::shared_ptr<Bonus::Values> BonusRow(int32_t index, int32_t c1, int16_t c2, i
 // The smallest table set the game can run on: 9 stations, three levels per type,
 // 17 finds (6 for office 1 and 2, 5 for office 3) and so Upgrade rows 0 to 7.
 void FillCompleteTables() {
-    TableManager::Reset();
+    Engine::Testing::ResetStatics();
     for (int32_t station = 1; station <= 9; ++station) {
         Base::Add(Testing::BaseRow(station, static_cast<int16_t>((station - 1) / 3 + 1), "s"));
     }
