@@ -77,9 +77,10 @@ format:
 check-format:
 	git ls-files '*.cpp' '*.hpp' | xargs -r clang-format --dry-run -Werror
 
-# clang-tidy over the project's sources, skipping those whose clean result is cached.
+# clang-tidy over the project's sources, skipping those whose clean result is cached;
+# TIDY_SINCE=REV: only the sources a change since REV touches.
 tidy: build
-	JOBS=$(JOBS) scripts/tidy
+	JOBS=$(JOBS) TIDY_SINCE=$(TIDY_SINCE) scripts/tidy
 
 # The web build (Emscripten): scripts/setup-web builds its libraries from Debian's sources
 # into build-web/deps, the desktop build makes the assets; the page lands in build-web/site.

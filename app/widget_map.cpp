@@ -25,7 +25,7 @@ std::string PathOf(const SceneObject& object) {
     for (const Engine::Transform* up = object.GetTransform().Parent(); up != nullptr;
          up = up->Parent()) {
         const SceneObject& above = up->GetSceneObject();
-        path = above.Name() + "/" + path;
+        path.insert(0, above.Name() + "/");
         if (above.GetComponent<Engine::Canvas>() != nullptr) {
             break;
         }

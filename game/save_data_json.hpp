@@ -15,7 +15,7 @@ public:
 };
 
 // The largest record text that is read: a real record is about 700 bytes.
-inline constexpr std::size_t kMaxRecordBytes = 1024 * 1024;
+inline constexpr std::size_t kMaxRecordBytes = std::size_t{1024} * 1024;
 
 // The stored form of the record: one compact JSON object whose members are the fields in
 // declaration order, each {"Value": <int32>, "HasValue": true}.

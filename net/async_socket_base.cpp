@@ -390,7 +390,7 @@ void AsyncSocketBase::ReportDecodingError(const std::exception& error) {
     }
 }
 
-int32_t AsyncSocketBase::Send(ProtocolPtr kProtocol, Recv_Process kRecvProcess) {
+int32_t AsyncSocketBase::Send(const ProtocolPtr& kProtocol, Recv_Process kRecvProcess) {
     if (!kProtocol) {
         Engine::Log::Error("Send: no object to send; pass a protocol object");
         return 0;

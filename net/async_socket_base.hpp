@@ -77,7 +77,7 @@ public:
     // Sends now when connected and nothing waits (returns the packet's size); otherwise
     // parks the request (returns 1) and, when idle, starts connecting. Returns 0, and opens
     // no transaction, when the object cannot be sent (see Send(protocol)).
-    int32_t Send(ProtocolPtr kProtocol, Recv_Process kRecvProcess);
+    int32_t Send(const ProtocolPtr& kProtocol, Recv_Process kRecvProcess);
 
 protected:
     void OnFirstRun() override { Start2(); }

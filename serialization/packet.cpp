@@ -29,7 +29,7 @@ const uint8_t* CopyForDecompression(const uint8_t* stored, int32_t size) {
 }
 
 void ReleaseDecompressionCopy() {
-    constexpr std::size_t kKept = 64 * 1024;
+    constexpr std::size_t kKept = std::size_t{64} * 1024;
     if (tStoredCopy.capacity() > kKept) {
         std::vector<uint8_t>().swap(tStoredCopy);
     }
@@ -41,10 +41,12 @@ Packet::Packet() {
     Reset();
 }
 
+// NOLINTNEXTLINE(performance-noexcept-move-constructor): may copy the viewed bytes (see packet.hpp)
 Packet::Packet(Packet&& other) {
     *this = std::move(other);
 }
 
+// NOLINTNEXTLINE(performance-noexcept-move-constructor): may copy the viewed bytes (see packet.hpp)
 Packet& Packet::operator=(Packet&& other) {
     if (this != &other) {
         clear();

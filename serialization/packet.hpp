@@ -48,7 +48,11 @@ public:
     // Packets are reused, moved, never copied.
     Packet(const Packet&) = delete;
     Packet& operator=(const Packet&) = delete;
+    // A move takes a copy of the bytes the packet views, so it may throw; containers move a
+    // move-only type all the same.
+    // NOLINTNEXTLINE(performance-noexcept-move-constructor)
     Packet(Packet&& other);
+    // NOLINTNEXTLINE(performance-noexcept-move-constructor)
     Packet& operator=(Packet&& other);
     ~Packet();
 

@@ -13,7 +13,7 @@ namespace {
 // so bytes are copied into a new block about once per block's worth of stream.
 constexpr std::size_t kBlockSize = 4096;
 // A freed block larger than this goes back to the system rather than being reused.
-constexpr std::size_t kKeptBlockSize = 1024 * 1024;
+constexpr std::size_t kKeptBlockSize = std::size_t{1024} * 1024;
 
 }  // namespace
 

@@ -90,9 +90,15 @@ void ExcelImporter::SetSheetList(const std::vector<std::string>& sheets,
             }
             auto [it, added] = firstRow.emplace(key, r + 1);
             if (!added) {
-                Engine::Log::Warning("ExcelImporter: sheet " + name + " has the key " + key +
-                                     " in rows " + std::to_string(it->second) + " and " +
-                                     std::to_string(r + 1));
+                std::string warning = "ExcelImporter: sheet ";
+                warning += name;
+                warning += " has the key ";
+                warning += key;
+                warning += " in rows ";
+                warning += std::to_string(it->second);
+                warning += " and ";
+                warning += std::to_string(r + 1);
+                Engine::Log::Warning(warning);
             }
         }
     }

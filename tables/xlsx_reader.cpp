@@ -17,7 +17,7 @@ namespace TBL {
 namespace {
 
 // Streamed parts are read in chunks of this size and never held whole.
-constexpr size_t kChunkSize = 64 * 1024;
+constexpr size_t kChunkSize = size_t{64} * 1024;
 // The most decompressed bytes read from one part: a sheet of far more is a zip bomb.
 constexpr zip_uint64_t kMaxPartSize = zip_uint64_t{256} << 20;
 // Counts of the small lists kept whole.

@@ -71,7 +71,7 @@ Engine::Animator& BuildBayBarrier(Engine::Scene& scene, Engine::SceneObject& par
     const float stripe = length / kStripes;
     for (int i = 0; i < kStripes; ++i) {
         const Color color = i % 2 == 0 ? Color::Hex(0xE53935) : Color::White();
-        Look::Box(scene, arm, "Arm stripe", color, {stripe * (i + 0.5f), 0, 0},
+        Look::Box(scene, arm, "Arm stripe", color, {stripe * (static_cast<float>(i) + 0.5f), 0, 0},
                   {stripe, 0.26f, 0.2f});
     }
     Look::Shape(scene, arm, "Arm lamp", Look::UnitSphere(), Look::Glow(Color::Hex(0xFF5A4A)),

@@ -33,10 +33,10 @@ void DroneModel(Engine::Scene& scene, SceneObject& parent, Color body) {
     Look::Shape(scene, parent, "Eye", Look::UnitSphere(), Look::Glow(Color::Hex(0x7FE3FF)),
                 {0, 0, 0.85f}, {0.5f, 0.35f, 0.3f});
     for (int i = 0; i < 4; ++i) {
-        const float a = (45.0f + 90.0f * i) * Engine::Mathf::Deg2Rad;
+        const float a = (45.0f + 90.0f * static_cast<float>(i)) * Engine::Mathf::Deg2Rad;
         const Vector3 tip{1.5f * std::sin(a), 0.1f, 1.5f * std::cos(a)};
         Look::Box(scene, parent, "Arm", Color::Hex(0x30343C), tip * 0.5f, {0.2f, 0.15f, 2.1f},
-                  45.0f + 90.0f * i);
+                  45.0f + 90.0f * static_cast<float>(i));
         Rotor(scene, parent, tip + Vector3(0, 0.15f, 0), i % 2 == 0 ? 1.0f : -1.0f);
     }
     Look::Box(scene, parent, "Parcel", Color::Hex(0xC8965A), {0, -0.75f, 0}, {0.8f, 0.7f, 0.8f});
@@ -64,10 +64,11 @@ SceneObject& Burst(Engine::Scene& scene, SceneObject& parent, const char* name, 
     Look::Shape(scene, burst, "Flash", Look::UnitSphere(), Look::Glow(color, 1.2f), {},
                 {2.5f, 2.5f, 2.5f});
     for (int i = 0; i < 6; ++i) {
-        const float a = i * 60.0f * Engine::Mathf::Deg2Rad;
-        Look::Shape(scene, burst, "Spark", Look::UnitSphere(), Look::Glow(Color::White()),
-                    {2.2f * std::sin(a), 0.6f * ((i % 2) * 2 - 1), 2.2f * std::cos(a)},
-                    {0.6f, 0.6f, 0.6f});
+        const float a = static_cast<float>(i) * 60.0f * Engine::Mathf::Deg2Rad;
+        Look::Shape(
+            scene, burst, "Spark", Look::UnitSphere(), Look::Glow(Color::White()),
+            {2.2f * std::sin(a), 0.6f * static_cast<float>((i % 2) * 2 - 1), 2.2f * std::cos(a)},
+            {0.6f, 0.6f, 0.6f});
     }
     auto& pop = burst.AddComponent<Utilities::PopEffect>();
     pop.duration = 0.9f;
@@ -93,7 +94,7 @@ DroneLooks BuildDroneLooks(Engine::Scene& scene, SceneObject& parent, const Road
     const Vector3 middle{(road.stations[0].stop.x + road.stations[3].stop.x) * 0.5f, kLoopHeight,
                          road.stations[0].stop.z};
     for (int i = 0; i < 16; ++i) {
-        const float a = i * 22.5f * Engine::Mathf::Deg2Rad;
+        const float a = static_cast<float>(i) * 22.5f * Engine::Mathf::Deg2Rad;
         looks.loopPath->points.push_back(middle +
                                          Vector3(24.0f * std::sin(a), 0, 30.0f * std::cos(a)));
     }

@@ -45,8 +45,8 @@ void BuildClosed(Engine::Scene& scene, SceneObject& closed) {
     }
     for (int i = 0; i < 6; ++i) {
         const Color stripe = i % 2 == 0 ? Color::Hex(0xE53935) : Color::White();
-        Look::Box(scene, closed, "Barrier", stripe, {-2.0f + 0.8f * i, 1.0f, -3.2f},
-                  {0.8f, 0.3f, 0.15f});
+        Look::Box(scene, closed, "Barrier", stripe,
+                  {-2.0f + 0.8f * static_cast<float>(i), 1.0f, -3.2f}, {0.8f, 0.3f, 0.15f});
     }
     for (float x : {-1.4f, 1.4f}) {
         Look::Shape(scene, closed, "Cone", Look::UnitCylinder(), Look::Paint(Color::Hex(0xFF8F1F)),

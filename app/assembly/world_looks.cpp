@@ -77,8 +77,8 @@ void HeadOffice(Engine::Scene& scene, SceneObject& parent, int office, Vector3 a
     const Color dark = OfficeColor(office + 1, false);
     Look::Box(scene, hq, "Tower", Color::Hex(0xF1F3F6), {0, 5.0f, 0}, {7, 10, 7});
     for (int floor = 0; floor < 4; ++floor) {
-        Look::Box(scene, hq, "Windows", Color::Hex(0x8FD3FF), {0, 1.8f + floor * 2.2f, 0},
-                  {7.1f, 1.0f, 7.1f});
+        Look::Box(scene, hq, "Windows", Color::Hex(0x8FD3FF),
+                  {0, 1.8f + static_cast<float>(floor) * 2.2f, 0}, {7.1f, 1.0f, 7.1f});
     }
     Look::Box(scene, hq, "Roof", dark, {0, 10.3f, 0}, {7.6f, 0.6f, 7.6f});
     Look::Box(scene, hq, "Sign", light, {0, 11.6f, 0}, {5, 2, 0.6f});
@@ -116,7 +116,8 @@ void ExitGate(Engine::Scene& scene, SceneObject& parent, const RoadLayout& road)
     Look::Box(scene, gate, "Gate beam", Color::Hex(0xF2B705), {0, 5.2f, 0}, {8, 0.8f, 0.8f});
     for (int i = 0; i < 8; ++i) {
         const Color check = i % 2 == 0 ? Color::Black() : Color::White();
-        Look::Box(scene, gate, "Finish", check, {-3.5f + i, 0.05f, 0}, {1, 0.02f, 1});
+        Look::Box(scene, gate, "Finish", check, {-3.5f + static_cast<float>(i), 0.05f, 0},
+                  {1, 0.02f, 1});
     }
 }
 

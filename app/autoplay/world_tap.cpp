@@ -29,8 +29,9 @@ std::optional<Engine::Vector2> ViewSpot(Engine::Scene& scene, const Engine::Rect
     float bestDistance = 0.0f;
     for (int row = 0; row < kGridRows; ++row) {
         for (int column = 0; column < kGridColumns; ++column) {
-            const Engine::Vector2 point{pixels.x + pixels.width * (column + 0.5f) / kGridColumns,
-                                        pixels.y + pixels.height * (row + 0.5f) / kGridRows};
+            const Engine::Vector2 point{
+                pixels.x + pixels.width * (static_cast<float>(column) + 0.5f) / kGridColumns,
+                pixels.y + pixels.height * (static_cast<float>(row) + 0.5f) / kGridRows};
             const float distance = (point - pixels.Center()).Magnitude();
             if ((!best || distance < bestDistance) && Free(scene, pixels, point)) {
                 best = point;

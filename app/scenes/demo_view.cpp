@@ -31,7 +31,8 @@ std::shared_ptr<Engine::Mesh> Annulus(float inner, float outer, int segments = 7
     std::vector<Vector3> vertices;
     std::vector<int> triangles;
     for (int i = 0; i <= segments; ++i) {
-        const float a = Engine::Mathf::Pi * 2 * static_cast<float>(i) / segments;
+        const float a =
+            Engine::Mathf::Pi * 2 * static_cast<float>(i) / static_cast<float>(segments);
         vertices.push_back({inner * std::sin(a), 0, inner * std::cos(a)});
         vertices.push_back({outer * std::sin(a), 0, outer * std::cos(a)});
         if (i < segments) {
@@ -140,7 +141,7 @@ void AddTown(Engine::Scene& scene) {
     water.endColor = Color::Hex(0x81D4FA, 0.0f);
     water.material = Engine::Material::Create("Legacy Shaders/Particles/Alpha Blended");
     for (int side = 0; side < 4; ++side) {
-        const Quaternion turn = Quaternion::Euler(0, 90.0f * side, 0);
+        const Quaternion turn = Quaternion::Euler(0, 90.0f * static_cast<float>(side), 0);
         const float mid = kRingOuter - 0.5f + kApproachLength / 2;
         AddModel(town, "Approach", UnitBox(), Color::Hex(0x4B4F58), turn * Vector3(0, 0.02f, mid),
                  {kApproachWidth, 0.04f, kApproachLength}, turn);
@@ -153,8 +154,10 @@ void AddTown(Engine::Scene& scene) {
             AddModel(town, "Dash", UnitBox(), Color::Hex(0xF2F2F2), turn * Vector3(0, 0.05f, z),
                      {0.25f, 0.02f, 2.2f}, turn);
         }
-        AddStreetLamp(scene, Quaternion::Euler(0, 90.0f * side + 45, 0) * Vector3(0, 0, 15.5f),
-                      90.0f * side + 225);
+        AddStreetLamp(
+            scene,
+            Quaternion::Euler(0, 90.0f * static_cast<float>(side) + 45, 0) * Vector3(0, 0, 15.5f),
+            90.0f * static_cast<float>(side) + 225);
     }
     // Houses and trees in the four blocks between the approaches.
     int n = 0;
@@ -162,7 +165,8 @@ void AddTown(Engine::Scene& scene) {
         const float sx = block % 2 == 0 ? 1.0f : -1.0f, sz = block < 2 ? 1.0f : -1.0f;
         for (const Vector3 spot : {Vector3(14, 0, 22), Vector3(24, 0, 14), Vector3(22, 0, 28),
                                    Vector3(32, 0, 22), Vector3(16, 0, 36)}) {
-            AddHouse(scene, {spot.x * sx, 0, spot.z * sz}, 15.0f * ((n * 7) % 5), n);
+            AddHouse(scene, {spot.x * sx, 0, spot.z * sz}, 15.0f * static_cast<float>((n * 7) % 5),
+                     n);
             ++n;
         }
         for (const Vector3 spot : {Vector3(13, 0, 13), Vector3(30, 0, 11), Vector3(11, 0, 30),

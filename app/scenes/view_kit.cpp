@@ -46,7 +46,8 @@ const std::shared_ptr<Engine::Texture2D>& SoftPatch() {
         auto t = std::make_shared<Engine::Texture2D>(kSize, kSize, Color::Clear());
         for (int y = 0; y < kSize; ++y) {
             for (int x = 0; x < kSize; ++x) {
-                const float dx = (x + 0.5f) / kSize * 2 - 1, dy = (y + 0.5f) / kSize * 2 - 1;
+                const float dx = (static_cast<float>(x) + 0.5f) / kSize * 2 - 1,
+                            dy = (static_cast<float>(y) + 0.5f) / kSize * 2 - 1;
                 const float d =
                     std::pow(std::pow(std::abs(dx), 4.0f) + std::pow(std::abs(dy), 4.0f), 0.25f);
                 const float a = std::clamp((1.0f - d) / 0.45f, 0.0f, 1.0f);
@@ -192,8 +193,9 @@ std::shared_ptr<Engine::Sprite> RoundedSprite(int width, int height, int radius)
     const float r = static_cast<float>(std::min({radius, width / 2, height / 2}));
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
-            const float px = x + 0.5f, py = y + 0.5f;
-            const float cx = std::clamp(px, r, width - r), cy = std::clamp(py, r, height - r);
+            const float px = static_cast<float>(x) + 0.5f, py = static_cast<float>(y) + 0.5f;
+            const float cx = std::clamp(px, r, static_cast<float>(width) - r),
+                        cy = std::clamp(py, r, static_cast<float>(height) - r);
             const float outside = std::hypot(px - cx, py - cy) - r;
             texture->SetPixel(x, y, Color(1, 1, 1, std::clamp(0.5f - outside, 0.0f, 1.0f)));
         }

@@ -7,18 +7,15 @@
 #include <vector>
 
 #include "bench/support/game_process.hpp"
+#include "bench/support/median.hpp"
 
 namespace {
 
 using Tycoon::Bench::GameRun;
+using Tycoon::Bench::Median;
 using Tycoon::Bench::RunGame;
 
 constexpr int kRounds = 10;
-
-double Median(std::vector<double> values) {
-    std::nth_element(values.begin(), values.begin() + values.size() / 2, values.end());
-    return values[values.size() / 2];
-}
 
 void BM_StartupToFirstFrame(benchmark::State& state) {
     std::vector<double> firstRuns, listRuns;

@@ -12,11 +12,15 @@
 #include <vector>
 
 #include "bench/serialization/bench_rows.hpp"
+#include "bench/support/median.hpp"
 #include "platform/log/log.hpp"
 #include "serialization/packet_buffer.hpp"
 #include "serialization/protocol_broker.hpp"
 
 namespace {
+
+using Tycoon::Bench::Median;
+constexpr std::size_t kChunkBytes = std::size_t{64} * 1024;
 
 constexpr std::size_t kStreamBytes = 8u << 20;
 constexpr int kRounds = 5;
@@ -81,11 +85,6 @@ std::vector<uint8_t> Compress(const std::vector<uint8_t>& payload) {
                                         stored.data(), static_cast<unsigned int>(stored.size()));
     stored.resize(n);
     return stored;
-}
-
-double Median(std::vector<double> values) {
-    std::nth_element(values.begin(), values.begin() + values.size() / 2, values.end());
-    return values[values.size() / 2];
 }
 
 double Seconds(const std::function<void()>& run) {
@@ -153,7 +152,8 @@ void BM_PlainRows64KiB(benchmark::State& state) {
     const auto stream = PlainStream(Payloads());
     std::vector<uint8_t> copy(stream.size());
     Compare(
-        state, stream, 64 * 1024, [&] { CopyInChunks(stream, copy, 64 * 1024); }, "pct_of_memcpy");
+        state, stream, kChunkBytes, [&] { CopyInChunks(stream, copy, kChunkBytes); },
+        "pct_of_memcpy");
 }
 
 // The same rows LZF-compressed, against lzf_decompress of the same payloads.
@@ -175,7 +175,7 @@ void BM_CompressedRows64KiB(benchmark::State& state) {
             benchmark::ClobberMemory();
         }
     };
-    Compare(state, stream, 64 * 1024, decompressAll, "pct_of_lzf");
+    Compare(state, stream, kChunkBytes, decompressAll, "pct_of_lzf");
 }
 
 // Plain rows one byte at a time, against one memcpy call per byte.

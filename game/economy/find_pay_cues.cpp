@@ -15,7 +15,8 @@ double OfficePay(int office, std::int32_t unlock) {
     RoadModel::Levels levels;
     levels.stations.fill(-1);
     for (int s = 0; s < RoadModel::kStationsPerOffice; ++s) {
-        levels.stations[static_cast<std::size_t>(office * RoadModel::kStationsPerOffice + s)] = 0;
+        levels.stations[static_cast<std::size_t>(office) * RoadModel::kStationsPerOffice +
+                        static_cast<std::size_t>(s)] = 0;
     }
     levels.unlocks[static_cast<std::size_t>(office)] = unlock;
     double pay = 0.0;

@@ -21,7 +21,7 @@ struct AwayRecord {
 struct WelcomeBackRules {
     bool enabled = true;
     // Time away beyond this is not paid.
-    std::int64_t capSeconds = 2 * 60 * 60;
+    std::int64_t capSeconds = std::int64_t{2} * 60 * 60;
     // Shorter absences pay nothing.
     std::int64_t minimumSeconds = 60;
 };

@@ -30,7 +30,7 @@ WelcomeBackRules WelcomeBackReward::Rules() {
         std::int64_t minutes = 0;
         const auto [end, error] = std::from_chars(cap->data(), cap->data() + cap->size(), minutes);
         if (error == std::errc() && end == cap->data() + cap->size() && minutes >= 0 &&
-            minutes <= 60 * 24 * 365) {
+            minutes <= std::int64_t{60} * 24 * 365) {
             rules.capSeconds = minutes * 60;
         } else {
             Engine::Log::Error(std::string("the setting ") + kCapSetting + " is \"" + *cap +

@@ -201,7 +201,9 @@ const std::decay_t<A>* Component::ArgumentAs(const std::any* argument) {
     return argument ? std::any_cast<std::decay_t<A>>(argument) : nullptr;
 }
 
+// `name` is moved into AddOperation, a call the check cannot follow inside a template.
 template <class D>
+// NOLINTNEXTLINE(performance-unnecessary-value-param)
 void Component::RegisterOperation(std::string name, void (D::*method)()) {
     static_assert(std::is_base_of_v<Component, D>);
     AddOperation(std::move(name), false, [method](Component& self, const std::any*) {
@@ -210,7 +212,9 @@ void Component::RegisterOperation(std::string name, void (D::*method)()) {
     });
 }
 
+// `name` is moved into AddOperation, as above.
 template <class D, class A>
+// NOLINTNEXTLINE(performance-unnecessary-value-param)
 void Component::RegisterOperation(std::string name, void (D::*method)(A)) {
     static_assert(std::is_base_of_v<Component, D>);
     std::string operationName = name;

@@ -207,7 +207,8 @@ std::vector<NavPoint> NavigationMesh::FindPath(const NavPoint& start, const NavP
     std::vector<NavPoint> path;
     path.reserve(static_cast<std::size_t>(cornerCount));
     for (int i = 0; i < cornerCount; ++i) {
-        path.push_back({corners[i * 3], corners[i * 3 + 1], corners[i * 3 + 2]});
+        const float* corner = corners + static_cast<std::ptrdiff_t>(i) * 3;
+        path.push_back({corner[0], corner[1], corner[2]});
     }
     return path;
 }

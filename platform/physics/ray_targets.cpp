@@ -242,9 +242,11 @@ void RayTargets::RaycastFan(Vector3 origin, std::span<const Vector3> directions,
         if (length <= 0.0f) {
             break;
         }
-        const float radius = target.shape == Shape::Box      ? target.extent.Magnitude()
-                             : target.shape == Shape::Sphere ? target.extent.x
-                                                             : kMiss;
+        const float radius =
+            target.shape == Shape::Box ? target.extent.Magnitude()
+            : target.shape == Shape::Sphere
+                ? target.extent.x
+                : kMiss;  // NOLINT(bugprone-narrowing-conversions): infinity stays a float
         const Reach reach(origin, target.center, radius == kMiss ? 0.0f : radius);
         // What every ray's box test starts from, worked out once for the target.
         float inBox[3] = {};

@@ -53,14 +53,15 @@ std::shared_ptr<SpriteAtlas> SpriteAtlas::Load(const std::filesystem::path& json
             sprite->name = entry.at("name").get<std::string>();
             const float x = entry.at("x").get<float>(), y = entry.at("y").get<float>();
             const float w = entry.at("width").get<float>(), h = entry.at("height").get<float>();
-            if (w <= 0 || h <= 0 || x < 0 || y < 0 || x + w > texture->Width() ||
-                y + h > texture->Height()) {
+            if (w <= 0 || h <= 0 || x < 0 || y < 0 ||
+                x + w > static_cast<float>(texture->Width()) ||
+                y + h > static_cast<float>(texture->Height())) {
                 throw SpriteAtlasError("sprite atlas " + jsonFile.string() + ": sprite \"" +
                                        sprite->name + "\" lies outside its " +
                                        std::to_string(texture->Width()) + "x" +
                                        std::to_string(texture->Height()) + " texture");
             }
-            sprite->rect = Rect(x, texture->Height() - y - h, w, h);
+            sprite->rect = Rect(x, static_cast<float>(texture->Height()) - y - h, w, h);
             if (entry.contains("pivot")) {
                 sprite->pivot = {entry["pivot"].at(0).get<float>(),
                                  entry["pivot"].at(1).get<float>()};

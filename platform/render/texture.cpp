@@ -101,7 +101,8 @@ Color Texture2D::GetPixel(int x, int y) const {
     x = std::clamp(x, 0, width_ - 1);
     y = std::clamp(y, 0, height_ - 1);
     const auto* p = EnsurePixels() + (static_cast<size_t>(y) * width_ + x) * 4;
-    return {p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, p[3] / 255.0f};
+    return {static_cast<float>(p[0]) / 255.0f, static_cast<float>(p[1]) / 255.0f,
+            static_cast<float>(p[2]) / 255.0f, static_cast<float>(p[3]) / 255.0f};
 }
 
 void Texture2D::SetPixel(int x, int y, Color c) {

@@ -6,3 +6,15 @@
 #else
 #include <epoxy/gl.h>
 #endif
+
+#include <cstddef>
+
+namespace Engine {
+
+// A vertex attribute's byte offset into the bound buffer, in the pointer form OpenGL takes.
+inline const void* BufferOffset(std::size_t bytes) {
+    // NOLINTNEXTLINE(performance-no-int-to-ptr): OpenGL reads this pointer as an offset.
+    return reinterpret_cast<const void*>(bytes);
+}
+
+}  // namespace Engine

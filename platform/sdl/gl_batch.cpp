@@ -33,8 +33,7 @@ GlBatch::GlBatch()
     constexpr GLsizei stride = sizeof(FlatVertex);
     const auto attribute = [](GLuint location, GLint size, size_t offset) {
         glEnableVertexAttribArray(location);
-        glVertexAttribPointer(location, size, GL_FLOAT, GL_FALSE, stride,
-                              reinterpret_cast<const void*>(offset));
+        glVertexAttribPointer(location, size, GL_FLOAT, GL_FALSE, stride, BufferOffset(offset));
     };
     attribute(0, 3, offsetof(FlatVertex, x));
     attribute(1, 2, offsetof(FlatVertex, u));

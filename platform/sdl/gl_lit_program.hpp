@@ -20,8 +20,8 @@ struct LitScene {
     Vector3 sunDirection;
     Color sun, sky, ground;
     int pointCount = 0;
-    std::array<float, 4 * kMaxPointLights> pointPositionRange{};
-    std::array<float, 3 * kMaxPointLights> pointColor{};
+    std::array<float, std::size_t{4} * kMaxPointLights> pointPositionRange{};
+    std::array<float, std::size_t{3} * kMaxPointLights> pointColor{};
     Vector3 cameraPosition;
     Color fog;
     float fogStart = 1e30f, fogEnd = 2e30f;

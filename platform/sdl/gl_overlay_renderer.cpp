@@ -221,8 +221,10 @@ void GlOverlayRenderer::DrawImage(const Image& image) {
         };
         const auto [center, centerUv] = at({0.5f, 0.5f});
         for (int i = 0; i < segments; ++i) {
-            const float a0 = Mathf::Pi * 2 * fill * i / segments;
-            const float a1 = Mathf::Pi * 2 * fill * (i + 1) / segments;
+            const float a0 =
+                Mathf::Pi * 2 * fill * static_cast<float>(i) / static_cast<float>(segments);
+            const float a1 =
+                Mathf::Pi * 2 * fill * static_cast<float>(i + 1) / static_cast<float>(segments);
             const auto [p0, t0] = at(RadialEdge(a0));
             const auto [p1, t1] = at(RadialEdge(a1));
             batch_.Vertex(center, centerUv.x, centerUv.y, color);

@@ -49,7 +49,7 @@ void Upload(const Mesh& mesh, GlResources::GpuMesh& gpu) {
     for (GLuint attribute = 0; attribute < 4; ++attribute) {
         glEnableVertexAttribArray(attribute);
         glVertexAttribPointer(attribute, sizes[attribute], GL_FLOAT, GL_FALSE, stride,
-                              reinterpret_cast<const void*>(offsets[attribute] * sizeof(float)));
+                              BufferOffset(offsets[attribute] * sizeof(float)));
     }
     glBindVertexArray(0);
     gpu.indexCount = static_cast<GLsizei>(indices.size());

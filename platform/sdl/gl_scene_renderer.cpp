@@ -35,7 +35,8 @@ std::shared_ptr<Texture2D> MakeSoftDot() {
     auto texture = std::make_shared<Texture2D>(kSize, kSize, Color::Clear());
     for (int y = 0; y < kSize; ++y) {
         for (int x = 0; x < kSize; ++x) {
-            const float dx = (x + 0.5f) / kSize * 2 - 1, dy = (y + 0.5f) / kSize * 2 - 1;
+            const float dx = (static_cast<float>(x) + 0.5f) / kSize * 2 - 1,
+                        dy = (static_cast<float>(y) + 0.5f) / kSize * 2 - 1;
             const float t = std::clamp(1.0f - std::sqrt(dx * dx + dy * dy), 0.0f, 1.0f);
             texture->SetPixel(x, y, Color(1, 1, 1, t * t * (3 - 2 * t)));
         }
@@ -157,8 +158,9 @@ LitScene GlSceneRenderer::Lighting(Scene& scene, const RenderLists& lists, const
         const Vector3 p = light.GetTransform().Position();
         const Color c = light.color * light.intensity;
         std::copy_n(std::array<float, 4>{p.x, p.y, p.z, light.range}.begin(), 4,
-                    lit.pointPositionRange.begin() + i * 4);
-        std::copy_n(std::array<float, 3>{c.r, c.g, c.b}.begin(), 3, lit.pointColor.begin() + i * 3);
+                    lit.pointPositionRange.begin() + static_cast<std::ptrdiff_t>(i) * 4);
+        std::copy_n(std::array<float, 3>{c.r, c.g, c.b}.begin(), 3,
+                    lit.pointColor.begin() + static_cast<std::ptrdiff_t>(i) * 3);
     }
     lit.cameraPosition = view.position;
     lit.fog = settings.fogColor;
@@ -327,7 +329,7 @@ void GlSceneRenderer::DrawGroupOf(const DrawGroup& group, const GlLitProgram& pr
     for (const Attribute& a : kAttributes) {
         glEnableVertexAttribArray(a.location);
         glVertexAttribPointer(a.location, a.size, GL_FLOAT, GL_FALSE, sizeof(Instance),
-                              reinterpret_cast<const void*>(base + a.offset));
+                              BufferOffset(base + a.offset));
         glVertexAttribDivisor(a.location, 1);
     }
     glDrawElementsInstanced(GL_TRIANGLES, gpu.indexCount, GL_UNSIGNED_INT, nullptr,

@@ -85,8 +85,8 @@ void FitToDisplay(int& width, int& height) {
     const float k = std::min(
         {1.0f, static_cast<float>(usable.h - kDecorationMargin) / static_cast<float>(height),
          static_cast<float>(usable.w - kDecorationMargin) / static_cast<float>(width)});
-    width = std::max(1, static_cast<int>(std::lround(width * k)));
-    height = std::max(1, static_cast<int>(std::lround(height * k)));
+    width = std::max(1, static_cast<int>(std::lround(static_cast<float>(width) * k)));
+    height = std::max(1, static_cast<int>(std::lround(static_cast<float>(height) * k)));
 }
 
 }  // namespace
@@ -222,7 +222,9 @@ void SdlWindow::UpdateSize() {
     if (scene_ != nullptr) {
         float dpi = 96.0f;
         SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(window_), nullptr, &dpi, nullptr);
-        const float density = pointsWide > 0 ? static_cast<float>(pixelsWide_) / pointsWide : 1.0f;
+        const float density = pointsWide > 0
+                                  ? static_cast<float>(pixelsWide_) / static_cast<float>(pointsWide)
+                                  : 1.0f;
         Screen::Of(*scene_).SetSize(pixelsWide_, pixelsHigh_, dpi * density);
     }
 }
@@ -241,11 +243,13 @@ void SdlWindow::ApplyRequestedResolution() {
     fullScreen_ = screen.FullScreen();
     int pointsWide = 0, pointsHigh = 0;
     SDL_GetWindowSize(window_, &pointsWide, &pointsHigh);
-    const float density = pointsWide > 0 ? static_cast<float>(pixelsWide_) / pointsWide : 1.0f;
+    const float density =
+        pointsWide > 0 ? static_cast<float>(pixelsWide_) / static_cast<float>(pointsWide) : 1.0f;
     SDL_SetWindowFullscreen(window_, screen.FullScreen() ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
     if (!screen.FullScreen()) {
-        SDL_SetWindowSize(window_, std::max(1, static_cast<int>(screen.Width() / density)),
-                          std::max(1, static_cast<int>(screen.Height() / density)));
+        SDL_SetWindowSize(
+            window_, std::max(1, static_cast<int>(static_cast<float>(screen.Width()) / density)),
+            std::max(1, static_cast<int>(static_cast<float>(screen.Height()) / density)));
     }
     UpdateSize();
 }

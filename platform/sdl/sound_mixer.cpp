@@ -77,8 +77,9 @@ void SoundMixer::Mix(float* stereo, int frames) {
                     v.position = 0;
                 }
                 float s = silent ? 0.0f : samples[v.position] * v.volume;
-                stereo[2 * f] += s;
-                stereo[2 * f + 1] += s;
+                float* frame = stereo + static_cast<std::ptrdiff_t>(f) * 2;
+                frame[0] += s;
+                frame[1] += s;
                 ++v.position;
             }
         }

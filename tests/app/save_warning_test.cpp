@@ -11,9 +11,12 @@
 #include "platform/log/log.hpp"
 #include "tests/game/save_test_fixture.hpp"
 #include "tests/platform/services/scoped_tmpfs.hpp"
+#include "tests/support/byte_sizes.hpp"
 
 namespace Tycoon::Scene {
 namespace {
+
+using Engine::Testing::kKiB;
 
 class SaveWarningTest : public Testing::SaveTest {
 protected:
@@ -100,7 +103,7 @@ TEST_F(SaveWarningTest, TheWarningStepsAsideWhileAPanelItWouldCoverShows) {
 }
 
 TEST_F(SaveWarningTest, AFullDiskShowsTheWarningUntilASaveSucceeds) {
-    Engine::Testing::ScopedTmpfs disk(dir / "disk", 256 * 1024);
+    Engine::Testing::ScopedTmpfs disk(dir / "disk", 256 * kKiB);
     if (!disk.Mounted()) {
         GTEST_SKIP() << Engine::Testing::ScopedTmpfs::kSkipReason;
     }
@@ -112,7 +115,8 @@ TEST_F(SaveWarningTest, AFullDiskShowsTheWarningUntilASaveSucceeds) {
     {
         std::ofstream filler(dir / "disk" / "filler", std::ios::binary);
         const std::string block(4096, 'f');
-        while (filler.write(block.data(), block.size()) && filler.flush()) {
+        while (filler.write(block.data(), static_cast<std::streamsize>(block.size())) &&
+               filler.flush()) {
         }
     }
     for (int coins = 11; coins < 200 && Shown().empty(); ++coins) {

@@ -5,9 +5,12 @@
 #include <cstring>
 
 #include "game/save_data_json.hpp"
+#include "tests/support/byte_sizes.hpp"
 
 namespace Tycoon {
 namespace {
+
+using Engine::Testing::kMiB;
 
 std::vector<std::int32_t> Values(const SaveData& record) {
     std::vector<std::int32_t> values;
@@ -119,7 +122,7 @@ TEST(SaveData, ManyNestedOrRepeatedMembersDecode) {
 }
 
 TEST(SaveData, ARecordOverOneMebibyteIsRefusedWithItsSize) {
-    const std::string padded = R"({"Coin":{"Value":1}})" + std::string(10 * 1024 * 1024, ' ');
+    const std::string padded = R"({"Coin":{"Value":1}})" + std::string(10 * kMiB, ' ');
     try {
         SaveDataFromJson(padded);
         ADD_FAILURE() << "accepted";

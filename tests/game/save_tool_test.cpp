@@ -8,11 +8,14 @@
 #include "game/save_data_json.hpp"
 #include "tests/game/save_test_fixture.hpp"
 #include "tests/platform/services/scoped_tmpfs.hpp"
+#include "tests/support/byte_sizes.hpp"
 #include "tests/support/run_command.hpp"
 #include "tests/support/temp_folder.hpp"
 
 namespace Tycoon {
 namespace {
+
+using Engine::Testing::kMiB;
 
 struct Result {
     int status;
@@ -159,7 +162,7 @@ TEST_F(SaveToolTest, ImportReadsOnlyRegularFilesOfAtMostOneMebibyte) {
     const std::string before = StoredRaw();
     const auto fifo = dir / "fifo";
     ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
-    WriteFile("huge.json", R"({"Coin":{"Value":6}})" + std::string(10 * 1024 * 1024, ' '));
+    WriteFile("huge.json", R"({"Coin":{"Value":6}})" + std::string(10 * kMiB, ' '));
     const std::pair<std::filesystem::path, std::string> cases[] = {
         {"/dev/zero", "is not a regular file"},
         {fifo, "is not a regular file"},
@@ -219,7 +222,7 @@ TEST_F(SaveToolTest, ShowReadsAStoreKeptAsideAndSaysWhenItIsNoDatabase) {
 
 TEST_F(SaveToolTest, ShowReadsAStoreOnAReadOnlyDisk) {
     const auto data = dir / "disk";
-    Engine::Testing::ScopedTmpfs disk(data, 1024 * 1024);
+    Engine::Testing::ScopedTmpfs disk(data, kMiB);
     if (!disk.Mounted()) {
         GTEST_SKIP() << Engine::Testing::ScopedTmpfs::kSkipReason;
     }

@@ -16,6 +16,7 @@
 #include <chrono>
 #include <cstring>
 #include <fstream>
+#include <iostream>
 #include <memory>
 #include <random>
 #include <stdexcept>
@@ -44,6 +45,7 @@ std::string RandomHex(std::size_t length) {
 
 pid_t Spawn(const std::vector<std::string>& args, bool ownGroup) {
     std::vector<char*> argv;
+    argv.reserve(args.size() + 1);
     for (const std::string& arg : args) {
         argv.push_back(const_cast<char*>(arg.c_str()));
     }
@@ -138,8 +140,14 @@ LocalFtpServer::~LocalFtpServer() {
         kill(-server_, SIGTERM);
         waitpid(server_, nullptr, 0);
     }
-    if (userCreated_) {
+    if (!userCreated_) {
+        return;
+    }
+    try {
         Run({"/usr/sbin/userdel", user_});
+    } catch (const std::exception& error) {
+        std::cerr << "local FTP server: the test user " << user_
+                  << " was not removed (userdel failed: " << error.what() << ")\n";
     }
 }
 

@@ -7,6 +7,7 @@
 #include "tests/net/free_port.hpp"
 #include "tests/net/loopback_server.hpp"
 #include "tests/serialization/packet_bytes.hpp"
+#include "tests/support/byte_sizes.hpp"
 #include "tests/support/temp_folder.hpp"
 
 #include <gtest/gtest.h>
@@ -18,6 +19,8 @@
 #include <thread>
 
 namespace {
+
+using Engine::Testing::kKiB;
 using namespace AsyncNetwork;
 using namespace std::chrono_literals;
 using NetTest::LoopbackServer;
@@ -179,7 +182,7 @@ TEST_F(PacketClientTest, HelloRequestAndAnswer) {
 
     std::string answered;
     std::thread::id callbackThread;
-    client->Send(Request("login"), [&](ProtocolPtr answer) {
+    client->Send(Request("login"), [&](const ProtocolPtr& answer) {
         answered = AnsweredType(answer);
         callbackThread = std::this_thread::get_id();
     });
@@ -203,14 +206,16 @@ TEST_F(PacketClientTest, AnswersPairWithTheirRequestsByTagInAnyOrder) {
     });
     client->UseServer(server.Port());
     bool warm = false;
-    client->Send(Request("warm-up"), [&](ProtocolPtr) { warm = true; });
+    client->Send(Request("warm-up"), [&](const ProtocolPtr&) { warm = true; });
     ASSERT_TRUE(PumpUntil([&] { return warm; }));
 
     std::vector<std::string> order;
     auto a = Request("a");
     auto b = Request("b");
-    client->Send(a, [&](ProtocolPtr answer) { order.push_back("a:" + AnsweredType(answer)); });
-    client->Send(b, [&](ProtocolPtr answer) { order.push_back("b:" + AnsweredType(answer)); });
+    client->Send(a,
+                 [&](const ProtocolPtr& answer) { order.push_back("a:" + AnsweredType(answer)); });
+    client->Send(b,
+                 [&](const ProtocolPtr& answer) { order.push_back("b:" + AnsweredType(answer)); });
     EXPECT_EQ(a->m_nTag, 2);
     EXPECT_EQ(b->m_nTag, 3);
 
@@ -231,7 +236,7 @@ TEST_F(PacketClientTest, AnswerWithAnUnknownTagIsQueuedWithoutCallback) {
     client->UseServer(server.Port());
     client->draining = false;
     int calls = 0;
-    client->Send(Request("x"), [&](ProtocolPtr) { ++calls; });
+    client->Send(Request("x"), [&](const ProtocolPtr&) { ++calls; });
 
     ASSERT_TRUE(PumpUntil([&] { return client->QueuedObjects().size() == 2; }));
     EXPECT_EQ(client->QueuedObjects(), (std::vector<TestClient::Queued>{{7, false}, {1, true}}));
@@ -253,7 +258,7 @@ TEST_F(PacketClientTest, SendWhileIdleConnectsLazilyAndParksRequestsInOrder) {
     });
     client->UseServer(server.Port());
     std::vector<std::string> answers;
-    auto record = [&](ProtocolPtr answer) { answers.push_back(AnsweredType(answer)); };
+    auto record = [&](const ProtocolPtr& answer) { answers.push_back(AnsweredType(answer)); };
 
     EXPECT_EQ(client->Send(Request("first"), record), 1);
     // On loopback the connection may already stand; the request waits for a frame either way.
@@ -293,7 +298,7 @@ TEST_F(PacketClientTest, ChunkWithOneAndAHalfPacketsQueuesOneObjectThenTheOther)
     });
     client->UseServer(server.Port());
     client->draining = false;
-    client->Send(Request("open"), [](ProtocolPtr) {});
+    client->Send(Request("open"), [](const ProtocolPtr&) {});
 
     ASSERT_TRUE(PumpUntil([&] { return client->ReceivedBytes() == a.size() + half; }));
     EXPECT_EQ(client->QueuedObjects().size(), 1u);
@@ -313,7 +318,7 @@ TEST_F(PacketClientTest, ReconnectAfterAServerLeftMidPacketStartsAFreshStream) {
             Write(socket, std::vector<uint8_t>(cut.begin(), cut.begin() + 40));
         });
         client->UseServer(leaving.Port());
-        client->Send(Request("first"), [](ProtocolPtr) {});
+        client->Send(Request("first"), [](const ProtocolPtr&) {});
         ASSERT_TRUE(PumpUntil([&] { return !reasons.empty(); }));
     }
     LoopbackServer next([](asio::ip::tcp::socket& socket) {
@@ -323,7 +328,8 @@ TEST_F(PacketClientTest, ReconnectAfterAServerLeftMidPacketStartsAFreshStream) {
     });
     client->UseServer(next.Port());
     std::string answered;
-    client->Send(Request("second"), [&](ProtocolPtr answer) { answered = AnsweredType(answer); });
+    client->Send(Request("second"),
+                 [&](const ProtocolPtr& answer) { answered = AnsweredType(answer); });
 
     ASSERT_TRUE(PumpUntil([&] { return !answered.empty(); }));
     EXPECT_EQ(answered, "second");
@@ -334,7 +340,7 @@ TEST_F(PacketClientTest, RefusedConnectionReportsCannotConnectOnce) {
     const NetTest::RefusingLoopbackPort refusing;
     client->UseServer(refusing.Port());
     int calls = 0;
-    client->Send(Request("x"), [&](ProtocolPtr) { ++calls; });
+    client->Send(Request("x"), [&](const ProtocolPtr&) { ++calls; });
 
     ASSERT_TRUE(PumpUntil([&] { return !reasons.empty(); }));
     scene.RunFrames(3);
@@ -351,7 +357,7 @@ TEST_F(PacketClientTest, NoServerAddressIsACannotConnectWithAReason) {
             errors.emplace_back(line);
         }
     });
-    client->Send(Request("x"), [](ProtocolPtr) {});
+    client->Send(Request("x"), [](const ProtocolPtr&) {});
     ASSERT_TRUE(PumpUntil([&] { return !reasons.empty(); }));
     EXPECT_EQ(reasons, (std::vector<DisconnectReason>{Cannnot_Connect}));
     ASSERT_FALSE(errors.empty());
@@ -361,7 +367,7 @@ TEST_F(PacketClientTest, NoServerAddressIsACannotConnectWithAReason) {
 TEST_F(PacketClientTest, ServerClosingReportsServerDisconnect) {
     LoopbackServer server([](asio::ip::tcp::socket& socket) { ObjectReader(socket).Next(); });
     client->UseServer(server.Port());
-    client->Send(Request("x"), [](ProtocolPtr) {});
+    client->Send(Request("x"), [](const ProtocolPtr&) {});
 
     ASSERT_TRUE(PumpUntil([&] { return !reasons.empty(); }));
     scene.RunFrames(3);
@@ -372,7 +378,7 @@ TEST_F(PacketClientTest, ServerClosingReportsServerDisconnect) {
 TEST_F(PacketClientTest, IntentionalShutdownReportsClientDisconnect) {
     LoopbackServer server(ReadOneAndStaySilent);
     client->UseServer(server.Port());
-    client->Send(Request("x"), [](ProtocolPtr) {});
+    client->Send(Request("x"), [](const ProtocolPtr&) {});
     ASSERT_TRUE(PumpUntil([&] { return client->IsConnected(); }));
 
     client->Shutdown(true);
@@ -387,7 +393,7 @@ TEST_F(PacketClientTest, UnansweredTransactionExpiresWithNoObject) {
     client->mNetEventTimeout = 500;
     bool expired = false;
     double expiredAt = 0;
-    client->Send(Request("x"), [&](ProtocolPtr answer) {
+    client->Send(Request("x"), [&](const ProtocolPtr& answer) {
         expired = answer == nullptr;
         expiredAt = scene.Time().TimeSinceStart();
     });
@@ -414,8 +420,9 @@ TEST_F(PacketClientTest, DecodingErrorGoesToTheErrorCallbackAndTheStreamRecovers
     client->UseServer(server.Port());
     client->draining = false;
     std::atomic<int> errors{0};
-    client->AsyncProcess([&](TestClient::Recv_Process recv) { client->Send(Request("x"), recv); },
-                         [](ProtocolPtr) {}, [&](const std::exception&) { ++errors; });
+    client->AsyncProcess(
+        [&](const TestClient::Recv_Process& recv) { client->Send(Request("x"), recv); },
+        [](const ProtocolPtr&) {}, [&](const std::exception&) { ++errors; });
 
     ASSERT_TRUE(PumpUntil([&] { return !client->QueuedObjects().empty(); }));
     EXPECT_GE(errors.load(), 1);
@@ -452,16 +459,16 @@ std::vector<uint8_t> HeaderAnnouncing(uint32_t dataSize) {
 
 TEST_F(PacketClientTest, HostileServerNeverCrashesNorGrowsAndEndsInTheDisconnectCallback) {
     const Hostile cases[] = {
-        {"random bytes", [](asio::ip::tcp::socket& s) { Write(s, RandomBytes(256 * 1024, 7)); }},
+        {"random bytes", [](asio::ip::tcp::socket& s) { Write(s, RandomBytes(256 * kKiB, 7)); }},
         {"header announcing 2 GiB - 1",
          [](asio::ip::tcp::socket& s) {
              Write(s, HeaderAnnouncing(0x7FFFFFFF));
-             Write(s, std::vector<uint8_t>(64 * 1024, 0xAB));
+             Write(s, std::vector<uint8_t>(64 * kKiB, 0xAB));
          }},
         {"header announcing 2 GiB",
          [](asio::ip::tcp::socket& s) {
              Write(s, HeaderAnnouncing(0x80000000u));
-             Write(s, RandomBytes(64 * 1024, 8));
+             Write(s, RandomBytes(64 * kKiB, 8));
          }},
         {"slow trickle",
          [](asio::ip::tcp::socket& s) {
@@ -476,14 +483,14 @@ TEST_F(PacketClientTest, HostileServerNeverCrashesNorGrowsAndEndsInTheDisconnect
         {"largest allowed payload announced, then garbage without end",
          [](asio::ip::tcp::socket& s) {
              Write(s, HeaderAnnouncing(AsyncSocketBase::kMaxPacketDataSize));
-             const auto noise = RandomBytes(64 * 1024, 11);
+             const auto noise = RandomBytes(64 * kKiB, 11);
              while (true) {
                  Write(s, noise);
              }
          }},
         {"endless garbage",
          [](asio::ip::tcp::socket& s) {
-             const auto noise = RandomBytes(64 * 1024, 10);
+             const auto noise = RandomBytes(64 * kKiB, 10);
              while (true) {
                  Write(s, noise);
              }
@@ -498,7 +505,7 @@ TEST_F(PacketClientTest, HostileServerNeverCrashesNorGrowsAndEndsInTheDisconnect
         victim.disconnected = [&](DisconnectReason reason) { ended.push_back(reason); };
         hostileScene.Start();
         victim.UseServer(server.Port());
-        victim.Send(Request("hello"), [](ProtocolPtr) {});
+        victim.Send(Request("hello"), [](const ProtocolPtr&) {});
 
         const auto deadline = std::chrono::steady_clock::now() + 30s;
         while (ended.empty() && std::chrono::steady_clock::now() < deadline) {
@@ -562,7 +569,7 @@ TEST_F(PacketClientTest, ASilentPeerIsCutOnceAtTheIdleTimeOnTheDefaultSettings) 
         ErrorLines errors;
         int answers = 0;
         double expiredAt = -1;
-        victim.Send(Request("x"), [&](ProtocolPtr answer) {
+        victim.Send(Request("x"), [&](const ProtocolPtr& answer) {
             ++answers;
             expiredAt = answer == nullptr ? silentScene.Time().TimeSinceStart() : expiredAt;
         });
@@ -602,7 +609,7 @@ TEST_F(PacketClientTest, AQuietConnectionThatOwesNothingStays) {
     });
     client->UseServer(server.Port());
     bool answered = false;
-    client->Send(Request("x"), [&](ProtocolPtr) { answered = true; });
+    client->Send(Request("x"), [&](const ProtocolPtr&) { answered = true; });
     ASSERT_TRUE(PumpUntil([&] { return answered; }));
 
     EXPECT_EQ(SceneSecondsUntilCut(scene.Time().TimeSinceStart(), 3 * client->IdleSeconds), -1);
@@ -621,7 +628,8 @@ TEST_F(PacketClientTest, AHeaderLeftIncompleteIsCutAfterTheIdleTime) {
     client->IdleSeconds = 1;
     ErrorLines errors;
     double answeredAt = -1;
-    client->Send(Request("x"), [&](ProtocolPtr) { answeredAt = scene.Time().TimeSinceStart(); });
+    client->Send(Request("x"),
+                 [&](const ProtocolPtr&) { answeredAt = scene.Time().TimeSinceStart(); });
     ASSERT_TRUE(PumpUntil([&] { return answeredAt >= 0; }));
 
     EXPECT_NEAR(SecondsUntilCut(answeredAt), 1, 3 * kFrame);
@@ -635,7 +643,7 @@ TEST_F(PacketClientTest, AConnectThatDoesNotFinishIsCutAfterTheConnectTime) {
     client->ConnectSeconds = 1;
     ErrorLines errors;
     const double sentAt = scene.Time().TimeSinceStart();
-    client->Send(Request("x"), [](ProtocolPtr) {});
+    client->Send(Request("x"), [](const ProtocolPtr&) {});
 
     EXPECT_NEAR(SecondsUntilCut(sentAt), 1, 2 * kFrame);
     EXPECT_EQ(reasons, (std::vector<DisconnectReason>{Cannnot_Connect}));
@@ -656,10 +664,10 @@ TEST_F(PacketClientTest, APeerThatDoesNotReadFillsABoundedQueueThenIsCut) {
         }
     });
     client->UseServer(server.Port());
-    client->WriteQueueBytes = 64 * 1024;
+    client->WriteQueueBytes = 64 * kKiB;
     client->IdleSeconds = 5;
     ErrorLines errors;
-    client->Send(Request("open"), [](ProtocolPtr) {});
+    client->Send(Request("open"), [](const ProtocolPtr&) {});
     ASSERT_TRUE(PumpUntil([&] { return client->IsConnected() && client->Parked() == 0; }));
 
     int refused = 0;
@@ -667,7 +675,7 @@ TEST_F(PacketClientTest, APeerThatDoesNotReadFillsABoundedQueueThenIsCut) {
     const std::string filler(3000, 'f');
     ASSERT_TRUE(PumpUntil([&] {
         for (int i = 0; i < 20 && client->IsConnected(); ++i) {
-            refused += client->Send(Request(filler), [](ProtocolPtr) {}) == 0 ? 1 : 0;
+            refused += client->Send(Request(filler), [](const ProtocolPtr&) {}) == 0 ? 1 : 0;
         }
         peakQueued = std::max(peakQueued, client->QueuedBytes());
         return !reasons.empty();

@@ -35,6 +35,7 @@ TEST(WWWAsyncProcess, SecondAddOfAKeyThrowsAndKeepsTheFirst) {
 TEST(WWWAsyncProcess, AddsFromManyThreadsAllLand) {
     WWWAsyncProcess registry;
     std::vector<std::thread> threads;
+    threads.reserve(4);
     for (int t = 0; t < 4; ++t) {
         threads.emplace_back([&, t] {
             for (int i = 0; i < 50; ++i) {
@@ -65,6 +66,7 @@ TEST(Event, ConcurrentSubscriptionsAreNotLost) {
     Event<int> event;
     std::atomic<int> calls{0};
     std::vector<std::thread> threads;
+    threads.reserve(4);
     for (int t = 0; t < 4; ++t) {
         threads.emplace_back([&] {
             for (int i = 0; i < 100; ++i) {

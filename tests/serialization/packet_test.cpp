@@ -177,6 +177,7 @@ TEST(Packet, ReadPositionCheckAfterARead) {
 
 TEST(Packet, CompressedPayloadReadsBackToTheOriginal) {
     std::vector<uint8_t> payload;
+    payload.reserve(4000);
     for (int i = 0; i < 4000; ++i) {
         payload.push_back(static_cast<uint8_t>("roadside tycoon "[i % 16]));
     }

@@ -217,7 +217,7 @@ TEST_F(DriveUnitLoader, WriteFileLeavesAnIdenticalFileUntouchedAndReplacesADiffe
     Base::Add(Testing::BaseRow(9, 3, "one more"));
     loader_.WriteFile(dir_.Path().string());
     EXPECT_NE(std::filesystem::last_write_time(file), old);
-    EXPECT_EQ(ReadFile(file).size(), first.size() + 44 + 2 * 8);
+    EXPECT_EQ(ReadFile(file).size(), first.size() + 44 + std::size_t{2} * 8);
 }
 
 TEST_F(DriveUnitLoader, CheckReplaceFileCreatesAMissingFile) {

@@ -78,7 +78,11 @@ TEST(WorkbookLimits, FarCellsFailAtTheCellThatBreaksTheLimitWithinBoundedMemory)
     std::string rows;
     for (int row = 1; row <= 1000; ++row) {
         const std::string r = std::to_string(row);
-        rows += "<row r=\"" + r + "\"><c r=\"XFD" + r + "\"><v>1</v></c></row>";
+        rows += "<row r=\"";
+        rows += r;
+        rows += "\"><c r=\"XFD";
+        rows += r;
+        rows += "\"><v>1</v></c></row>";
     }
     const std::string xlsx = Testing::ZipParts(Testing::OneSheetParts("Far", Sheet(rows)));
 

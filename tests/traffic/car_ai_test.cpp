@@ -105,7 +105,8 @@ protected:
             Segment& segment = MakeSegment(scene, id);
             for (int i = 0; i < 4; ++i) {
                 SceneObject& marker = scene.CreateObject("wp", &segment.GetSceneObject());
-                marker.GetTransform().SetPosition({0, 0, 40.0f + 60.0f * id + 15.0f * i});
+                marker.GetTransform().SetPosition(
+                    {0, 0, 40.0f + 60.0f * static_cast<float>(id) + 15.0f * static_cast<float>(i)});
                 auto& waypoint = marker.AddComponent<Waypoint>();
                 waypoint.Refresh(i, &segment);
                 segment.waypoints.emplace_back(waypoint);
@@ -214,7 +215,7 @@ TEST_F(DrivingTest, AStoppedCarNeitherLeavesNorEntersATriggerUntilItDrivesOn) {
     std::vector<Visits*> triggers;
     for (int i = -200; i <= 200; ++i) {
         SceneObject& object = scene.CreateObject("trigger");
-        object.GetTransform().SetPosition({0, 1, rear + i * 1e-3f - 5});
+        object.GetTransform().SetPosition({0, 1, rear + static_cast<float>(i) * 1e-3f - 5});
         auto& box = object.AddComponent<Engine::BoxCollider>();
         box.size = {6, 3, 10};
         box.isTrigger = true;
@@ -227,6 +228,7 @@ TEST_F(DrivingTest, AStoppedCarNeitherLeavesNorEntersATriggerUntilItDrivesOn) {
         int entered, left;
     };
     std::vector<Count> whenStopped;
+    whenStopped.reserve(triggers.size());
     for (const Visits* trigger : triggers) {
         whenStopped.push_back({trigger->entered, trigger->left});
     }

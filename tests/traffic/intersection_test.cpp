@@ -210,7 +210,8 @@ TEST(IntersectionTest, TriggerContactsReachTheRuleOfTheKind) {
     for (const char* tag : {"AutonomousVehicle", "AutonomousVehicle", "Box"}) {
         CarAI& car = StandInCar(scene, 5);
         car.GetSceneObject().SetTag(tag);
-        MakeMovingBody(car.GetSceneObject(), {0, 0, -10.0f - 3.0f * cars.size()}, {0, 0, 10});
+        MakeMovingBody(car.GetSceneObject(),
+                       {0, 0, -10.0f - 3.0f * static_cast<float>(cars.size())}, {0, 0, 10});
         cars.push_back(&car);
     }
     scene.RunFor(1.1);  // the first car is inside, the second arrives

@@ -117,6 +117,7 @@ TEST_F(MasterPoolTest, RecycledCopiesAreHandedOutAgainBeforeNewOnes) {
     // Four older copies come first, then the recycled one, with no new object made.
     const std::size_t objects = scene.ObjectCount();
     std::vector<SceneObject*> handed;
+    handed.reserve(5);
     for (int i = 0; i < 5; ++i) {
         handed.push_back(MasterPool::Spawn(&prefab));
     }

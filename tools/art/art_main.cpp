@@ -35,6 +35,8 @@ int Run(const std::filesystem::path& workbook, const std::filesystem::path& out,
 
 }  // namespace
 
+// Only the option setup runs outside the try below; it throws on a programming error alone.
+// NOLINTNEXTLINE(bugprone-exception-escape)
 int main(int argc, char** argv) {
     Engine::SetConsoleStream(Engine::ConsoleStream::StandardError);
     CLI::App app{"Draws the game's sprite atlases and synthesises its sounds"};

@@ -116,7 +116,10 @@ Canvas DrawCoinPrize(const Font& font, int amount, int sizePx) {
     Canvas canvas(sizePx, sizePx, static_cast<float>(sizePx) / 128.0f);
     const Point c{64, 64};
     canvas.Glow(Circle({64, 56}, 26), 34, WithAlpha(Hex(0xfffbe0), 0.7f));
-    const float radius = amount < 100 ? 25 : amount < 500 ? 23 : amount < 1000 ? 21 : 19;
+    const float radius = amount < 100    ? 25.0f
+                         : amount < 500  ? 23.0f
+                         : amount < 1000 ? 21.0f
+                                         : 19.0f;
     if (amount >= 100000) {
         // A heap of gold bars and coins under a big coin.
         DrawCoinStack(canvas, {c.x - 44, c.y + 18}, 13, 6);

@@ -108,8 +108,9 @@ Shape Polygon(std::vector<Point> points) {
 Shape Star(Point center, int points, float outerRadius, float innerRadius) {
     std::vector<Point> corners;
     for (int i = 0; i < 2 * points; ++i) {
-        const float angle = static_cast<float>(i) * std::numbers::pi_v<float> / points -
-                            std::numbers::pi_v<float> / 2;
+        const float angle =
+            static_cast<float>(i) * std::numbers::pi_v<float> / static_cast<float>(points) -
+            std::numbers::pi_v<float> / 2;
         const float r = i % 2 == 0 ? outerRadius : innerRadius;
         corners.push_back({center.x + r * std::cos(angle), center.y + r * std::sin(angle)});
     }

@@ -39,7 +39,8 @@ Shape Gear(Point c, float size, int teeth) {
     const float outer = size * 0.5f, body = size * 0.38f;
     Shape gear = Circle(c, body);
     for (int i = 0; i < teeth; ++i) {
-        const float a = 2 * std::numbers::pi_v<float> * static_cast<float>(i) / teeth;
+        const float a =
+            2 * std::numbers::pi_v<float> * static_cast<float>(i) / static_cast<float>(teeth);
         const Point tip{c.x + std::cos(a) * outer * 0.88f, c.y + std::sin(a) * outer * 0.88f};
         gear = Union(std::move(gear), Capsule(c, tip, size * 0.2f));
     }

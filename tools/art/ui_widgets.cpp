@@ -125,8 +125,9 @@ SpriteArt DrawFace(const std::string& name, int radius, int lip) {
     const int height = width + lip;
     Canvas canvas = UiCanvas(width, height);
     const float unit = 1.0f / kUiScale;
-    const float right = width * unit, bottom = height * unit, r = radius * unit;
-    const Shape body = RoundedRect({0, 0, right, bottom - lip * unit}, r);
+    const float right = static_cast<float>(width) * unit,
+                bottom = static_cast<float>(height) * unit, r = static_cast<float>(radius) * unit;
+    const Shape body = RoundedRect({0, 0, right, bottom - static_cast<float>(lip) * unit}, r);
     canvas.Fill(RoundedRect({0, 0, right, bottom}, r),
                 VerticalGradient({0, 0, right, bottom}, Rgba{0.55f, 0.55f, 0.58f, 0.9f},
                                  Rgba{0.45f, 0.45f, 0.48f, 0.9f}));
@@ -149,6 +150,8 @@ std::vector<SpriteArt> DrawUiWidgets(const Font&) {
                                                                {"button_secondary", Palette::kBlue},
                                                                {"button_danger", Palette::kRed},
                                                                {"button_disabled", Hex(0xa9a3b8)}}};
+    constexpr std::size_t kSingleSprites = 14;
+    sprites.reserve(buttons.size() + kSingleSprites + std::size(kFaces));
     for (const auto& [name, color] : buttons) {
         sprites.push_back({name, DrawButton(color), {0.5f, 0.5f}, {56, 56, 56, 56}});
     }

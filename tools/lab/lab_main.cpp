@@ -52,6 +52,8 @@ int Report(const fs::path& out) {
 
 }  // namespace
 
+// Only the option setup runs outside the try below; it throws on a programming error alone.
+// NOLINTNEXTLINE(bugprone-exception-escape)
 int main(int argc, char** argv) {
     Engine::SetConsoleStream(Engine::ConsoleStream::StandardError);
     CLI::App app{"The balance lab: how a workbook plays, over hours of real play"};

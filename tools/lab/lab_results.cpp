@@ -8,6 +8,7 @@
 #include <fstream>
 #include <map>
 #include <stdexcept>
+#include <utility>
 
 #include "tables/drive_unit_loader.hpp"
 
@@ -58,6 +59,7 @@ void MilestoneTarget(const LabResults& results, std::vector<TargetCheck>& checks
         return;
     }
     const MilestoneBand* band = FindMilestone(*profile, milestone);
+    // NOLINTNEXTLINE(bugprone-narrowing-conversions): infinity stays a double
     const double median = band != nullptr ? band->seconds.median : kNever;
     checks.push_back({profileName + ": " + target, FormatSeconds(median) + " (median)",
                       median >= from && median <= to});
@@ -105,8 +107,11 @@ LabResults ParseResults(const nlohmann::json& summary, const fs::path& out) {
         const int seed = run.at("seed").get<int>();
         const std::string status = run.at("status").get<std::string>();
         if (status != "done") {
-            results.missing.push_back(profile + " seed " + std::to_string(seed) + ": " + status +
-                                      ", " + run.at("detail").get<std::string>());
+            std::string missing = profile;
+            missing += " seed " + std::to_string(seed);
+            missing += ": " + status;
+            missing += ", " + run.at("detail").get<std::string>();
+            results.missing.push_back(std::move(missing));
             continue;
         }
         byProfile[profile].push_back(ReadRunRecord(RunFolder(run, out, file), profile, seed));

@@ -57,6 +57,7 @@ double StartSeconds(const RunRecord& run) {
 std::vector<Milestone> MilestonesOf(const RunRecord& run) {
     const double start = StartSeconds(run);
     const auto sinceStart = [start](double seconds) {
+        // NOLINTNEXTLINE(bugprone-narrowing-conversions): infinity stays a double
         return seconds == kNever ? kNever : std::max(0.0, seconds - start);
     };
     std::vector<Milestone> milestones;

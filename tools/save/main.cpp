@@ -9,6 +9,8 @@
 #include "platform/services/services.hpp"
 #include "tools/save/save_commands.hpp"
 
+// Only the option setup runs outside the try below; it throws on a programming error alone.
+// NOLINTNEXTLINE(bugprone-exception-escape)
 int main(int argc, char** argv) {
     Engine::SetConsoleStream(Engine::ConsoleStream::StandardError);
     CLI::App app{

@@ -5,6 +5,8 @@
 #include "platform/log/console_stream.hpp"
 #include "tables/utils.hpp"
 
+// Only the option setup runs outside the try below; it throws on a programming error alone.
+// NOLINTNEXTLINE(bugprone-exception-escape)
 int main(int argc, char** argv) {
     Engine::SetConsoleStream(Engine::ConsoleStream::StandardError);
     CLI::App app{"Language files of the table projects"};
@@ -16,12 +18,17 @@ int main(int argc, char** argv) {
 
     CLI11_PARSE(app, argc, argv);
 
-    std::string script = TBL::Utils::getSQLFromLangFile(file);
-    if (script.empty()) {
-        std::cerr << "tycoon-lang: " << file
-                  << " gives no SQL: it has no entries, or the line above says what is wrong\n";
+    try {
+        const std::string script = TBL::Utils::getSQLFromLangFile(file);
+        if (script.empty()) {
+            std::cerr << "tycoon-lang: " << file
+                      << " gives no SQL: it has no entries, or the line above says what is wrong\n";
+            return 1;
+        }
+        std::cout << script;
+        return 0;
+    } catch (const std::exception& error) {
+        std::cerr << "tycoon-lang: " << file << ": " << error.what() << "\n";
         return 1;
     }
-    std::cout << script;
-    return 0;
 }

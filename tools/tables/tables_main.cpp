@@ -152,6 +152,8 @@ int Dump(const std::string& file, const std::string& language) {
 
 }  // namespace
 
+// Only the option setup runs outside the try below; it throws on a programming error alone.
+// NOLINTNEXTLINE(bugprone-exception-escape)
 int main(int argc, char** argv) {
     Engine::SetConsoleStream(Engine::ConsoleStream::StandardError);
     CLI::App app{"The balance tables of the set DriveUnit"};

@@ -42,8 +42,8 @@ Vector3 OnColumn(int office, float s, float lateral = 0.0f) {
 std::vector<Vector3> Arc(Vector3 center, float radius, float from, float to, int steps) {
     std::vector<Vector3> points;
     for (int i = 1; i <= steps; ++i) {
-        const float a =
-            (from + (to - from) * static_cast<float>(i) / steps) * Engine::Mathf::Deg2Rad;
+        const float a = (from + (to - from) * static_cast<float>(i) / static_cast<float>(steps)) *
+                        Engine::Mathf::Deg2Rad;
         points.push_back({center.x + radius * std::cos(a), 0.0f, center.z + radius * std::sin(a)});
     }
     return points;

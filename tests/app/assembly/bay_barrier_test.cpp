@@ -92,7 +92,7 @@ TEST_F(BayBarrier, LiftsWhenTheCarIsReleasedAndLowersBehindIt) {
     std::vector<float> lift;
     bool cleared = false;
     bool lowered = false;
-    for (int frame = 0; frame < 8.0f / kFrame && !lowered; ++frame) {
+    for (int frame = 0; static_cast<float>(frame) < 8.0f / kFrame && !lowered; ++frame) {
         scene.RunFrame();
         const float tip = TipHeight(*looks.barrier);
         lift.push_back(tip);

@@ -53,7 +53,9 @@ TEST_F(GameMotion, TheFirstBayLiftsItsArmForTheCarItLetsOut) {
     bool held = false;
     bool released = false;
     float highest = down;
-    for (int frame = 0; frame < 120.0f / kFrame && !(released && highest > down + 3.0f); ++frame) {
+    for (int frame = 0;
+         static_cast<float>(frame) < 120.0f / kFrame && !(released && highest > down + 3.0f);
+         ++frame) {
         scene.RunFrame();
         held = held || checker->CheckStart.Value();
         released = released || (held && !checker->CheckStart.Value());

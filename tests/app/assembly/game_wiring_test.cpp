@@ -30,7 +30,7 @@ std::string PathOf(const Engine::Component& component) {
     std::string path;
     for (const Engine::Transform* t = &component.GetSceneObject().GetTransform(); t != nullptr;
          t = t->Parent()) {
-        path = "/" + t->GetSceneObject().Name() + path;
+        path.insert(0, "/" + t->GetSceneObject().Name());
     }
     return path;
 }

@@ -258,7 +258,7 @@ TEST_F(PlayerCuesTest, TheIncomeRateFollowsWhatTheCarsPay) {
 TEST_F(PlayerCuesTest, WelcomeBackPaysTheTimeAwayOnceSavesAndShowsIt) {
     const std::int64_t now = WallClockNow();
     // A short session measured no car at the road's end: the road's modelled rate pays.
-    const AwayRecord away{now - 3 * 3600, 0.0, 0};
+    const AwayRecord away{now - std::int64_t{3} * 3600, 0.0, 0};
     Store().SetString(std::string(SaveManager::AWAY_DATA), EncodeAwayRecord(away));
     Build();
     const AwayRecord modelled = AtModelledRate(away, Record());

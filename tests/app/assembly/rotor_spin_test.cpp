@@ -25,6 +25,7 @@ TEST(RotorSpin, EveryDronesRotorsTurnOnTheFrameClock) {
         const auto rotors = drone->GetComponentsInChildren<RotorSpin>();
         ASSERT_EQ(rotors.size(), 4u) << drone->Name();
         std::vector<Engine::Quaternion> before;
+        before.reserve(rotors.size());
         for (const RotorSpin* rotor : rotors) {
             before.push_back(rotor->GetTransform().LocalRotation());
         }

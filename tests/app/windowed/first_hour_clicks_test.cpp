@@ -156,9 +156,10 @@ TEST_P(WelcomeBack, ASaveFromThreeHoursAgoPaysTwoHoursOfTheRoadsModelledRate) {
         store.SetString(kGuideEntry, "Done");
         // A session too short for a car to reach the road's end measured nothing; the road's
         // stations still earn while the game is closed. Three hours ago: the cap pays two.
-        store.SetString(
-            kAwayEntry,
-            Json{{"savedAt", now - 3 * 3600}, {"carsPerMinute", 0.0}, {"payPerCar", 0}}.dump());
+        store.SetString(kAwayEntry, Json{{"savedAt", now - std::int64_t{3} * 3600},
+                                         {"carsPerMinute", 0.0},
+                                         {"payPerCar", 0}}
+                                        .dump());
     }
     GameWindow game({"", size.width, size.height, out / "data", out});
     Json map = game.WaitFor("01-welcome-back", Shown(kCollect));

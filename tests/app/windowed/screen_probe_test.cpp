@@ -23,7 +23,8 @@ protected:
     Tycoon::App::ScreenProbe MakeProbe() {
         return {scene_, folder_.Path(), [this] {
                     ++captures_;
-                    return Engine::RgbaImage{4, 2, std::vector<std::uint8_t>(4 * 2 * 4, 200)};
+                    return Engine::RgbaImage{
+                        4, 2, std::vector<std::uint8_t>(std::size_t{4} * 2 * 4, 200)};
                 }};
     }
 

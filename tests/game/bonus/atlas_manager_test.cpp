@@ -17,7 +17,7 @@ protected:
     void ShipAtlas() {
         const auto folder = assets.Path() / "Atlas";
         std::filesystem::create_directories(folder);
-        Engine::RgbaImage image{8, 4, std::vector<std::uint8_t>(8 * 4 * 4, 255)};
+        Engine::RgbaImage image{8, 4, std::vector<std::uint8_t>(std::size_t{8} * 4 * 4, 255)};
         Engine::WritePng(folder / "reward.png", image);
         std::ofstream(folder / "Reward.json")
             << R"({"texture": "reward.png", "sprites": [)"

@@ -29,7 +29,8 @@ protected:
             button.OnClickAsStream().Subscribe([this, i] { bonus->OpenBox(i); }).TieTo(button);
             bonus->_RewardButton.push_back(&button);
             auto& image = MakeImage("Prize" + std::to_string(i), panel);
-            image.GetTransform().SetLocalPosition({100.0f * i, -40.0f * i, 0.0f});
+            image.GetTransform().SetLocalPosition(
+                {100.0f * static_cast<float>(i), -40.0f * static_cast<float>(i), 0.0f});
             bonus->_RewardImage.push_back(&image);
         }
         for (int i = 0; i < 3; ++i) {

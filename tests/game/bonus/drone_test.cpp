@@ -60,7 +60,7 @@ protected:
         for (int i = 0; i < 3; ++i) {
             auto& box = scene.CreateObject("Box" + std::to_string(i));
             box.SetTag("Box");
-            box.GetTransform().SetPosition({10.0f * i, 0, 5});
+            box.GetTransform().SetPosition({10.0f * static_cast<float>(i), 0, 5});
             box.SetActive(false);
             drones->_BoxObjects.push_back(&box);
         }

@@ -8,6 +8,8 @@
 namespace Tycoon::Testing {
 namespace {
 
+constexpr std::int64_t kHour = 3600;
+
 using AwayRateTest = EconomyTest;
 
 TEST_F(AwayRateTest, TheTimeAwayPaysTheRoadsModelledRateAtTheStoredLevels) {
@@ -34,8 +36,8 @@ TEST(AwayTextTest, SaysTheTimeAwayTheRateAndWhatTheCapPaid) {
     } cases[] = {
         {600, 600, 1234, "10 min away at 1,234$/min"},
         {3599, 3599, 5, "59 min away at 5$/min"},
-        {3 * 3600 + 125, 2 * 3600, 980, "3 h 02 min away at 980$/min (2 h 00 min paid)"},
-        {30 * 3600, 30 * 3600, 0, "30 h 00 min away at 0$/min"},
+        {3 * kHour + 125, 2 * kHour, 980, "3 h 02 min away at 980$/min (2 h 00 min paid)"},
+        {30 * kHour, 30 * kHour, 0, "30 h 00 min away at 0$/min"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(AwayText(c.away, c.paid, c.rate), c.text);

@@ -29,7 +29,7 @@ protected:
     }
 
     // The seconds counted after each of `ticks` processing ticks of a held car.
-    std::vector<float> Process(const Station& s, float stopTime, std::vector<int> boosts) {
+    std::vector<float> Process(const Station& s, float stopTime, const std::vector<int>& boosts) {
         s.checker->StopTime = stopTime;
         s.checker->CheckStart.SetValue(true);
         std::vector<float> seconds;

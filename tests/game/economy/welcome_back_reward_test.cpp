@@ -20,6 +20,7 @@
 #include "tests/game/economy/write_fault_vfs.hpp"
 #include "tests/game/save_test_fixture.hpp"
 #include "tests/support/case_name.hpp"
+#include "tests/support/statics.hpp"
 #include "tests/tables/rows.hpp"
 
 namespace Tycoon::Testing {
@@ -38,7 +39,7 @@ constexpr std::int32_t kCapPay = kPerMinute * 120;
 // a car each, the road's end 10.
 void LoadSmallBalance() {
     using namespace TBL::Testing;
-    TBL::TableManager::Reset();
+    Engine::Testing::ResetStatics();
     for (int station = 1; station <= 9; ++station) {
         Base::Add(BaseRow(station, static_cast<std::int16_t>((station - 1) / 3 + 1), "S"));
     }
@@ -118,7 +119,7 @@ TEST_F(WelcomeBackStarts, AClockMovedBackAndForthPaysEachAbsenceOnceAndAtMostThe
         {kStart + 3 * kHour, kCapPay},  // three hours away pay the two-hour cap
         {kStart + 1 * kHour, 0},        // set back again
         {kStart + 3 * kHour + 30, 0},   // and forward to just after the paid time
-        {kStart + 3 * kHour + 30 * 60, kPerMinute * 59 / 2},  // 29.5 minutes after the last save
+        {kStart + 3 * kHour + kHour / 2, kPerMinute * 59 / 2},  // 29.5 minutes after the last save
         {kStart - 10 * kHour, 0},
         {kStart + 4 * kHour, kPerMinute * 30},
     };
@@ -144,7 +145,7 @@ TEST_F(WelcomeBackStarts, HiddenThenShownPaysTheTimeHiddenOnce) {
     Earn(5);
     Engine::Services::App().SetHidden(true);
     EXPECT_EQ(StoredSavedAt(), kStart) << "hiding starts the absence";
-    clock += 45 * 60;
+    clock += 3 * kHour / 4;
     Engine::Services::App().SetHidden(false);
     EXPECT_EQ(reward->Paid(), kPerMinute * 45);
     EXPECT_EQ(StoredCoins(), 5 + kPerMinute * 45);

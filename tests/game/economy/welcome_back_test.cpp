@@ -14,6 +14,8 @@ using Tycoon::WelcomeBackCoins;
 using Tycoon::WelcomeBackRules;
 
 constexpr std::int64_t kSavedAt = 1'800'000'000;
+constexpr std::int64_t kMinute = 60;
+constexpr std::int64_t kHour = 3600;
 constexpr std::int32_t kInt32Max = std::numeric_limits<std::int32_t>::max();
 
 struct AwayCase {
@@ -37,17 +39,20 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, WelcomeBack,
     ::testing::Values(
         // 12 cars a minute at 35 coins each, for 30 minutes.
-        AwayCase{"RateTimesTime", {kSavedAt, 12.0, 35}, 30 * 60, kDefault, 12 * 35 * 30},
+        AwayCase{"RateTimesTime", {kSavedAt, 12.0, 35}, 30 * kMinute, kDefault, 12 * 35 * 30},
         AwayCase{"PartMinutesRoundDown", {kSavedAt, 1.5, 10}, 90, kDefault, 22},
         AwayCase{
-            "ThreeHoursPayTheTwoHourCap", {kSavedAt, 12.0, 35}, 3 * 3600, kDefault, 12 * 35 * 120},
-        AwayCase{
-            "CapIsASetting", {kSavedAt, 12.0, 35}, 3 * 3600, {true, 10 * 60, 60}, 12 * 35 * 10},
+            "ThreeHoursPayTheTwoHourCap", {kSavedAt, 12.0, 35}, 3 * kHour, kDefault, 12 * 35 * 120},
+        AwayCase{"CapIsASetting",
+                 {kSavedAt, 12.0, 35},
+                 3 * kHour,
+                 {true, 10 * kMinute, 60},
+                 12 * 35 * 10},
         AwayCase{"ClockWentBackwards", {kSavedAt, 12.0, 35}, -3600, kDefault, 0},
         AwayCase{"UnderAMinute", {kSavedAt, 12.0, 35}, 59, kDefault, 0},
         AwayCase{"ExactlyAMinute", {kSavedAt, 12.0, 35}, 60, kDefault, 12 * 35},
-        AwayCase{"SwitchedOff", {kSavedAt, 12.0, 35}, 30 * 60, {false, 7200, 60}, 0},
-        AwayCase{"NoCarsServed", {kSavedAt, 0.0, 35}, 30 * 60, kDefault, 0},
+        AwayCase{"SwitchedOff", {kSavedAt, 12.0, 35}, 30 * kMinute, {false, 7200, 60}, 0},
+        AwayCase{"NoCarsServed", {kSavedAt, 0.0, 35}, 30 * kMinute, kDefault, 0},
         AwayCase{"SaturatesAtTheInt32Limit",
                  {kSavedAt, 5000.0, 2'000'000'000},
                  3600,

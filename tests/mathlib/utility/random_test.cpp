@@ -62,6 +62,7 @@ TEST(SeededRandom, ManyThreadsDrawAtOnce) {
     constexpr int kThreads = 4;
     constexpr int kDraws = 2000;
     std::vector<std::thread> threads;
+    threads.reserve(kThreads);
     for (int t = 0; t < kThreads; ++t) {
         threads.emplace_back([&source] {
             for (int i = 0; i < kDraws; ++i) {
@@ -81,6 +82,7 @@ TEST(SeededRandom, ManyThreadsDrawAtOnce) {
 TEST(Utility, SharedSourceFromManyThreads) {
     GameCore::Utility::SetRandomSeed(5);
     std::vector<std::thread> threads;
+    threads.reserve(4);
     for (int t = 0; t < 4; ++t) {
         threads.emplace_back([] {
             for (int i = 0; i < 500; ++i) {

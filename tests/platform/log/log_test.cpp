@@ -59,6 +59,7 @@ TEST(Log, LinesFromManyThreadsAllArrive) {
     int count = 0;
     Engine::ScopedLogSink sink([&](LogLevel, std::string_view) { ++count; });
     std::vector<std::thread> threads;
+    threads.reserve(4);
     for (int t = 0; t < 4; ++t) {
         threads.emplace_back([] {
             for (int i = 0; i < 250; ++i) {

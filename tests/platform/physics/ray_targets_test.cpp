@@ -114,6 +114,7 @@ TEST_F(RayTargetsTest, AFanOfRaysHitsExactlyWhatEachRayHitsAlone) {
         }
         directions.push_back(Vector3::Zero());
         std::vector<Vector3> units;
+        units.reserve(directions.size());
         for (const Vector3& direction : directions) {
             units.push_back(direction == Vector3::Zero() ? direction : direction.Normalized());
         }

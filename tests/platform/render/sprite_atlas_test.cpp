@@ -11,7 +11,7 @@ namespace {
 using Engine::SpriteAtlas;
 
 void WriteAtlas(const Engine::Testing::TempFolder& dir, const std::string& json) {
-    Engine::RgbaImage image{8, 4, std::vector<std::uint8_t>(8 * 4 * 4, 255)};
+    Engine::RgbaImage image{8, 4, std::vector<std::uint8_t>(std::size_t{8} * 4 * 4, 255)};
     Engine::WritePng(dir.Path() / "reward.png", image);
     std::ofstream(dir.Path() / "reward.json") << json;
 }

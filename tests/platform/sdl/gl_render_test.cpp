@@ -121,7 +121,8 @@ protected:
     static Color At(const RgbaImage& image, float x, float y) {
         const std::uint8_t* p =
             image.At(static_cast<int>(x), image.height - 1 - static_cast<int>(y));
-        return Color(p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f);
+        return Color(static_cast<float>(p[0]) / 255.0f, static_cast<float>(p[1]) / 255.0f,
+                     static_cast<float>(p[2]) / 255.0f);
     }
     static ::testing::AssertionResult Near(Color actual, Color expected) {
         if (std::abs(actual.r - expected.r) < 0.02f && std::abs(actual.g - expected.g) < 0.02f &&
@@ -266,7 +267,8 @@ TEST_F(GlRender, ASlicedImageShorterThanItsBorderShrinksItsCornersIntoAPill) {
     texture->filterMode = Engine::FilterMode::Point;
     for (int y = 0; y < 32; ++y) {
         for (int x = 0; x < 32; ++x) {
-            const float dx = x + 0.5f - 16, dy = y + 0.5f - 16;
+            const float dx = static_cast<float>(x) + 0.5f - 16,
+                        dy = static_cast<float>(y) + 0.5f - 16;
             if (dx * dx + dy * dy <= 256) {
                 texture->SetPixel(x, y, Color::White());
             }
@@ -372,7 +374,8 @@ TEST_F(GlRender, TextLabelsDrawInsideTheirRectangle) {
     for (int y = 0; y < image.height; ++y) {
         for (int x = 0; x < image.width; ++x) {
             if (image.At(x, y)[0] > 128) {
-                const Engine::Vector2 p(x + 0.5f, image.height - y - 0.5f);
+                const Engine::Vector2 p(static_cast<float>(x) + 0.5f,
+                                        static_cast<float>(image.height - y) - 0.5f);
                 (r.Contains(p) ? inside : outside)++;
             }
         }
@@ -396,7 +399,8 @@ TEST_F(GlRender, ALaterSiblingHidesTheTextUnderItAndItsOwnTextShows) {
     for (int y = 0; y < image.height; ++y) {
         for (int x = 0; x < image.width; ++x) {
             const std::uint8_t* p = image.At(x, y);
-            if (r.Contains({x + 0.5f, image.height - y - 0.5f})) {
+            if (r.Contains(
+                    {static_cast<float>(x) + 0.5f, static_cast<float>(image.height - y) - 0.5f})) {
                 red += p[0] > 3 ? 1 : 0;
                 green += p[1] > 128 && p[0] < 40 ? 1 : 0;
             }

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <thread>
 #include <vector>
 
@@ -11,6 +12,11 @@ namespace {
 
 using Engine::SoundChannel;
 using Engine::SoundMixer;
+
+// The number of samples of `frames` stereo frames, or the index of a frame's left sample.
+constexpr std::size_t Stereo(std::size_t frames) {
+    return 2 * frames;
+}
 
 float Peak(const std::vector<float>& buffer) {
     float peak = 0;
@@ -26,12 +32,12 @@ TEST(SoundMixer, HelloPlaysANamedClipAtItsVolumeThenFallsSilent) {
     EXPECT_TRUE(mixer.Play("beep", 0.5f, SoundChannel::Effects));
     EXPECT_FALSE(mixer.Play("nothing", 1.0f, SoundChannel::Effects));
 
-    std::vector<float> out(2 * 16);
+    std::vector<float> out(Stereo(16));
     mixer.Mix(out.data(), 16);
     EXPECT_FLOAT_EQ(out[0], 0.4f);
     EXPECT_FLOAT_EQ(out[1], 0.4f);
-    EXPECT_FLOAT_EQ(out[2 * 9], 0.4f);
-    EXPECT_FLOAT_EQ(out[2 * 10], 0.0f);
+    EXPECT_FLOAT_EQ(out[Stereo(9)], 0.4f);
+    EXPECT_FLOAT_EQ(out[Stereo(10)], 0.0f);
     EXPECT_EQ(mixer.ActiveVoices(), 0);
 }
 
@@ -44,7 +50,7 @@ TEST(SoundMixer, MutedEffectsDoNotStartAndMutedMusicKeepsItsPlace) {
     mixer.Play("song", 1.0f, SoundChannel::Music);
     mixer.SetMuted(SoundChannel::Music, true);
 
-    std::vector<float> out(2 * 2);
+    std::vector<float> out(Stereo(2));
     mixer.Mix(out.data(), 2);
     EXPECT_EQ(Peak(out), 0.0f);
     mixer.SetMuted(SoundChannel::Music, false);
@@ -58,7 +64,7 @@ TEST(SoundMixer, OverlappingSoundsAreClippedToFullScale) {
     mixer.AddClip("loud", {std::vector<float>(4, 0.9f)});
     mixer.Play("loud", 1.0f, SoundChannel::Effects);
     mixer.Play("loud", 1.0f, SoundChannel::Effects);
-    std::vector<float> out(2 * 4);
+    std::vector<float> out(Stereo(4));
     mixer.Mix(out.data(), 4);
     EXPECT_FLOAT_EQ(Peak(out), 1.0f);
 }
@@ -69,7 +75,7 @@ TEST(SoundMixer, ABurstOfOneSoundKeepsOnlyItsNewestCopies) {
     mixer.AddClip("coin", {std::vector<float>(6, 0.05f)});
     mixer.Play("tap", 1.0f, SoundChannel::Effects);
     mixer.Play("coin", 1.0f, SoundChannel::Effects);
-    std::vector<float> out(2 * 2);
+    std::vector<float> out(Stereo(2));
     mixer.Mix(out.data(), 2);  // the first tap is two samples in
     for (int i = 0; i < SoundMixer::kMaxVoicesPerClip; ++i) {
         mixer.Play("tap", 1.0f, SoundChannel::Effects);
@@ -99,7 +105,7 @@ TEST(SoundMixer, PlayAndMixFromTwoThreads) {
     SoundMixer mixer(1000);
     mixer.AddClip("tick", {std::vector<float>(8, 0.1f)});
     std::thread audio([&] {
-        std::vector<float> out(2 * 32);
+        std::vector<float> out(Stereo(32));
         for (int i = 0; i < 500; ++i) {
             mixer.Mix(out.data(), 32);
         }
@@ -108,7 +114,7 @@ TEST(SoundMixer, PlayAndMixFromTwoThreads) {
         mixer.Play("tick", 0.5f, SoundChannel::Effects);
     }
     audio.join();
-    std::vector<float> out(2 * 32);
+    std::vector<float> out(Stereo(32));
     mixer.Mix(out.data(), 32);
     EXPECT_EQ(mixer.ActiveVoices(), 0);
 }

@@ -7,9 +7,12 @@
 #include <optional>
 
 #include "tests/platform/services/scoped_tmpfs.hpp"
+#include "tests/support/byte_sizes.hpp"
 #include "tests/support/temp_folder.hpp"
 
 namespace {
+
+using Engine::Testing::kKiB;
 
 using Engine::DataFolderBusy;
 using Engine::DataFolderLock;
@@ -86,7 +89,7 @@ TEST(DataFolderLock, AStoreReachedFromTwoFoldersIsLockedOnce) {
 
 TEST(DataFolderLock, AReadOnlyFolderIsSaidToBeSo) {
     Engine::Testing::TempFolder dir;
-    Engine::Testing::ScopedTmpfs disk(dir / "disk", 64 * 1024);
+    Engine::Testing::ScopedTmpfs disk(dir / "disk", 64 * kKiB);
     if (!disk.Mounted()) {
         GTEST_SKIP() << Engine::Testing::ScopedTmpfs::kSkipReason;
     }

@@ -122,6 +122,7 @@ TEST(PreferenceStore, ThreadsMayShareOneStore) {
     TempFolder dir;
     PreferenceStore prefs(dir / PreferenceStore::kFileName);
     std::vector<std::thread> threads;
+    threads.reserve(4);
     for (int t = 0; t < 4; ++t) {
         threads.emplace_back([&prefs, t] {
             for (int i = 0; i < 25; ++i) {

@@ -11,10 +11,13 @@
 #include "platform/log/log.hpp"
 #include "platform/services/services.hpp"
 #include "tests/platform/services/scoped_tmpfs.hpp"
+#include "tests/support/byte_sizes.hpp"
 #include "tests/support/case_name.hpp"
 #include "tests/support/temp_folder.hpp"
 
 namespace {
+
+using Engine::Testing::kKiB;
 
 using Engine::PreferenceStore;
 using Engine::PreferenceStoreError;
@@ -118,11 +121,11 @@ TEST_F(StoreProblems, APathLongerThanSQLiteOpensIsNamedAsSuch) {
 }
 
 TEST_F(StoreProblems, AFullDiskAtStartIsNamedAsSuch) {
-    Engine::Testing::ScopedTmpfs disk(dir / "disk", 64 * 1024);
+    Engine::Testing::ScopedTmpfs disk(dir / "disk", 64 * kKiB);
     if (!disk.Mounted()) {
         GTEST_SKIP() << Engine::Testing::ScopedTmpfs::kSkipReason;
     }
-    dir.Write("disk/filler", std::string(64 * 1024, 'f'));
+    dir.Write("disk/filler", std::string(64 * kKiB, 'f'));
     ExpectOpenFails(dir / "disk" / PreferenceStore::kFileName, Cause::kDiskFull,
                     "no space is left on the disk");
 }
@@ -131,7 +134,7 @@ TEST_F(StoreProblems, AReadOnlyFolderIsReadAsItIsAndRefusesEveryWrite) {
     for (const bool withStore : {true, false}) {
         SCOPED_TRACE(withStore ? "with a store" : "without a store");
         const auto folder = dir / (withStore ? "with" : "without");
-        Engine::Testing::ScopedTmpfs disk(folder, 256 * 1024);
+        Engine::Testing::ScopedTmpfs disk(folder, 256 * kKiB);
         if (!disk.Mounted()) {
             GTEST_SKIP() << Engine::Testing::ScopedTmpfs::kSkipReason;
         }

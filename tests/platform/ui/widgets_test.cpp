@@ -80,7 +80,8 @@ struct ToggleRig : UiRig {
 
     ToggleRig() {
         for (int i = 0; i < 3; ++i) {
-            auto& image = Box("Tab" + std::to_string(i), 120 + 240 * i, 1200, 200, 80);
+            auto& image =
+                Box("Tab" + std::to_string(i), static_cast<float>(120 + 240 * i), 1200, 200, 80);
             auto& toggle = image.GetSceneObject().AddComponent<Toggle>();
             toggle.group = &group;
             toggle.graphic = &Box("Check", 0, 0, 20, 20, &image.GetSceneObject());

@@ -6,7 +6,7 @@ namespace Art {
 namespace {
 
 TEST(ColourBleedTest, TransparentPixelsNearAPictureTakeItsColourAndStayTransparent) {
-    Engine::RgbaImage image{9, 1, std::vector<std::uint8_t>(9 * 4, 0)};
+    Engine::RgbaImage image{9, 1, std::vector<std::uint8_t>(std::size_t{9} * 4, 0)};
     // One opaque red pixel in the middle, one half-transparent blue at the right end.
     image.pixels[4 * 4 + 0] = 255;
     image.pixels[4 * 4 + 3] = 255;

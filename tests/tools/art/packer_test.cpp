@@ -14,6 +14,7 @@ bool Overlap(const PackedRect& a, const PackedRect& b) {
 
 TEST(PackerTest, PlacesEveryRectangleApartInsideThePowerOfTwoSheet) {
     std::vector<PackedRect> sizes;
+    sizes.reserve(40);
     for (int i = 0; i < 40; ++i) {
         sizes.push_back({0, 0, 30 + (i * 37) % 200, 20 + (i * 53) % 150});
     }

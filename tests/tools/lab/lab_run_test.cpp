@@ -10,12 +10,15 @@
 #include <sstream>
 
 #include "tests/platform/services/scoped_tmpfs.hpp"
+#include "tests/support/byte_sizes.hpp"
 #include "tests/tools/lab/lab_folder.hpp"
 #include "tools/lab/lab_report.hpp"
 #include "tools/lab/lab_results.hpp"
 
 namespace Tycoon::Lab {
 namespace {
+
+using Engine::Testing::kKiB;
 
 class LabRunTest : public LabFolderTest {
 protected:
@@ -156,7 +159,7 @@ TEST_F(LabRunTest, CompareFailsWhenARunFailsAndStillWritesTheReport) {
 }
 
 TEST_F(LabRunTest, TheGameFailsNamingTheRecordFileWhenTheDiskIsFull) {
-    Engine::Testing::ScopedTmpfs disk(folder / "disk", 64 * 1024);
+    Engine::Testing::ScopedTmpfs disk(folder / "disk", 64 * kKiB);
     if (!disk.Mounted()) {
         GTEST_SKIP() << Engine::Testing::ScopedTmpfs::kSkipReason;
     }
@@ -165,7 +168,8 @@ TEST_F(LabRunTest, TheGameFailsNamingTheRecordFileWhenTheDiskIsFull) {
     {
         std::ofstream filler(folder / "disk" / "filler", std::ios::binary);
         const std::string block(4096, 'f');
-        while (filler.write(block.data(), block.size()) && filler.flush()) {
+        while (filler.write(block.data(), static_cast<std::streamsize>(block.size())) &&
+               filler.flush()) {
         }
     }
     const std::string command = std::string("TYCOON_ASSETS_DIR=") + TYCOON_BUILT_ASSETS + " " +
