@@ -89,8 +89,9 @@ FontAtlas::FontAtlas(const std::filesystem::path& fontFile,
         f.glyphs_.reserve(kGlyphsPerFace);
         for (int i = 0; i < kGlyphsPerFace; ++i) {
             const stbtt_packedchar& p = packed[face * kGlyphsPerFace + i];
-            f.glyphs_.push_back({p.x0 * iw, p.y0 * ih, p.x1 * iw, p.y1 * ih, p.xoff, p.yoff,
-                                 p.xadvance, p.xoff2, p.yoff2, p.x1 > p.x0});
+            f.glyphs_.push_back({static_cast<float>(p.x0) * iw, static_cast<float>(p.y0) * ih,
+                                 static_cast<float>(p.x1) * iw, static_cast<float>(p.y1) * ih,
+                                 p.xoff, p.yoff, p.xadvance, p.xoff2, p.yoff2, p.x1 > p.x0});
         }
     }
 }
