@@ -110,11 +110,20 @@ void GlOverlayRenderer::Render(Scene& scene, int width, int height) {
     batch_.SetBlend(BlendMode::AlphaBlend);
     ++frame_;
     CollectGraphics(scene);
-    for (const Graphic* graphic : graphics_) {
+    steps_.BeginFrame();
+    for (size_t i = 0; i < graphics_.size(); ++i) {
+        const Graphic* graphic = graphics_[i];
+        const Rect place = const_cast<Graphic*>(graphic)->Rect().ScreenRect();
         if (const auto* image = dynamic_cast<const Image*>(graphic)) {
-            DrawImage(*image);
+            DrawImage(*image, place);
+            // A bar that fills moves its end.
+            steps_.At(i, graphic,
+                      image->type == ImageType::Filled
+                          ? FilledPart(place, *image, image->FillAmount())
+                          : place);
         } else if (const auto* text = dynamic_cast<const Text*>(graphic)) {
-            DrawLabel(*text);
+            DrawLabel(*text, place);
+            steps_.At(i, graphic, place);
         }
     }
     DrawImmediate(scene, height);
@@ -185,14 +194,13 @@ const GlOverlayRenderer::TextLayout& GlOverlayRenderer::LayoutOf(std::string_vie
     return layout;
 }
 
-void GlOverlayRenderer::DrawImage(const Image& image) {
+void GlOverlayRenderer::DrawImage(const Image& image, Rect r) {
     const Color color = image.DrawColor();
     if (color.a <= 0.0f) {
         return;
     }
     const Sprite* sprite = image.sprite.get();
     UseTexture(sprite ? sprite->texture : nullptr);
-    Rect r = const_cast<Image&>(image).Rect().ScreenRect();
     if (sprite && image.preserveAspect) {
         r = FitAspect(r, *sprite);
     }
@@ -270,10 +278,9 @@ void GlOverlayRenderer::DrawSliced(Rect r, const Sprite& sprite, float screenPer
     }
 }
 
-void GlOverlayRenderer::DrawLabel(const Text& text) {
+void GlOverlayRenderer::DrawLabel(const Text& text, const Rect& rect) {
     const Canvas* canvas = const_cast<Text&>(text).Rect().GetCanvas();
     const float scale = canvas ? canvas->ScaleFactor() : 1.0f;
-    const Rect rect = const_cast<Text&>(text).Rect().ScreenRect();
     float pixelSize = static_cast<float>(text.fontSize) * scale;
     if (text.bestFit && !text.text.empty() && pixelSize > 0.0f) {
         const FontFace& face = font_.FaceFor(pixelSize);

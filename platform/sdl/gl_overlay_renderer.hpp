@@ -15,6 +15,7 @@
 #include "platform/sdl/gl_batch.hpp"
 #include "platform/sdl/gl_resources.hpp"
 #include "platform/sdl/gl_shared_atlas.hpp"
+#include "platform/sdl/screen_steps.hpp"
 
 namespace Engine {
 
@@ -37,6 +38,8 @@ public:
     GlOverlayRenderer(GlResources& resources, GlBatch& batch, const std::filesystem::path& font);
 
     void Render(Scene& scene, int width, int height);
+    // How far the UI's graphics moved on the screen since the frame drawn before.
+    const ScreenSteps& Steps() const { return steps_; }
 
     // Text in a rectangle (pixels from the lower-left corner), wrapped at spaces to its
     // width, at a line height of `pixelSize`.
@@ -61,12 +64,13 @@ private:
     void CollectGraphics(const SceneObject& object);
     const TextLayout& LayoutOf(std::string_view text, float pixelSize, float width);
 
-    void DrawImage(const Image& image);
+    // `r`: the image's rectangle on the screen.
+    void DrawImage(const Image& image, Rect r);
     // The nine parts of a sliced sprite, its border `screenPerPixel` screen pixels a sprite
     // pixel, as far as they lie inside `shown`.
     void DrawSliced(Rect r, const Sprite& sprite, float screenPerPixel, Color color,
                     bool fillCenter, Rect shown);
-    void DrawLabel(const Text& text);
+    void DrawLabel(const Text& text, const Rect& rect);
     void DrawImmediate(Scene& scene, int height);
     // Sets the batch's texture to the one holding `texture` (white when there is none).
     void UseTexture(const std::shared_ptr<Texture2D>& texture);
@@ -83,6 +87,7 @@ private:
     // By the address of the text's characters: a string keeps them while it is unchanged.
     std::unordered_map<const char*, TextLayout> layouts_;
     std::uint64_t frame_ = 0;
+    ScreenSteps steps_;
 };
 
 }  // namespace Engine

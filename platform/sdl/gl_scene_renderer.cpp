@@ -22,6 +22,8 @@ namespace {
 
 const Vector3 kDefaultSunDirection = Vector3(0.35f, -1.0f, 0.45f).Normalized();
 constexpr Color kDefaultSunColor(0.85f, 0.82f, 0.75f);
+// How far outside the camera's rectangle (in halves of it) a moving mesh still counts.
+constexpr float kSeenReach = 1.2f;
 
 bool Drawn(const Component& c, const Camera& camera) {
     const int layer = c.GetSceneObject().Layer();
@@ -95,6 +97,36 @@ void GlSceneRenderer::Render(Scene& scene, int width, int height) {
     DrawLines(scene);
     glDisable(GL_SCISSOR_TEST);
     glViewport(0, 0, width, height);
+    if (const Camera* main = Camera::Main(scene)) {
+        MeasureSteps(lists, *main);
+    }
+}
+
+// Where each mesh's origin lands on the screen; one behind the camera or well outside its
+// rectangle is not seen.
+void GlSceneRenderer::MeasureSteps(const RenderLists& lists, const Camera& camera) {
+    const CameraView view = camera.View();
+    const Matrix4x4 m = view.ViewProjectionMatrix();
+    const Rect r = view.pixelRect;
+    steps_.BeginFrame();
+    const auto& renderers = lists.All<MeshRenderer>();
+    for (size_t i = 0; i < renderers.size(); ++i) {
+        if (!Drawn(*renderers[i], camera)) {
+            continue;
+        }
+        const Vector3 p = renderers[i]->GetTransform().Position();
+        const float w = m(3, 0) * p.x + m(3, 1) * p.y + m(3, 2) * p.z + m(3, 3);
+        if (w <= 1e-4f) {
+            continue;
+        }
+        const Vector3 ndc = m.MultiplyPoint3x4(p) / w;
+        if (std::abs(ndc.x) > kSeenReach || std::abs(ndc.y) > kSeenReach) {
+            continue;
+        }
+        steps_.At(
+            i, renderers[i],
+            Rect(r.x + (ndc.x + 1) * 0.5f * r.width, r.y + (ndc.y + 1) * 0.5f * r.height, 0, 0));
+    }
 }
 
 void GlSceneRenderer::DrawCamera(Scene& scene, const RenderLists& lists, const Camera& camera) {

@@ -10,6 +10,7 @@
 #include "platform/sdl/gl_lit_program.hpp"
 #include "platform/sdl/gl_program.hpp"
 #include "platform/sdl/gl_resources.hpp"
+#include "platform/sdl/screen_steps.hpp"
 
 namespace Engine {
 
@@ -36,6 +37,9 @@ public:
     void Render(Scene& scene, int width, int height);
     // Draw calls made so far, besides the batch's.
     std::int64_t DrawCalls() const { return drawCalls_; }
+    // How far the meshes moved on the screen, as the main camera sees them, since the frame
+    // drawn before.
+    const ScreenSteps& Steps() const { return steps_; }
 
 private:
     // What a frame collects; kept between frames so that drawing allocates nothing once
@@ -90,6 +94,7 @@ private:
     void DrawGroupOf(const DrawGroup& group, const GlLitProgram& program);
     void DrawBillboards(const RenderLists& lists, const Camera& camera, const CameraView& view);
     void DrawLines(Scene& scene);
+    void MeasureSteps(const RenderLists& lists, const Camera& camera);
 
     GlResources& resources_;
     GlBatch& batch_;
@@ -103,6 +108,7 @@ private:
     GLuint instanceBuffer_ = 0;
     std::vector<NearLight> points_;
     std::vector<Quad> quads_;
+    ScreenSteps steps_;
 };
 
 }  // namespace Engine

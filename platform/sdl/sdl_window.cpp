@@ -267,6 +267,10 @@ std::string SdlWindow::FrameReport() const {
            FixedPoint(1000.0 * cpuSeconds / frames) + " CPU-ms per frame";
 }
 
+float SdlWindow::LargestStep() const {
+    return std::max(world_->Steps().Largest(), overlay_->Steps().Largest());
+}
+
 std::int64_t SdlWindow::DrawCalls() const {
     return world_->DrawCalls() + batch_->DrawCalls();
 }
@@ -368,9 +372,11 @@ void SdlWindow::Render(Scene& scene) {
     if (!drawDue_) {
         return;
     }
+    const double previous = lastDrawnAt_;
     lastDrawnAt_ = Now();
     Draw(scene);
     ++framesDrawn_;
+    ReportMotion(lastDrawnAt_ - previous);
     if (options_.screenshot && framesDrawn_ == options_.screenshotFrame) {
         WritePng(*options_.screenshot, ReadPixels());
         Log::Console("screenshot: " + options_.screenshot->string() + " (" +
@@ -381,6 +387,14 @@ void SdlWindow::Render(Scene& scene) {
     if (framesDrawn_ % 600 == 0) {
         resources_->Prune();
     }
+}
+
+// The fastest step of anything drawn, as a speed, for the pace.
+void SdlWindow::ReportMotion(double sinceLastDrawn) {
+    if (sinceLastDrawn <= 0 || pixelsHigh_ <= 0) {
+        return;
+    }
+    pace_.Motion(lastDrawnAt_, LargestStep() / pixelsHigh_ / sinceLastDrawn);
 }
 
 RgbaImage SdlWindow::RenderToImage(Scene& scene) {

@@ -68,6 +68,9 @@ public:
     bool HasVsync() const { return vsync_; }
     bool Multisampled() const { return samples_ > 0; }
     std::int64_t FramesDrawn() const { return framesDrawn_; }
+    // The farthest anything drawn moved on the screen, in pixels, from the frame drawn
+    // before to the last one (the pace keeps the full rate while that is large).
+    float LargestStep() const;
     // Draw calls made since the window opened, of meshes and of everything else.
     std::int64_t DrawCalls() const;
 
@@ -90,6 +93,7 @@ private:
     void ApplyRequestedResolution();
     void Draw(Scene& scene);
     void Render(Scene& scene);
+    void ReportMotion(double sinceLastDrawn);
     RgbaImage ReadPixels() const;
 
     WindowOptions options_;

@@ -42,4 +42,45 @@ TEST(FramePace, TheApplicationsCapOnlyLowersTheRate) {
     EXPECT_EQ(pace.Rate(0.0), 60);
 }
 
+// Something on the screen moving fast keeps as many frames as hold its step within
+// kLargestStep of the screen's height, for kMotionHold after it was last seen.
+TEST(FramePace, FastMotionOnTheScreenKeepsTheFramesThatShowItSmoothly) {
+    struct Case {
+        double heightsPerSecond;
+        int rate;
+    };
+    for (const Case c : {Case{0.0, 10}, Case{0.05, 10}, Case{0.09, 10}, Case{0.245, 25},
+                         Case{0.6, 60}, Case{5.0, 60}}) {
+        FramePace pace;
+        pace.Input(0.0);
+        pace.Motion(40.0, c.heightsPerSecond);
+        EXPECT_EQ(pace.Rate(40.0), c.rate) << c.heightsPerSecond << " heights/s";
+        EXPECT_EQ(pace.Rate(40.0 + FramePace::kMotionHold), FramePace::kStillRate);
+    }
+}
+
+TEST(FramePace, ASlowerMotionDoesNotCutTheHoldOfAFasterOne) {
+    FramePace pace;
+    pace.Input(0.0);
+    pace.Motion(40.0, 1.0);
+    pace.Motion(40.5, 0.2);
+    EXPECT_EQ(pace.Rate(40.9), 60);
+    EXPECT_EQ(pace.Rate(41.1), 10);
+    pace.Motion(41.1, 0.195);  // the slower one, still going, holds on its own
+    EXPECT_EQ(pace.Rate(41.6), 20);
+    EXPECT_EQ(pace.Rate(42.2), 10);
+}
+
+TEST(FramePace, MotionNeverRaisesTheRateAboveTheApplicationsCapOrLowersIt) {
+    FramePace pace;
+    pace.SetTargetRate(24);
+    pace.Input(0.0);
+    pace.Motion(40.0, 2.0);
+    EXPECT_EQ(pace.Rate(40.0), 24);
+    pace.SetTargetRate(-1);
+    pace.Input(40.0);
+    pace.Motion(40.0, 0.15);
+    EXPECT_EQ(pace.Rate(40.0), 60);
+}
+
 }  // namespace

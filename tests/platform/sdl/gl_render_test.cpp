@@ -360,6 +360,31 @@ TEST_F(GlRender, PicturesRectanglesAndTextInTurnDrawInOneCall) {
     }
 }
 
+// What the pace reads: how far the drawn UI and meshes moved from one drawn frame to the
+// next, on the screen.
+TEST_F(GlRender, TheLargestStepIsHowFarAMeshOrAUiElementMovedOnTheScreen) {
+    const Engine::Camera& camera = AddCamera();
+    AddBox({0, 0.5f, 0}, Color::Red());
+    auto& box = scene_.CreateObject("Moving box");
+    box.AddComponent<Engine::MeshFilter>().sharedMesh = Engine::MeshPrimitives::Box();
+    box.AddComponent<Engine::MeshRenderer>().SetMaterial(
+        Engine::Material::Create("Unlit/Color", Color::Green()));
+    auto& card = AddWidget<Engine::Image>("Card", AddCanvas(), Color::White());
+    window_->RenderToImage(scene_);
+    window_->RenderToImage(scene_);
+    EXPECT_EQ(window_->LargestStep(), 0);
+
+    card.Rect().Place({0.5f, 0.5f}, {180, 80}, {0, 12});
+    window_->RenderToImage(scene_);
+    EXPECT_FLOAT_EQ(window_->LargestStep(), 12);
+
+    box.GetTransform().SetPosition({1, 0, 0});
+    window_->RenderToImage(scene_);
+    const float moved = (camera.WorldToScreenPoint({1, 0, 0}) - camera.WorldToScreenPoint({})).x;
+    EXPECT_NEAR(window_->LargestStep(), moved, 0.5f);
+    EXPECT_GT(moved, 5);
+}
+
 TEST_F(GlRender, TextLabelsDrawInsideTheirRectangle) {
     auto& canvasObject = AddCanvas();
     auto& label = scene_.CreateObject("Label", &canvasObject).AddComponent<Engine::Text>();
