@@ -93,7 +93,8 @@ std::optional<RunOptions> ParseRunOptions(int argc, char** argv, int& exitCode) 
         ->excludes("--headless");
     cli.add_option("--multisampling", options.multisampling,
                    "smooth edges with 4x multisampling: auto (on unless the OpenGL renderer is "
-                   "software, which draws every sample on the CPU), on or off")
+                   "software, which draws every sample on the CPU), on or off; without it the "
+                   "settings' SMOOTH EDGES switch decides, auto until it is switched")
         ->check(CLI::IsMember({"auto", "on", "off"}))
         ->excludes("--headless");
     try {

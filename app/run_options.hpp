@@ -32,8 +32,9 @@ struct RunOptions {
     std::optional<WindowSize> windowSize;  // points
     // Folder watched for screenshot requests (see ScreenProbe).
     std::optional<std::filesystem::path> probeDir;
-    // The window's multisampling: "auto" (off on a software renderer), "on" or "off".
-    std::string multisampling = "auto";
+    // The window's multisampling: "auto" (off on a software renderer), "on" or "off";
+    // nothing: the option panel's choice, auto until the player makes one.
+    std::optional<std::string> multisampling;
 };
 
 // Parses the command line. Returns nothing when the program should exit at once (help, or

@@ -32,9 +32,11 @@ std::unique_ptr<FrameBackend> Open(const RunOptions& options) {
     }
     window.screenshot = options.screenshot;
     window.screenshotFrame = options.frames.value_or(1);
-    window.multisampling = options.multisampling == "on"    ? Engine::Multisampling::On
-                           : options.multisampling == "off" ? Engine::Multisampling::Off
-                                                            : Engine::Multisampling::Auto;
+    if (options.multisampling) {
+        window.multisampling = *options.multisampling == "on"    ? Engine::Multisampling::On
+                               : *options.multisampling == "off" ? Engine::Multisampling::Off
+                                                                 : Engine::Multisampling::Auto;
+    }
     try {
         return std::make_unique<SdlWindowBackend>(window);
     } catch (const Engine::WindowUnavailable& error) {

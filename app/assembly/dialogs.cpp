@@ -122,6 +122,7 @@ Dialogs BuildDialogs(SceneObject& canvas, const ScreenPictures& pictures, const 
     Engine::Toggle& haptic = SettingRow(options.card, pictures, look, 1);
     Engine::Toggle& welcomeBack = SettingRow(options.card, pictures, look, 2);
     Engine::Toggle& guide = SettingRow(options.card, pictures, look, 3);
+    Engine::Toggle& smoothEdges = SettingRow(options.card, pictures, look, 4);
     Engine::Button& optionClose =
         Button(options.card, "Close", look.optionClose, look.closeCaption, look.buttonFontSize);
     options.root.SetActive(false);
@@ -143,7 +144,8 @@ Dialogs BuildDialogs(SceneObject& canvas, const ScreenPictures& pictures, const 
                     ._ExitRoot = exit.root},
             .welcome = WelcomeBack(canvas, pictures, look),
             .welcomeSwitch = welcomeBack,
-            .guideSwitch = guide};
+            .guideSwitch = guide,
+            .multisamplingSwitch = smoothEdges};
 }
 
 }  // namespace Tycoon::Scene

@@ -26,12 +26,13 @@ struct DialogsLook {
 
     Engine::Vector2 options{960, 1060};
     std::string optionsTitle = "SETTINGS";
-    std::array<SettingLook, 4> settings{{{"SOUND", "icon_sound"},
+    std::array<SettingLook, 5> settings{{{"SOUND", "icon_sound"},
                                          {"HAPTICS", "icon_haptic"},
                                          {"WELCOME BACK", "icon_coin"},
-                                         {"GUIDE", "icon_star"}}};
-    PanelLook row{{{0.5f, 1}, {860, 145}, {0, -170}, {0.5f, 1}}, Engine::Color::Hex(0x2A3550), 40};
-    float rowStep = 165;
+                                         {"GUIDE", "icon_star"},
+                                         {"SMOOTH EDGES", "icon_gear"}}};
+    PanelLook row{{{0.5f, 1}, {860, 125}, {0, -170}, {0.5f, 1}}, Engine::Color::Hex(0x2A3550), 40};
+    float rowStep = 140;
     Ui::Place rowIcon{{0, 0.5f}, {100, 100}, {30, 0}, {0, 0.5f}};
     TextLook rowName{{{0, 0.5f}, {440, 90}, {150, 0}, {0, 0.5f}}, 52};
     Ui::Place rowSwitch{{1, 0.5f}, {220, 110}, {-24, 0}, {1, 0.5f}};

@@ -11,6 +11,7 @@
 #include "game/economy/exit_car.hpp"
 #include "game/economy/find_pay_cues.hpp"
 #include "game/economy/first_session_guide.hpp"
+#include "game/economy/multisampling_switch.hpp"
 #include "game/economy/preference_switch.hpp"
 #include "game/economy/price_look.hpp"
 #include "game/economy/purchase_reward.hpp"
@@ -97,6 +98,10 @@ void WelcomeBack(SceneObject& cues, GameWorld& world) {
     sw.key = WelcomeBackReward::SwitchKey();
 }
 
+void SmoothEdges(SceneObject& cues, GameWorld& world) {
+    cues.AddComponent<MultisamplingSwitch>().toggle = world.screens.dialogs.multisamplingSwitch;
+}
+
 void Guide(SceneObject& cues, GameWorld& world) {
     auto& guide = cues.AddComponent<FirstSessionGuide>();
     guide.Wire(world.screens.guide, *world.hub, *world.screens.dialogs.guideSwitch,
@@ -177,6 +182,7 @@ void AddPlayerCues(Engine::Scene& scene, GameWorld& world, const ScreenPictures&
     HudCues(cues, world, meter);
     EdgeMarkerCues(cues, world, meter);
     WelcomeBack(cues, world);
+    SmoothEdges(cues, world);
     Guide(cues, world);
     StationTaps(scene, cues, world);
 }

@@ -79,12 +79,13 @@ struct OfficeScreen {
 };
 
 // The option panel and the exit dialog of the hub, the welcome-back dialog, and the option
-// panel's switches of the welcome-back reward and the guide.
+// panel's switches of the welcome-back reward, the guide and the smoothed edges.
 struct Dialogs {
     UiManagerDialogs hub;
     WelcomeBackWidgets welcome;
     Engine::Ref<Engine::Toggle> welcomeSwitch;
     Engine::Ref<Engine::Toggle> guideSwitch;
+    Engine::Ref<Engine::Toggle> multisamplingSwitch;
 };
 
 // A label over the world that shows a payout, with its coin effect.

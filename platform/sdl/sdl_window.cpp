@@ -17,6 +17,7 @@
 #include "platform/render/screen.hpp"
 #include "platform/sdl/desktop_haptics.hpp"
 #include "platform/sdl/gl_batch.hpp"
+#include "platform/sdl/gl_multisample_target.hpp"
 #include "platform/sdl/gl_overlay_renderer.hpp"
 #include "platform/sdl/gl_resources.hpp"
 #include "platform/sdl/gl_scene_renderer.hpp"
@@ -42,7 +43,7 @@ std::filesystem::path FontFile() {
     return kSystemFont;
 }
 
-void RequestContext(int samples) {
+void RequestContext() {
 #ifdef __EMSCRIPTEN__
     // WebGL 2.
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
@@ -56,8 +57,8 @@ void RequestContext(int samples) {
     SDL_GL_SetAttribute(SDL_GL_FRAMEBUFFER_SRGB_CAPABLE, 0);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
-    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, samples > 0 ? 1 : 0);
-    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, samples);
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, 0);
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, 0);
 }
 
 // Renderers that draw on the CPU, where every sample of multisampling costs CPU time.
@@ -68,6 +69,18 @@ bool IsSoftwareRenderer(std::string_view renderer) {
         }
     }
     return false;
+}
+
+// The command line's choice, else the player's, else Auto.
+Multisampling ChosenMultisampling(const std::optional<Multisampling>& option) {
+    if (option) {
+        return *option;
+    }
+    const std::string stored =
+        Services::Preferences().GetString(Services::App().MultisamplingKey(), "");
+    return stored == "On"    ? Multisampling::On
+           : stored == "Off" ? Multisampling::Off
+                             : Multisampling::Auto;
 }
 
 std::string FixedPoint(double value) {
@@ -110,20 +123,14 @@ SdlWindow::SdlWindow(const WindowOptions& options) : options_(options) {
     }
     int width = options.width, height = options.height;
     FitToDisplay(width, height);
-    const bool multisample = options.multisampling != Multisampling::Off;
-    bool opened = (multisample && OpenWindow(4, width, height)) || OpenWindow(0, width, height);
-    const std::string renderer =
-        opened ? reinterpret_cast<const char*>(glGetString(GL_RENDERER)) : "";
-    const bool software = IsSoftwareRenderer(renderer);
-    if (opened && samples_ > 0 && software && options.multisampling == Multisampling::Auto) {
-        CloseWindow();
-        opened = OpenWindow(0, width, height);
-    }
-    if (!opened) {
+    if (!OpenWindow(width, height)) {
         const std::string reason = SDL_GetError();
         SDL_Quit();
         throw WindowUnavailable("no window with OpenGL 3.3 core: " + reason);
     }
+    const std::string renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    const bool software = IsSoftwareRenderer(renderer);
+    const Multisampling chosen = ChosenMultisampling(options.multisampling);
     SDL_SetWindowTitle(window_, options.title.c_str());
     SDL_ShowWindow(window_);
 #ifdef __EMSCRIPTEN__
@@ -131,13 +138,15 @@ SdlWindow::SdlWindow(const WindowOptions& options) : options_(options) {
 #else
     vsync_ = SDL_GL_SetSwapInterval(-1) == 0 || SDL_GL_SetSwapInterval(1) == 0;
 #endif
+    const bool multisample =
+        chosen == Multisampling::On || (chosen == Multisampling::Auto && !software);
     Log::Info(std::string("window: OpenGL ") +
               reinterpret_cast<const char*>(glGetString(GL_VERSION)) + " on " + renderer +
               (vsync_ ? ", vertical sync" : ", frame cap") +
-              (samples_ > 0 ? ", 4x multisampling"
-               : software   ? ", no multisampling (software renderer; --multisampling on asks "
-                              "for it)"
-                            : ", no multisampling"));
+              (multisample ? ", 4x multisampling"
+               : software  ? ", no multisampling (software renderer; the settings' SMOOTH EDGES "
+                             "switch or --multisampling on turns it on)"
+                           : ", no multisampling"));
 
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         Log::Info(std::string("sound: no SDL audio (") + SDL_GetError() + ")");
@@ -150,18 +159,18 @@ SdlWindow::SdlWindow(const WindowOptions& options) : options_(options) {
     batch_ = std::make_unique<GlBatch>();
     world_ = std::make_unique<GlSceneRenderer>(*resources_, *batch_);
     overlay_ = std::make_unique<GlOverlayRenderer>(*resources_, *batch_, FontFile());
+    multisample_ = std::make_unique<GlMultisampleTarget>();
+    SetMultisampled(multisample);
     lastCounter_ = SDL_GetPerformanceCounter();
     openedAt_ = Now();
     cpuAtOpen_ = std::clock();
     pace_.Input(openedAt_);
 }
 
-bool SdlWindow::OpenWindow(int samples, int width, int height) {
-    RequestContext(samples);
+bool SdlWindow::OpenWindow(int width, int height) {
+    RequestContext();
     const Uint32 flags =
         SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN;
-    // Untitled until it is the one kept: tools that look for the game's window by its title
-    // must not find one about to be replaced.
     window_ =
         SDL_CreateWindow("", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
     if (window_ == nullptr) {
@@ -173,8 +182,12 @@ bool SdlWindow::OpenWindow(int samples, int width, int height) {
         window_ = nullptr;
         return false;
     }
-    samples_ = samples;
     return true;
+}
+
+void SdlWindow::SetMultisampled(bool on) {
+    multisampled_ = on;
+    Services::App().SetMultisampled(on);
 }
 
 void SdlWindow::CloseWindow() {
@@ -188,6 +201,7 @@ SdlWindow::~SdlWindow() {
     Log::Info(FrameReport());
     renderHook_.Unsubscribe();
     input_.reset();
+    multisample_.reset();
     overlay_.reset();
     world_.reset();
     batch_.reset();
@@ -340,6 +354,11 @@ void SdlWindow::WaitWhileHidden() {
 
 float SdlWindow::NextFrameSeconds() {
     pace_.SetTargetRate(Services::App().TargetFrameRate());
+    if (const auto request = Services::App().TakeMultisamplingRequest();
+        request && *request != multisampled_) {
+        SetMultisampled(*request);
+        Log::Info(std::string("window: 4x multisampling ") + (*request ? "on" : "off"));
+    }
 // In the browser a wait would block the page: its animation frame paces the frames (and
 // stops while the page is hidden), and frames the pace does not want are not drawn.
 #ifndef __EMSCRIPTEN__
@@ -364,8 +383,17 @@ float SdlWindow::NextFrameSeconds() {
 
 void SdlWindow::Draw(Scene& scene) {
     ImmediateDraw::Of(scene).RunPasses();
+    if (multisampled_ && !multisample_->Begin(pixelsWide_, pixelsHigh_)) {
+        SetMultisampled(false);
+        Log::Error(
+            "window: the OpenGL driver made no multisampled framebuffer, so edges are "
+            "drawn without multisampling");
+    }
     world_->Render(scene, pixelsWide_, pixelsHigh_);
     overlay_->Render(scene, pixelsWide_, pixelsHigh_);
+    if (multisampled_) {
+        multisample_->Resolve();
+    }
 }
 
 void SdlWindow::Render(Scene& scene) {

@@ -17,6 +17,7 @@
 namespace Engine {
 
 class GlBatch;
+class GlMultisampleTarget;
 class GlOverlayRenderer;
 class GlResources;
 class GlSceneRenderer;
@@ -40,14 +41,17 @@ struct WindowOptions {
     // Writes the pixels of that frame (counted from 1) as a PNG there.
     std::optional<std::filesystem::path> screenshot;
     std::int64_t screenshotFrame = 1;
-    Multisampling multisampling = Multisampling::Auto;
+    // Nothing: the player's choice kept by the option panel, Auto until there is one.
+    std::optional<Multisampling> multisampling;
 };
 
 // The desktop front-end: an SDL2 window with an OpenGL 3.3 core context (sharp on
 // high-density screens), SDL audio for the sound player, desktop haptics, and the
 // scene's input, world and UI. Vertical sync where the driver has it, and always a frame
-// cap of its own, which FramePace lowers while nobody plays. While the window is hidden or
-// minimised no frame runs, and the application hears of it (Application::SetHidden).
+// cap of its own, which FramePace lowers while nobody plays. Multisampling draws into a
+// framebuffer of its own, so the option panel turns it on and off at the next frame. While the
+// window is hidden or minimised no frame runs, and the application hears of it
+// (Application::SetHidden).
 class SdlWindow {
 public:
     // Throws WindowUnavailable saying why.
@@ -66,7 +70,7 @@ public:
     float NextFrameSeconds();
     bool IsOpen() const { return open_; }
     bool HasVsync() const { return vsync_; }
-    bool Multisampled() const { return samples_ > 0; }
+    bool Multisampled() const { return multisampled_; }
     std::int64_t FramesDrawn() const { return framesDrawn_; }
     // The farthest anything drawn moved on the screen, in pixels, from the frame drawn
     // before to the last one (the pace keeps the full rate while that is large).
@@ -79,7 +83,8 @@ public:
     RgbaImage RenderToImage(Scene& scene);
 
 private:
-    bool OpenWindow(int samples, int width, int height);
+    bool OpenWindow(int width, int height);
+    void SetMultisampled(bool on);
     void CloseWindow();
     double Now() const;
     // Frames drawn, their rate, draw calls and CPU time per frame since the window opened.
@@ -100,7 +105,7 @@ private:
     SDL_Window* window_ = nullptr;
     SDL_GLContext context_ = nullptr;
     bool vsync_ = false;
-    int samples_ = 0;
+    bool multisampled_ = false;
     bool open_ = true;
     FramePace pace_;
     bool hidden_ = false;
@@ -117,6 +122,7 @@ private:
     std::unique_ptr<GlBatch> batch_;
     std::unique_ptr<GlSceneRenderer> world_;
     std::unique_ptr<GlOverlayRenderer> overlay_;
+    std::unique_ptr<GlMultisampleTarget> multisample_;
     std::unique_ptr<SdlInput> input_;
     Subscription renderHook_;
 };

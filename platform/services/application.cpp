@@ -104,4 +104,16 @@ void Application::SetPersistentDataPath(const std::filesystem::path& folder) {
     dataPath_ = ResolveDataFolder(folder);
 }
 
+std::optional<bool> Application::TakeMultisamplingRequest() {
+    const int request = multisamplingRequest_.exchange(-1);
+    if (request < 0) {
+        return std::nullopt;
+    }
+    return request == 1;
+}
+
+std::string Application::MultisamplingKey() const {
+    return std::string(ProductName()) + "Multisampling";
+}
+
 }  // namespace Engine

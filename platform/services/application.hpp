@@ -6,6 +6,7 @@
 #include <map>
 #include <mutex>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace Engine {
@@ -34,6 +35,16 @@ public:
     int TargetFrameRate() const { return targetFrameRate_; }
     void SetTargetFrameRate(int framesPerSecond) { targetFrameRate_ = framesPerSecond; }
 
+    // Smoothed edges (multisampling) of the window: the option panel asks for them on or
+    // off, the window applies the request at its next frame (taking it) and says what it
+    // draws with. The player's choice is kept as "On" or "Off" under MultisamplingKey();
+    // without one the window decides (off on a software renderer).
+    void RequestMultisampling(bool on) { multisamplingRequest_ = on ? 1 : 0; }
+    std::optional<bool> TakeMultisamplingRequest();
+    bool Multisampled() const { return multisampled_; }
+    void SetMultisampled(bool on) { multisampled_ = on; }
+    std::string MultisamplingKey() const;
+
     // Whether the player cannot see the program: a backend reports its window hidden or
     // minimised (desktop) or its page hidden (web) with SetHidden(true), and shown again
     // with SetHidden(false). Each change, and only a change, calls every listener with the
@@ -54,6 +65,9 @@ public:
 private:
     std::atomic<bool> quitRequested_ = false;
     std::atomic<int> targetFrameRate_ = -1;
+    // -1: no request waiting; 0 off; 1 on.
+    std::atomic<int> multisamplingRequest_ = -1;
+    std::atomic<bool> multisampled_ = false;
     std::optional<RuntimePlatform> platform_;
     std::optional<std::filesystem::path> dataPath_;
     bool hidden_ = false;

@@ -385,6 +385,58 @@ TEST_F(GlRender, TheLargestStepIsHowFarAMeshOrAUiElementMovedOnTheScreen) {
     EXPECT_GT(moved, 5);
 }
 
+// The option panel's request turns multisampling on at the window's next frame: a slanted
+// edge then has pixels between its two colours, none without it.
+TEST_F(GlRender, MultisamplingTurnsOnAndOffAtTheNextFrameWithoutANewWindow) {
+    AddCamera();
+    auto& box = scene_.CreateObject("Box");
+    box.GetTransform().SetPosition({0, 1, 0});
+    box.GetTransform().SetRotation(Engine::Quaternion::Euler(0, 0, 30));
+    box.AddComponent<Engine::MeshFilter>().sharedMesh = Engine::MeshPrimitives::Box();
+    box.AddComponent<Engine::MeshRenderer>().SetMaterial(
+        Engine::Material::Create("Unlit/Color", Color::White()));
+    const auto between = [this] {
+        const RgbaImage image = window_->RenderToImage(scene_);
+        int count = 0;
+        for (int y = 0; y < image.height; ++y) {
+            for (int x = 0; x < image.width; ++x) {
+                const std::uint8_t red = image.At(x, y)[0];
+                count += red > 40 && red < 215 ? 1 : 0;
+            }
+        }
+        return count;
+    };
+    ASSERT_FALSE(window_->Multisampled()) << "the software renderer starts without";
+    EXPECT_EQ(between(), 0);
+
+    Engine::Services::App().RequestMultisampling(true);
+    window_->NextFrameSeconds();
+    EXPECT_TRUE(window_->Multisampled());
+    EXPECT_TRUE(Engine::Services::App().Multisampled());
+    EXPECT_GT(between(), 20);
+
+    Engine::Services::App().RequestMultisampling(false);
+    window_->NextFrameSeconds();
+    EXPECT_FALSE(Engine::Services::App().Multisampled());
+    EXPECT_EQ(between(), 0);
+}
+
+TEST_F(GlRender, TheKeptChoiceOfSmoothEdgesHoldsAtTheNextStartAndTheCommandLineOverIt) {
+    window_->Detach(scene_);
+    window_.reset();
+    Engine::Services::Preferences().SetString(Engine::Services::App().MultisamplingKey(), "On");
+    Engine::WindowOptions options;
+    options.width = 200;
+    options.height = 300;
+    window_ = std::make_unique<Engine::SdlWindow>(options);
+    EXPECT_TRUE(window_->Multisampled());
+    window_.reset();
+    options.multisampling = Engine::Multisampling::Off;
+    window_ = std::make_unique<Engine::SdlWindow>(options);
+    EXPECT_FALSE(window_->Multisampled());
+    window_->Attach(scene_);
+}
+
 TEST_F(GlRender, TextLabelsDrawInsideTheirRectangle) {
     auto& canvasObject = AddCanvas();
     auto& label = scene_.CreateObject("Label", &canvasObject).AddComponent<Engine::Text>();
