@@ -32,6 +32,7 @@ class Transform;
 //   OnAfterFrame  after every component's OnFrame and the scheduler step
 //   OnDisable     when it stops being active and enabled (its coroutines end)
 //   OnDestroy     at the end of the frame in which it (or its object) was destroyed
+//   OnParentChanged  after its object, or one above it, got another parent (once created)
 //   OnTriggerEnter/OnTriggerLeave  when the physics reports a trigger contact of its object
 //
 // Copies from templates (Scene::CreateFromTemplate) use the component's copy constructor, so
@@ -119,6 +120,7 @@ protected:
     virtual void OnAfterFrame() {}
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
+    virtual void OnParentChanged() {}
     virtual void OnTriggerEnter(Collider& /*other*/) {}
     virtual void OnTriggerLeave(Collider& /*other*/) {}
     // Redirects the component's references into a copy made from a template (see above).
@@ -126,6 +128,7 @@ protected:
 private:
     friend class Scene;
     friend class SceneObject;
+    friend class Transform;
 
     using Cloner = std::unique_ptr<Component> (*)(const Component&);
     struct Operation {

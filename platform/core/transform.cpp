@@ -143,6 +143,18 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         SetPosition(position);
     }
     owner_->GetScene().RefreshActive(*owner_);
+    TellParentChanged();
+}
+
+void Transform::TellParentChanged() {
+    for (const auto& component : owner_->Components()) {
+        if (component->created_ && !component->removed_) {
+            component->OnParentChanged();
+        }
+    }
+    for (Transform* child : children_) {
+        child->TellParentChanged();
+    }
 }
 
 Transform& Transform::Root() {

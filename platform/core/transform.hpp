@@ -91,6 +91,8 @@ private:
 
     void MarkDirty();
     void DetachFromParent();
+    // OnParentChanged of the created components here and below.
+    void TellParentChanged();
 
     SceneObject* owner_;
     Transform* parent_ = nullptr;

@@ -17,7 +17,7 @@ public:
     // The largest step between two frames drawn that still looks like motion, in heights of
     // the screen.
     static constexpr double kLargestStep = 0.01;
-    static constexpr double kMotionHold = 1.0;
+    static constexpr double kMotionHold = 0.5;
 
     // The application's own cap (0 or less: none) lowers the full rate, never raises it.
     void SetTargetRate(int framesPerSecond) { target_ = framesPerSecond; }

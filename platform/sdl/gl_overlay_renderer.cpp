@@ -10,6 +10,7 @@
 #include "platform/ui/canvas.hpp"
 #include "platform/ui/image.hpp"
 #include "platform/ui/text.hpp"
+#include "platform/ui/ui_tree.hpp"
 
 namespace Engine {
 namespace {
@@ -109,10 +110,10 @@ void GlOverlayRenderer::Render(Scene& scene, int width, int height) {
     batch_.SetMatrix(PixelMatrix(width, height));
     batch_.SetBlend(BlendMode::AlphaBlend);
     ++frame_;
-    CollectGraphics(scene);
+    const std::vector<Graphic*>& graphics = UiGraphics::Of(scene).Shown();
     steps_.BeginFrame();
-    for (size_t i = 0; i < graphics_.size(); ++i) {
-        const Graphic* graphic = graphics_[i];
+    for (size_t i = 0; i < graphics.size(); ++i) {
+        const Graphic* graphic = graphics[i];
         const Rect place = const_cast<Graphic*>(graphic)->Rect().ScreenRect();
         if (const auto* image = dynamic_cast<const Image*>(graphic)) {
             DrawImage(*image, place);
@@ -130,49 +131,6 @@ void GlOverlayRenderer::Render(Scene& scene, int width, int height) {
     batch_.Flush();
     std::erase_if(layouts_,
                   [this](const auto& entry) { return entry.second.drawnInFrame != frame_; });
-}
-
-// The active, enabled graphics of every canvas in drawing order: canvases by sorting order
-// (then creation), inside each a parent before its children, siblings in order.
-void GlOverlayRenderer::CollectGraphics(const Scene& scene) {
-    if (scene.ContentVersion() != canvasesVersion_) {
-        canvases_ = scene.FindComponents<Canvas>(true);
-        canvasesVersion_ = scene.ContentVersion();
-    }
-    roots_.clear();
-    for (Canvas* canvas : canvases_) {
-        const Transform* parent = canvas->GetTransform().Parent();
-        if (canvas->IsActiveAndEnabled() &&
-            (parent == nullptr ||
-             parent->GetSceneObject().GetComponentInParents<Canvas>() == nullptr)) {
-            roots_.push_back(canvas);
-        }
-    }
-    // Insertion keeps canvases of equal order in creation order without a sort's buffer.
-    for (size_t i = 1; i < roots_.size(); ++i) {
-        for (size_t j = i; j > 0 && roots_[j]->sortingOrder < roots_[j - 1]->sortingOrder; --j) {
-            std::swap(roots_[j], roots_[j - 1]);
-        }
-    }
-    graphics_.clear();
-    for (const Canvas* canvas : roots_) {
-        CollectGraphics(canvas->GetSceneObject());
-    }
-}
-
-void GlOverlayRenderer::CollectGraphics(const SceneObject& object) {
-    if (!object.ActiveInHierarchy()) {
-        return;
-    }
-    for (const auto& component : object.Components()) {
-        const auto* graphic = dynamic_cast<const Graphic*>(component.get());
-        if (graphic != nullptr && graphic->IsActiveAndEnabled()) {
-            graphics_.push_back(graphic);
-        }
-    }
-    for (const Transform* child : object.GetTransform().Children()) {
-        CollectGraphics(child->GetSceneObject());
-    }
 }
 
 const GlOverlayRenderer::TextLayout& GlOverlayRenderer::LayoutOf(std::string_view text,

@@ -19,10 +19,7 @@
 
 namespace Engine {
 
-class Canvas;
-class Graphic;
 class Image;
-class SceneObject;
 struct Sprite;
 class Scene;
 class Text;
@@ -30,9 +27,8 @@ class Text;
 // Draws over the world: the UI of every canvas in drawing order (images with their fill,
 // text labels), then the frame's immediate-mode textures and labels, in one upload of
 // vertices; glyphs and the UI's pictures share one texture, so that they draw in few calls.
-// Text is laid out again
-// only when it changes, and the canvases are looked up again only when the scene's content
-// changes, so that a frame allocates nothing.
+// Text is laid out again only when it changes, and the graphics come in drawing order from
+// the scene's UiGraphics, so that a frame allocates nothing and searches nothing.
 class GlOverlayRenderer {
 public:
     GlOverlayRenderer(GlResources& resources, GlBatch& batch, const std::filesystem::path& font);
@@ -60,8 +56,6 @@ private:
         std::uint64_t drawnInFrame = 0;
     };
 
-    void CollectGraphics(const Scene& scene);
-    void CollectGraphics(const SceneObject& object);
     const TextLayout& LayoutOf(std::string_view text, float pixelSize, float width);
 
     // `r`: the image's rectangle on the screen.
@@ -81,9 +75,6 @@ private:
     GlBatch& batch_;
     FontAtlas font_;
     GlSharedAtlas atlas_;
-    std::uint64_t canvasesVersion_ = UINT64_MAX;
-    std::vector<Canvas*> canvases_, roots_;
-    std::vector<const Graphic*> graphics_;
     // By the address of the text's characters: a string keeps them while it is unchanged.
     std::unordered_map<const char*, TextLayout> layouts_;
     std::uint64_t frame_ = 0;

@@ -20,6 +20,11 @@ public:
     float ScaleFactor() const;
     // The canvas size in canvas units.
     Vector2 Size() const;
+
+protected:
+    void OnCreate() override;
+    void OnDestroy() override;
+    void OnParentChanged() override;
 };
 
 }  // namespace Engine

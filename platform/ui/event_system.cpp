@@ -23,7 +23,7 @@ EventSystem::EventSystem(Scene& scene) : scene_(scene) {
 
 std::vector<Graphic*> EventSystem::RaycastAll(Vector2 screenPoint) const {
     std::vector<Graphic*> hits;
-    for (Graphic* g : drawOrder_.Shown(scene_)) {
+    for (Graphic* g : UiGraphics::Of(scene_).Shown()) {
         if (g->raycastTarget && g->Rect().ScreenRect().Contains(screenPoint)) {
             hits.push_back(g);
         }
@@ -33,7 +33,7 @@ std::vector<Graphic*> EventSystem::RaycastAll(Vector2 screenPoint) const {
 }
 
 bool EventSystem::IsPointerOverUi(Vector2 screenPoint) const {
-    const std::vector<Graphic*>& shown = drawOrder_.Shown(scene_);
+    const std::vector<Graphic*>& shown = UiGraphics::Of(scene_).Shown();
     return std::any_of(shown.begin(), shown.end(), [screenPoint](Graphic* g) {
         return g->raycastTarget && g->Rect().ScreenRect().Contains(screenPoint);
     });

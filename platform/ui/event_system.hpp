@@ -56,7 +56,6 @@ private:
     void Send(SceneObject* object, Call call);
 
     Scene& scene_;
-    mutable DrawOrderCache drawOrder_;
     Subscription sampled_;
     Ref<SceneObject> pressed_;
     PointerEventData pointer_;

@@ -1,6 +1,8 @@
 #include "platform/ui/graphic.hpp"
 
+#include "platform/core/scene.hpp"
 #include "platform/core/scene_object.hpp"
+#include "platform/ui/ui_tree.hpp"
 
 namespace Engine {
 
@@ -9,6 +11,21 @@ RectTransform& Graphic::Rect() {
         return *rect;
     }
     return GetSceneObject().AddComponent<RectTransform>();
+}
+
+void Graphic::OnCreate() {
+    Rect();
+    UiGraphics::Of(GetScene()).Changed();
+}
+
+void Graphic::OnDestroy() {
+    if (UiGraphics* graphics = UiGraphics::Existing(GetScene())) {
+        graphics->Changed();
+    }
+}
+
+void Graphic::OnParentChanged() {
+    UiGraphics::Of(GetScene()).Changed();
 }
 
 }  // namespace Engine

@@ -20,7 +20,9 @@ public:
     void SetTint(Color tint) { tint_ = tint; }
 
 protected:
-    void OnCreate() override { Rect(); }
+    void OnCreate() override;
+    void OnDestroy() override;
+    void OnParentChanged() override;
 
 private:
     Color tint_ = Color::White();

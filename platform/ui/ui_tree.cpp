@@ -61,21 +61,41 @@ std::vector<Graphic*> GraphicsInDrawOrder(const Scene& scene) {
     return out;
 }
 
-const std::vector<Graphic*>& DrawOrderCache::Shown(const Scene& scene) {
-    if (scene_ != &scene || version_ != scene.ContentVersion()) {
-        scene_ = &scene;
-        version_ = scene.ContentVersion();
-        trees_.clear();
-        for (Canvas* canvas : scene.FindComponents<Canvas>(true)) {
-            trees_.push_back({canvas, {}});
-            CollectAll(canvas->GetSceneObject(), trees_.back().graphics);
-        }
-        roots_.reserve(trees_.size());
+UiGraphics& UiGraphics::Of(Scene& scene) {
+    if (auto* graphics = scene.GetService<UiGraphics>()) {
+        return *graphics;
+    }
+    return scene.SetService<UiGraphics>(scene);
+}
+
+UiGraphics* UiGraphics::Existing(Scene& scene) {
+    return scene.GetService<UiGraphics>();
+}
+
+void UiGraphics::Rebuild() {
+    builtVersion_ = version_;
+    const std::vector<Canvas*> canvases = scene_.FindComponents<Canvas>(true);
+    trees_.resize(canvases.size());
+    for (size_t i = 0; i < canvases.size(); ++i) {
+        Canvas* canvas = canvases[i];
+        const Transform* parent = canvas->GetTransform().Parent();
+        trees_[i].canvas = canvas;
+        trees_[i].nested = parent != nullptr &&
+                           parent->GetSceneObject().GetComponentInParents<Canvas>() != nullptr;
+        trees_[i].graphics.clear();
+        CollectAll(canvas->GetSceneObject(), trees_[i].graphics);
+    }
+    roots_.reserve(trees_.size());
+}
+
+const std::vector<Graphic*>& UiGraphics::Shown() {
+    if (builtVersion_ != version_) {
+        Rebuild();
     }
     // Insertion keeps canvases of equal order in creation order, without a sort's buffer.
     roots_.clear();
     for (const Tree& tree : trees_) {
-        if (ShownRoot(*tree.canvas)) {
+        if (!tree.nested && tree.canvas->IsActiveAndEnabled()) {
             auto at = roots_.end();
             while (at != roots_.begin() && DrawnBefore(tree.canvas, (*std::prev(at))->canvas)) {
                 --at;

@@ -11,24 +11,37 @@ class Scene;
 
 // The active, enabled graphics of every canvas in drawing order: canvases by sorting
 // order (then creation), inside each a parent before its children, siblings in order.
-// Later entries are drawn on top.
+// Later entries are drawn on top. Walks the scene; UiGraphics keeps the same list for use
+// every frame.
 std::vector<Graphic*> GraphicsInDrawOrder(const Scene& scene);
 
-// GraphicsInDrawOrder for asking often: the graphics under each root canvas, shown or not,
-// are looked up again only when the scene's content changes (Scene::ContentVersion);
-// which are shown, and the canvases' order, are read at each call.
-class DrawOrderCache {
+// GraphicsInDrawOrder kept by events: canvases and graphics tell it when they are created,
+// destroyed or moved to another parent, and the canvases' trees are walked again only after
+// such a change; which are shown, and the canvases' order, are read at each call. A scene
+// service.
+class UiGraphics {
 public:
-    const std::vector<Graphic*>& Shown(const Scene& scene);
+    static UiGraphics& Of(Scene& scene);
+    // The scene's, when it has one (nothing to tell while a scene ends).
+    static UiGraphics* Existing(Scene& scene);
+    explicit UiGraphics(Scene& scene) : scene_(scene) {}
+
+    // A canvas or graphic came, went or got another parent.
+    void Changed() { ++version_; }
+
+    const std::vector<Graphic*>& Shown();
 
 private:
     struct Tree {
         Canvas* canvas;
+        // Inside another canvas, whose tree draws it.
+        bool nested;
         std::vector<Graphic*> graphics;
     };
+    void Rebuild();
 
-    const Scene* scene_ = nullptr;
-    std::uint64_t version_ = 0;
+    Scene& scene_;
+    std::uint64_t version_ = 0, builtVersion_ = UINT64_MAX;
     std::vector<Tree> trees_;
     std::vector<const Tree*> roots_;
     std::vector<Graphic*> shown_;

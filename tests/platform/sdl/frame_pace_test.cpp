@@ -62,13 +62,14 @@ TEST(FramePace, FastMotionOnTheScreenKeepsTheFramesThatShowItSmoothly) {
 TEST(FramePace, ASlowerMotionDoesNotCutTheHoldOfAFasterOne) {
     FramePace pace;
     pace.Input(0.0);
+    const double hold = FramePace::kMotionHold;
     pace.Motion(40.0, 1.0);
-    pace.Motion(40.5, 0.2);
-    EXPECT_EQ(pace.Rate(40.9), 60);
-    EXPECT_EQ(pace.Rate(41.1), 10);
-    pace.Motion(41.1, 0.195);  // the slower one, still going, holds on its own
-    EXPECT_EQ(pace.Rate(41.6), 20);
-    EXPECT_EQ(pace.Rate(42.2), 10);
+    pace.Motion(40.0 + hold / 2, 0.2);
+    EXPECT_EQ(pace.Rate(40.0 + hold * 0.9), 60);
+    EXPECT_EQ(pace.Rate(40.0 + hold * 1.1), 10);
+    pace.Motion(40.0 + hold * 1.1, 0.195);  // the slower one, still going, holds on its own
+    EXPECT_EQ(pace.Rate(40.0 + hold * 2), 20);
+    EXPECT_EQ(pace.Rate(40.0 + hold * 2.2), 10);
 }
 
 TEST(FramePace, MotionNeverRaisesTheRateAboveTheApplicationsCapOrLowersIt) {

@@ -5,12 +5,12 @@
 
 namespace {
 
-using Engine::DrawOrderCache;
 using Engine::GraphicsInDrawOrder;
+using Engine::UiGraphics;
 
-// The cached list is the fresh look-up's, through shows, hides, a second canvas moved in
-// front and a graphic added.
-TEST(DrawOrderCache, KeepsTheDrawingOrderAsGraphicsComeAndGoAndShowAndHide) {
+// The list kept by events is the fresh look-up's, through shows, hides, a second canvas
+// moved in front, a graphic added, one moved under another parent and one destroyed.
+TEST(UiGraphics, KeepsTheDrawingOrderAsGraphicsComeGoMoveAndShowAndHide) {
     UiRig ui;
     auto& back = ui.Box("Back", 360, 640, 720, 1280);
     auto& button = ui.Box("Button", 360, 200, 300, 100, &back.GetSceneObject());
@@ -21,15 +21,15 @@ TEST(DrawOrderCache, KeepsTheDrawingOrderAsGraphicsComeAndGoAndShowAndHide) {
     ui.Box("Dialog", 360, 640, 500, 500, &dialogCanvas);
     ui.scene.RunFrame();
 
-    DrawOrderCache cache;
+    UiGraphics& cache = UiGraphics::Of(ui.scene);
     const auto expectSame = [&](const char* step) {
-        EXPECT_EQ(cache.Shown(ui.scene), GraphicsInDrawOrder(ui.scene)) << step;
+        EXPECT_EQ(cache.Shown(), GraphicsInDrawOrder(ui.scene)) << step;
     };
     expectSame("built");
-    EXPECT_EQ(cache.Shown(ui.scene).size(), 4u);
+    EXPECT_EQ(cache.Shown().size(), 4u);
     button.GetSceneObject().SetActive(false);
     expectSame("button hidden");
-    EXPECT_EQ(cache.Shown(ui.scene).size(), 2u);
+    EXPECT_EQ(cache.Shown().size(), 2u);
     button.GetSceneObject().SetActive(true);
     button.SetEnabled(false);
     expectSame("button disabled");
@@ -39,7 +39,15 @@ TEST(DrawOrderCache, KeepsTheDrawingOrderAsGraphicsComeAndGoAndShowAndHide) {
     expectSame("dialogs hidden");
     ui.Box("Toast", 360, 900, 200, 60);
     expectSame("toast added");
-    EXPECT_EQ(cache.Shown(ui.scene).back()->GetSceneObject().Name(), "Toast");
+    EXPECT_EQ(cache.Shown().back()->GetSceneObject().Name(), "Toast");
+    dialogCanvas.SetActive(true);
+    button.GetTransform().SetParent(&dialogCanvas.GetTransform());
+    expectSame("button moved onto the dialogs");
+    EXPECT_EQ(cache.Shown().back()->GetSceneObject().Name(), "Badge");
+    dialogCanvas.Destroy();
+    ui.scene.RunFrame();
+    expectSame("dialogs destroyed");
+    EXPECT_EQ(cache.Shown().size(), 2u);
 }
 
 }  // namespace
