@@ -2,9 +2,7 @@
 
 #include <cmath>
 
-#include "platform/core/scene.hpp"
 #include "platform/render/screen.hpp"
-#include "platform/ui/ui_tree.hpp"
 
 namespace Engine {
 
@@ -22,20 +20,6 @@ Vector2 Canvas::Size() const {
     const Screen& screen = Screen::Of(GetScene());
     const float s = ScaleFactor();
     return {static_cast<float>(screen.Width()) / s, static_cast<float>(screen.Height()) / s};
-}
-
-void Canvas::OnCreate() {
-    UiGraphics::Of(GetScene()).Changed();
-}
-
-void Canvas::OnDestroy() {
-    if (UiGraphics* graphics = UiGraphics::Existing(GetScene())) {
-        graphics->Changed();
-    }
-}
-
-void Canvas::OnParentChanged() {
-    UiGraphics::Of(GetScene()).Changed();
 }
 
 }  // namespace Engine

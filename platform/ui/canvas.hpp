@@ -1,14 +1,14 @@
 #pragma once
 
-#include "platform/core/component.hpp"
 #include "platform/core/vector2.hpp"
+#include "platform/ui/ui_tree_member.hpp"
 
 namespace Engine {
 
 // The root of a UI tree drawn over the scene. Layout is in canvas units, scaled to the
 // screen so that the reference resolution fits: `matchWidthOrHeight` 0 matches the width,
 // 1 the height, values between blend the two (on a log scale).
-class Canvas : public Component {
+class Canvas : public UiTreeMember {
 public:
     // Scene wiring
     Vector2 referenceResolution{720, 1280};
@@ -20,11 +20,6 @@ public:
     float ScaleFactor() const;
     // The canvas size in canvas units.
     Vector2 Size() const;
-
-protected:
-    void OnCreate() override;
-    void OnDestroy() override;
-    void OnParentChanged() override;
 };
 
 }  // namespace Engine

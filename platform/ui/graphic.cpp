@@ -1,8 +1,6 @@
 #include "platform/ui/graphic.hpp"
 
-#include "platform/core/scene.hpp"
 #include "platform/core/scene_object.hpp"
-#include "platform/ui/ui_tree.hpp"
 
 namespace Engine {
 
@@ -14,18 +12,8 @@ RectTransform& Graphic::Rect() {
 }
 
 void Graphic::OnCreate() {
+    UiTreeMember::OnCreate();
     Rect();
-    UiGraphics::Of(GetScene()).Changed();
-}
-
-void Graphic::OnDestroy() {
-    if (UiGraphics* graphics = UiGraphics::Existing(GetScene())) {
-        graphics->Changed();
-    }
-}
-
-void Graphic::OnParentChanged() {
-    UiGraphics::Of(GetScene()).Changed();
 }
 
 }  // namespace Engine

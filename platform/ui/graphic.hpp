@@ -1,14 +1,14 @@
 #pragma once
 
-#include "platform/core/component.hpp"
 #include "platform/render/color.hpp"
 #include "platform/ui/rect_transform.hpp"
+#include "platform/ui/ui_tree_member.hpp"
 
 namespace Engine {
 
 // A visible UI element: its object's RectTransform (added when missing) gives where it
 // is drawn; a raycast target also catches the pointer.
-class Graphic : public Component {
+class Graphic : public UiTreeMember {
 public:
     // Scene wiring
     Color color = Color::White();
@@ -21,8 +21,6 @@ public:
 
 protected:
     void OnCreate() override;
-    void OnDestroy() override;
-    void OnParentChanged() override;
 
 private:
     Color tint_ = Color::White();

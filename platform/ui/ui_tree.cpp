@@ -68,8 +68,10 @@ UiGraphics& UiGraphics::Of(Scene& scene) {
     return scene.SetService<UiGraphics>(scene);
 }
 
-UiGraphics* UiGraphics::Existing(Scene& scene) {
-    return scene.GetService<UiGraphics>();
+void UiGraphics::Changed(Scene& scene) {
+    if (auto* graphics = scene.GetService<UiGraphics>()) {
+        ++graphics->version_;
+    }
 }
 
 void UiGraphics::Rebuild() {

@@ -22,12 +22,11 @@ std::vector<Graphic*> GraphicsInDrawOrder(const Scene& scene);
 class UiGraphics {
 public:
     static UiGraphics& Of(Scene& scene);
-    // The scene's, when it has one (nothing to tell while a scene ends).
-    static UiGraphics* Existing(Scene& scene);
     explicit UiGraphics(Scene& scene) : scene_(scene) {}
 
-    // A canvas or graphic came, went or got another parent.
-    void Changed() { ++version_; }
+    // A canvas or graphic of the scene came, went or got another parent. A scene without
+    // the service yet has no list to walk again.
+    static void Changed(Scene& scene);
 
     const std::vector<Graphic*>& Shown();
 
