@@ -81,6 +81,7 @@ nlohmann::json WidgetMap(Engine::Scene& scene) {
         };
         if (const auto* text = dynamic_cast<const Engine::Text*>(graphic)) {
             entry["text"] = text->text;
+            entry["textPx"] = text->drawnSize;
         }
         if (const auto* image = dynamic_cast<const Engine::Image*>(graphic);
             image != nullptr && image->type == Engine::ImageType::Filled) {

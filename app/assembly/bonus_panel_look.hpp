@@ -15,13 +15,13 @@ struct BonusPanelLook {
         {{0.5f, 1}, {900, 100}, {0, -66}, {0.5f, 0.5f}}, 88, Engine::Color::Hex(0xFFD23F)};
     std::string titleText = "BONUS BOXES";
     TextLook hint{
-        {{0.5f, 1}, {900, 56}, {0, -144}, {0.5f, 0.5f}}, 40, Engine::Color::Hex(0xE0D6FF)};
+        {{0.5f, 1}, {900, 56}, {0, -144}, {0.5f, 0.5f}}, 44, Engine::Color::Hex(0xE0D6FF)};
     std::string hintText = "EACH KEY OPENS ONE BOX";
     Ui::Place keys{{0, 1}, {360, 100}, {60, -270}, {0, 1}};
     float keySpacing = 110;
-    PanelLook nextFind{{{1, 1}, {260, 264}, {-50, -192}, {1, 1}}, Engine::Color::Hex(0x3A2A6B), 36};
+    PanelLook nextFind{{{1, 1}, {290, 264}, {-50, -192}, {1, 1}}, Engine::Color::Hex(0x3A2A6B), 36};
     TextLook nextCaption{
-        {{0.5f, 1}, {250, 50}, {0, -32}, {0.5f, 0.5f}}, 36, Engine::Color::Hex(0xFFE27A)};
+        {{0.5f, 1}, {280, 50}, {0, -32}, {0.5f, 0.5f}}, 41, Engine::Color::Hex(0xFFE27A)};
     std::string nextCaptionText = "NEXT FIND";
     Ui::Place nextPicture{{0.5f, 0.5f}, {180, 180}, {0, -28}, {0.5f, 0.5f}};
 
@@ -29,16 +29,17 @@ struct BonusPanelLook {
     Ui::Place grid{{0.5f, 1}, {900, 640}, {0, -480}, {0.5f, 1}};
     Engine::Vector2 cellStep{300, 160};
     PanelLook box{{{0.5f, 0.5f}, {270, 300}, {}, {0.5f, 0.5f}}, Engine::Color::Hex(0x3A2A6B), 40};
-    Ui::Place closedBox{{0.5f, 0.5f}, {230, 230}, {0, 10}, {0.5f, 0.5f}};
-    TextLook tap{{{0.5f, 0}, {240, 50}, {0, -6}, {0.5f, 0.5f}}, 30, Engine::Color::Hex(0xFFE27A)};
+    Ui::Place closedBox{{0.5f, 0.5f}, {200, 200}, {0, 30}, {0.5f, 0.5f}};
+    // On two lines under the closed box.
+    TextLook tap{{{0.5f, 0}, {260, 96}, {0, 30}, {0.5f, 0.5f}}, 41, Engine::Color::Hex(0xFFE27A)};
     std::string tapText = "TAP TO OPEN";
     Ui::Place prize{{0.5f, 0.5f}, {230, 230}, {}, {0.5f, 0.5f}};
     Ui::Place burst{{0.5f, 0.5f}, {320, 320}, {}, {0.5f, 0.5f}};
 
     // Between the boxes and the buttons: a find's rise of its office's pay.
     PanelLook payRise{
-        {{0.5f, 0}, {820, 64}, {0, 226}, {0.5f, 0.5f}}, Engine::Color::Hex(0x2FBF5B), 32};
-    int payRiseFontSize = 36;
+        {{0.5f, 0}, {900, 64}, {0, 226}, {0.5f, 0.5f}}, Engine::Color::Hex(0x2FBF5B), 32};
+    int payRiseFontSize = 41;
 
     ButtonLook keyAdd{{{0.5f, 0}, {560, 140}, {-170, 120}, {0.5f, 0.5f}},
                       Engine::Color::Hex(0xFF8A1F)};

@@ -65,7 +65,8 @@ void CameraFraming::Frame(const Engine::Vector3* points, int count) {
     const float tanHalf = std::tan(camera->fieldOfView * 0.5f * 3.14159265f / 180.0f);
     const float across = (maxX - minX) * 0.5f + margin;
     const float along = (maxZ - minZ) * 0.5f + margin;
-    const float needed = std::max(across / (tanHalf * camera->Aspect()), along / tanHalf);
+    const float needed =
+        std::max(across / (tanHalf * camera->Aspect() * FreeShareOfWidth()), along / tanHalf);
     const float down = -GetTransform().Forward().y;
     const float farthest = down > 0.01f ? maxHeight / down : now;
     distance_ = std::clamp(needed, now, std::max(now, farthest));
@@ -77,16 +78,25 @@ bool CameraFraming::FreeViewCentre(Engine::Vector3& ground) const {
     if (camera == nullptr) {
         return false;
     }
-    const Engine::Screen& screen = Engine::Screen::Of(const_cast<Engine::Scene&>(GetScene()));
-    const float top = static_cast<float>(screen.Height());
-    const float bottom = FreeViewBottom(menu.Get(), static_cast<float>(screen.Width()), top);
-    const Engine::Ray ray = camera->ScreenPointToRay(
-        {static_cast<float>(screen.Width()) * 0.5f, (top + bottom) * 0.5f, 0.0f});
+    const Engine::Vector2 middle = Free().Center();
+    const Engine::Ray ray = camera->ScreenPointToRay({middle.x, middle.y, 0.0f});
     if (ray.direction.y >= -0.01f) {
         return false;
     }
     ground = ray.origin + ray.direction * (-ray.origin.y / ray.direction.y);
     return true;
+}
+
+Engine::Rect CameraFraming::Free() const {
+    const Engine::Screen& screen = Engine::Screen::Of(const_cast<Engine::Scene&>(GetScene()));
+    return FreeView(menu.Get(), static_cast<float>(screen.Width()),
+                    static_cast<float>(screen.Height()));
+}
+
+float CameraFraming::FreeShareOfWidth() const {
+    const Engine::Screen& screen = Engine::Screen::Of(const_cast<Engine::Scene&>(GetScene()));
+    return screen.Width() > 0 ? std::max(0.1f, Free().width / static_cast<float>(screen.Width()))
+                              : 1.0f;
 }
 
 void CameraFraming::FollowTabs() {

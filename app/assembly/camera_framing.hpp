@@ -6,15 +6,16 @@
 #include "app/assembly/road_layout.hpp"
 #include "platform/core/component.hpp"
 #include "platform/core/vector3.hpp"
+#include "platform/render/rect.hpp"
 #include "platform/ui/rect_transform.hpp"
 #include "platform/ui/toggle.hpp"
 
 namespace Tycoon::Scene {
 
 // Brings the stations that matter into the part of the view the screens leave free
-// (above the station menu): at start and whenever a station opens, the open stations;
-// when the player picks an office tab, that office. The camera glides there over a moment,
-// stepping back (up to `maxHeight`) when the stations are wider apart than the view, and
+// (above the station menu, or beside it in landscape): at start and whenever a station opens, the
+// open stations; when the player picks an office tab, that office. The camera glides there over a
+// moment, stepping back (up to `maxHeight`) when the stations are wider apart than the view, and
 // the player pans and zooms freely in between; the pan limits still hold afterwards.
 class CameraFraming : public Engine::Component {
 public:
@@ -23,7 +24,8 @@ public:
     // Scene wiring
     std::array<Engine::Vector3, kStations> stations{};
     std::array<Engine::Ref<Engine::Toggle>, kOffices> tabs;
-    // The station menu, whose top edge bounds the free part of the view.
+    // The station menu, whose top edge (or, in landscape, left edge) bounds the free part of
+    // the view.
     Engine::Ref<Engine::RectTransform> menu;
     float maxHeight = 110.0f;
     // Ground units kept clear around the framed stations.
@@ -44,6 +46,9 @@ private:
     void FrameOpenStations();
     void FrameOffice(int office);
     void Frame(const Engine::Vector3* points, int count);
+    // The part of the screen the screens leave to the world, and its share of the width.
+    Engine::Rect Free() const;
+    float FreeShareOfWidth() const;
 
     Engine::Vector3 goal_;
     float distance_ = 0.0f;

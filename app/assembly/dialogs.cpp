@@ -106,8 +106,7 @@ WelcomeBackWidgets WelcomeBack(SceneObject& canvas, const ScreenPictures& pictur
     Ui::Icon(pill, "Coin", look.earnedCoin, pictures.icons->GetSprite("icon_coin"));
     auto& amount = Label(pill, "Amount", look.amount, "0$");
     amount.bestFit = true;
-    auto& detail = Label(card, "Detail", look.detail, "");
-    detail.bestFit = true;
+    Engine::Text& detail = Label(card, "Detail", look.detail, "");
     Engine::Button& collect = Button(card, "Collect", look.collect, look.collectCaption,
                                      look.collectFontSize, pictures.icons->GetSprite("icon_coin"));
     dialog.root.SetActive(false);

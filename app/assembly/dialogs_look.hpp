@@ -60,7 +60,7 @@ struct DialogsLook {
                     Engine::Color::Hex(0x2FBF5B)};
     std::string stayCaption = "STAY";
 
-    Engine::Vector2 welcome{900, 700};
+    Engine::Vector2 welcome{900, 740};
     std::string welcomeTitle = "While you were away";
     TextLook welcomeNote{
         {{0.5f, 1}, {800, 64}, {0, -180}, {0.5f, 0.5f}}, 44, Engine::Color::Hex(0xCFE3F7)};
@@ -69,8 +69,9 @@ struct DialogsLook {
         {{0.5f, 1}, {760, 150}, {0, -240}, {0.5f, 1}}, Engine::Color::Hex(0x16233A), 75};
     Ui::Place earnedCoin{{0, 0.5f}, {120, 120}, {16, 0}, {0, 0.5f}};
     TextLook amount{{{0, 0.5f}, {590, 130}, {150, 2}, {0, 0.5f}}, 92, Engine::Color::Hex(0xFFD23F)};
+    // On two lines where one is too narrow.
     TextLook detail{
-        {{0.5f, 1}, {800, 60}, {0, -450}, {0.5f, 0.5f}}, 40, Engine::Color::Hex(0xCFE3F7)};
+        {{0.5f, 1}, {840, 110}, {0, -460}, {0.5f, 0.5f}}, 41, Engine::Color::Hex(0xCFE3F7)};
     ButtonLook collect{{{0.5f, 0}, {420, 140}, {0, 120}, {0.5f, 0.5f}},
                        Engine::Color::Hex(0x2FBF5B)};
     std::string collectCaption = "COLLECT";

@@ -11,8 +11,8 @@
 namespace Tycoon::Scene {
 
 // Payouts out of sight still show: a payout whose point lies outside the free part of the
-// view (off screen, behind the camera or under the station menu) pops a small "+N" at the
-// edge of that part nearest to it.
+// view (off screen, behind the camera or under the station menu or beside it) pops a small "+N" at
+// the edge of that part nearest to it.
 class EdgeMarkers : public Engine::Component {
 public:
     static constexpr float kInset = 110.0f;
@@ -23,7 +23,8 @@ public:
     std::vector<Engine::Ref<Engine::Text>> amounts;
     // The full-screen element the markers are placed in.
     Engine::Ref<Engine::RectTransform> frame;
-    // The station menu, whose top edge bounds the free part of the view.
+    // The station menu, whose top edge (or, in landscape, left edge) bounds the free part of
+    // the view.
     Engine::Ref<Engine::RectTransform> menu;
 
 protected:

@@ -8,14 +8,14 @@
 
 namespace Tycoon::Scene {
 
-// The guide: its hint between the free gift and the boost, just over the station menu, and
-// the arrow that points at the button to tap.
+// The guide: its hint (on two lines where one is too narrow) between the free gift and the
+// boost, just over the station menu, and the arrow that points at the button to tap.
 struct GuideLook {
-    PanelLook hint{{{0.5f, 0}, {520, 96}, {0, kMenuHeight + 70}, {0.5f, 0}},
+    PanelLook hint{{{0.5f, 0}, {530, 124}, {0, kMenuHeight + 70}, {0.5f, 0}},
                    Engine::Color::Hex(0x16233A, 0.9f),
                    48};
     TextLook text{
-        {{0.5f, 0.5f}, {480, 90}, {0, 2}, {0.5f, 0.5f}}, 36, Engine::Color::Hex(0xFFE27A)};
+        {{0.5f, 0.5f}, {494, 116}, {0, 2}, {0.5f, 0.5f}}, 41, Engine::Color::Hex(0xFFE27A)};
     Ui::Place arrow{{0.5f, 0.5f}, {110, 110}, {}, {0.5f, 0.5f}};
     Engine::Color arrowColor = Engine::Color::Hex(0xFFD23F);
     // Where the arrow sits at each step, so it covers no caption, price or gain next to

@@ -11,7 +11,6 @@ FirstSessionGuideWidgets BuildGuide(Engine::SceneObject& column, const ScreenPic
     pill.raycastTarget = false;
     auto& hint = Ui::Label(pill.GetSceneObject(), "Text", look.text.place, "", look.text.fontSize,
                            look.text.color);
-    hint.bestFit = true;
     auto& arrow = Ui::Icon(root, "Arrow", look.arrow, pictures.icons->GetSprite("icon_arrow_up"));
     arrow.color = look.arrowColor;
     root.SetActive(false);

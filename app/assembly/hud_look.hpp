@@ -19,9 +19,9 @@ struct HudLook {
     Ui::Place coins{{0, 1}, {440, 116}, {30, -36}, {0, 1}};
     Ui::Place cars{{1, 1}, {320, 116}, {-30, -36}, {1, 1}};
     PanelLook income{
-        {{0, 1}, {330, 58}, {52, -154}, {0, 1}}, Engine::Color::Hex(0x16233A, 0.6f), 32};
+        {{0, 1}, {354, 60}, {38, -154}, {0, 1}}, Engine::Color::Hex(0x16233A, 0.6f), 30};
     TextLook incomeRate{
-        {{0.5f, 0.5f}, {300, 56}, {0, 2}, {0.5f, 0.5f}}, 40, Engine::Color::Hex(0x9BF2B4)};
+        {{0.5f, 0.5f}, {344, 58}, {0, 2}, {0.5f, 0.5f}}, 41, Engine::Color::Hex(0x9BF2B4)};
     Ui::Place keys{{0, 1}, {330, 100}, {36, -216}, {0, 1}};
     float keySpacing = 108;
 
@@ -29,7 +29,7 @@ struct HudLook {
                             Engine::Color::Hex(0x5B6B82)};
     ButtonLook officeButton{{{1, 1}, {160, 160}, {-36, -320}, {1, 1}},
                             Engine::Color::Hex(0x8E5BE8)};
-    TextLook officeCaption{{{0.5f, 0}, {200, 60}, {0, -36}, {0.5f, 0.5f}}, 36};
+    TextLook officeCaption{{{0.5f, 0}, {204, 60}, {0, -36}, {0.5f, 0.5f}}, 41};
     std::string officeCaptionText = "OFFICES";
 
     // The free coins: the gift, its amount tag, its caption and the cooldown cover over both.
@@ -62,12 +62,12 @@ struct HudLook {
 
     // The start screen: the dim over the world, the logo with its tagline (between the keys
     // and the office button's caption above, clear of the free-coin and boost captions
-    // below) and the start button.
+    // below) and the start button between the free coins and the boost.
     Engine::Color startBlock{0.04f, 0.06f, 0.12f, 0.35f};
     Ui::Place logo{{0.5f, 1}, {640, 320}, {0, -320}, {0.5f, 1}};
     TextLook tagline{{{0.5f, 0}, {900, 64}, {0, -36}, {0.5f, 0.5f}}, 42};
     std::string taglineText = "SERVE CARS - EARN COINS - GROW";
-    ButtonLook startButton{{{0.5f, 0}, {560, 170}, {0, 1120}, {0.5f, 0.5f}},
+    ButtonLook startButton{{{0.5f, 0}, {500, 170}, {0, kMenuHeight + 160}, {0.5f, 0.5f}},
                            Engine::Color::Hex(0x2FBF5B)};
     int startFontSize = 96;
     std::string startCaption = "START";

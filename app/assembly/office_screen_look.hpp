@@ -7,7 +7,7 @@
 
 namespace Tycoon::Scene {
 
-// The office screen's card: the title and hint, the office tabs, the chosen look's
+// The office screen's card: the title and hint (on two lines), the office tabs, the chosen look's
 // picture, a page of variant toggles per office (three to a row, `variantStep` apart), and
 // the unlock and close buttons.
 struct OfficeScreenLook {
@@ -17,19 +17,19 @@ struct OfficeScreenLook {
         {{0.5f, 1}, {900, 110}, {0, -70}, {0.5f, 0.5f}}, 88, Engine::Color::Hex(0xFFD23F)};
     std::string titleText = "OFFICES";
     TextLook hint{
-        {{0.5f, 1}, {920, 60}, {0, -156}, {0.5f, 0.5f}}, 32, Engine::Color::Hex(0xCFE3F7)};
+        {{0.5f, 1}, {920, 100}, {0, -178}, {0.5f, 0.5f}}, 41, Engine::Color::Hex(0xCFE3F7)};
     std::string hintText = "FIND BEST PRICES IN BONUS BOXES TO UNLOCK LOOKS";
-    OfficeTabsLook tabs{{{0.5f, 1}, {940, 100}, {0, -190}, {0.5f, 1}},
+    OfficeTabsLook tabs{{{0.5f, 1}, {940, 100}, {0, -236}, {0.5f, 1}},
                         {300, 96},
                         315,
                         Engine::Color::Hex(0x44506A),
                         42};
-    Ui::Place chosenLook{{0.5f, 1}, {340, 340}, {0, -310}, {0.5f, 1}};
+    Ui::Place chosenLook{{0.5f, 1}, {300, 300}, {0, -342}, {0.5f, 1}};
 
     Ui::Place page{{0.5f, 0}, {920, 600}, {0, 260}, {0.5f, 0}};
     // Above each page: what the office's finds added to its pay per car.
     TextLook payRise{
-        {{0.5f, 1}, {900, 40}, {0, 28}, {0.5f, 0.5f}}, 34, Engine::Color::Hex(0x7CE08A)};
+        {{0.5f, 1}, {900, 48}, {0, 26}, {0.5f, 0.5f}}, 41, Engine::Color::Hex(0x7CE08A)};
     Engine::Vector2 variantSize{280, 280};
     Engine::Vector2 variantStep{305, 150};
     Engine::Color variantOff = Engine::Color::Hex(0x2A3550);

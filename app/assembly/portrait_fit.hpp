@@ -1,6 +1,8 @@
 #pragma once
 
 #include "platform/core/component.hpp"
+#include "platform/render/color.hpp"
+#include "platform/render/rect.hpp"
 #include "platform/ui/rect_transform.hpp"
 
 namespace Tycoon::Scene {
@@ -18,12 +20,39 @@ private:
     void Fit();
 };
 
-// The lowest screen row (pixels from the bottom) of the world the screens leave free: the
-// top of the station menu when the menu spans the screen (portrait); the screen's bottom
-// when the world shows on both sides of the column (landscape).
-float FreeViewBottom(const Engine::RectTransform* menu, float screenWidth, float screenHeight);
+// Whether the screens stand beside the world rather than over it: on a screen wider than
+// tall.
+bool SideBySide(float screenWidth, float screenHeight);
 
-// A column of the reference width, centred and as tall as the canvas, under `canvas`.
+// Keeps a reference-wide column centred on the screen, or, side by side, against the
+// screen's right edge with its backdrop shown behind it.
+class ColumnDock : public Engine::Component {
+public:
+    // Scene wiring
+    Engine::Ref<Engine::SceneObject> backdrop;
+
+protected:
+    void OnFirstRun() override;
+    void OnFrame() override;
+
+private:
+    void Follow();
+
+    Engine::Ref<Engine::RectTransform> column_;
+    // As built: centred, the backdrop hidden.
+    bool docked_ = false;
+};
+
+// The part of the screen (pixels from the bottom left) the screens leave to the world: side
+// by side, left of the station menu's column; else above the station menu when the menu
+// spans the screen (portrait), or the whole screen when the world shows on both sides of it.
+Engine::Rect FreeView(const Engine::RectTransform* menu, float screenWidth, float screenHeight);
+
+// A column of the reference width, as tall as the canvas, under `canvas`: centred, or
+// against the right edge side by side.
 Engine::SceneObject& SafeArea(Engine::SceneObject& canvas);
+// A backdrop of `color` under the screens of a SafeArea column, shown while it stands beside
+// the world; it takes the taps that miss them.
+void AddColumnBackdrop(Engine::SceneObject& column, Engine::Color color);
 
 }  // namespace Tycoon::Scene

@@ -73,7 +73,7 @@ SaveWarning& AddSaveWarning(Engine::Scene& scene,
     // the keys, and the settings button), y 160 to 316 from the top (below the counters,
     // above the offices button and the title's logo).
     const Ui::ButtonParts parts =
-        Ui::PushButton(canvas, "Banner", {{0.5f, 1}, {514, 156}, {111, -160}, {0.5f, 1}},
+        Ui::PushButton(SafeArea(canvas), "Banner", {{0.5f, 1}, {514, 156}, {111, -160}, {0.5f, 1}},
                        Engine::Color::Hex(0xB3261E), "", 36);
     Engine::SceneObject& panel = parts.face->GetSceneObject();
     auto& warning = canvas.AddComponent<SaveWarning>();

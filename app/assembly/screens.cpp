@@ -88,6 +88,7 @@ GameScreens BuildScreens(Engine::Scene& scene, const ScreenPictures& pictures,
     hudCanvas.AddComponent<PortraitFit>();
     SceneObject& startBlock = BuildStartBlock(hudCanvas);
     SceneObject& safeArea = SafeArea(hudCanvas);
+    AddColumnBackdrop(safeArea, Engine::Color::Hex(0x1F2A44));
     // In drawing order: each part is built before the next one over it.
     HudScreen hud = BuildHud(safeArea, pictures, startBlock);
     StationMenu menu = BuildStationMenu(safeArea, pictures, stationNames);

@@ -25,7 +25,7 @@ Engine::Image& Face(SceneObject& parent, std::string name, const PanelLook& look
     return Ui::Panel(parent, std::move(name), look.place, look.color, look.radius);
 }
 
-// The bar that fills while a car is processed, with its percentage.
+// The bar that fills while a car is processed, with its percentage over it.
 struct ProgressParts {
     SceneObject& root;
     Engine::Image& bar;
@@ -40,7 +40,7 @@ ProgressParts Progress(SceneObject& card, const StationMenuLook& look) {
     bar.type = Engine::ImageType::Filled;
     bar.fillMethod = Engine::FillMethod::Horizontal;
     bar.SetFillAmount(0.0f);
-    Engine::Text& percent = Plain(root, "Percent", look.percent, "0%");
+    Engine::Text& percent = Plain(root, "Percent", look.percent, "0%", TextAnchor::MiddleCenter);
     root.SetActive(false);
     return {root, bar, percent};
 }
@@ -89,7 +89,7 @@ BuyParts Buttons(SceneObject& card, const StationMenuLook& look) {
     Engine::Text& openGain = GainLabel(open.face->GetSceneObject(), look);
     Engine::Text& openPrice = PriceLabel(open.face->GetSceneObject(), look);
 
-    // Over the name and level, when a tap cannot pay.
+    // Over the name, when a tap cannot pay.
     auto& note = Face(card, "Short of coins", look.shortNote);
     note.raycastTarget = false;
     Ui::FillLabel(note.GetSceneObject(), "Note", look.shortNoteText, look.shortNoteFontSize);
@@ -193,7 +193,6 @@ CapacityCueOffice CapacityParts(SceneObject& tab, const StationMenuLook& look) {
     }
     Engine::Text& capacity = Ui::Label(tab, "Capacity", look.tabCapacity.place, "",
                                        look.tabCapacity.fontSize, look.tabCapacity.color);
-    capacity.bestFit = true;
     auto& mark = Face(tab, "Bottleneck", look.bottleneck);
     mark.raycastTarget = false;
     Ui::FillLabel(mark.GetSceneObject(), "Mark", look.bottleneckText, look.bottleneckFontSize);

@@ -129,6 +129,13 @@ float FontFace::Measure(std::string_view utf8) const {
     return width;
 }
 
+float FontFace::FitToWidth(std::string_view utf8, float pixelSize, float width) const {
+    const float wide = Measure(utf8) * pixelSize / pixelHeight_;
+    // A little room for the other baked sizes measuring slightly wider.
+    const float room = width * 0.96f;
+    return wide > room ? pixelSize * room / wide : pixelSize;
+}
+
 std::vector<GlyphQuad> FontFace::Layout(std::string_view utf8) const {
     std::vector<GlyphQuad> quads;
     float pen = 0;

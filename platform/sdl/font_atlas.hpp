@@ -31,6 +31,9 @@ public:
 
     // Width in pixels of a UTF-8 line at the baked height.
     float Measure(std::string_view utf8) const;
+    // The pixel height at which a UTF-8 line fits `width`: `pixelSize`, or less when the
+    // line is wider than that at `pixelSize`.
+    float FitToWidth(std::string_view utf8, float pixelSize, float width) const;
     // Quads of a UTF-8 line at the baked height, starting at x = 0.
     std::vector<GlyphQuad> Layout(std::string_view utf8) const;
 

@@ -241,13 +241,9 @@ void GlOverlayRenderer::DrawLabel(const Text& text, const Rect& rect) {
     const float scale = canvas ? canvas->ScaleFactor() : 1.0f;
     float pixelSize = static_cast<float>(text.fontSize) * scale;
     if (text.bestFit && !text.text.empty() && pixelSize > 0.0f) {
-        const FontFace& face = font_.FaceFor(pixelSize);
-        const float width = face.Measure(text.text) * pixelSize / face.PixelHeight();
-        // A little room for the other baked sizes measuring slightly wider.
-        if (width > rect.width * 0.96f) {
-            pixelSize *= rect.width * 0.96f / width;
-        }
+        pixelSize = font_.FaceFor(pixelSize).FitToWidth(text.text, pixelSize, rect.width);
     }
+    text.drawnSize = pixelSize;
     DrawText(text.text, rect, pixelSize, text.alignment, text.DrawColor(), text.outline);
 }
 

@@ -19,6 +19,9 @@ public:
     bool outline = false;
     // Shrinks the letters below `fontSize` as far as the line needs to fit the width.
     bool bestFit = false;
+    // Screen pixels of the line height as last drawn (0 before the first draw): the font
+    // size on the screen, or less where best fit shrank it.
+    mutable float drawnSize = 0.0f;
 
     Text() { raycastTarget = false; }
 };

@@ -1,15 +1,18 @@
 // Every screen at every window shape the game meets, from a small phone to a wide desktop
-// screen: each shown element lies on the screen, and the elements of each screen that
-// have places of their own do not cover each other.
+// screen: each shown element lies on the screen, the elements of each screen that have
+// places of their own do not cover each other, and every shown label is drawn large enough
+// to read.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <string>
 
 #include "app/assembly/save_warning.hpp"
 #include "app/assembly/screens.hpp"
 #include "platform/render/screen.hpp"
+#include "platform/sdl/font_atlas.hpp"
 #include "platform/services/services.hpp"
 #include "tests/app/layout_check.hpp"
 
@@ -33,7 +36,7 @@ class ScreenSizes : public ::testing::TestWithParam<WindowShape> {
 protected:
     ScreenSizes() {
         std::array<std::string, kStations> names;
-        names.fill("Station");
+        names.fill("Inspection Lane");
         Engine::Services::UseAssetsFolder(TYCOON_BUILT_ASSETS);
         screens = BuildScreens(scene, LoadScreenPictures(), names);
         Engine::Screen::Of(scene).SetSize(GetParam().width, GetParam().height);
@@ -57,6 +60,41 @@ protected:
         }
     }
 
+    static const Engine::FontAtlas& Font() {
+        static const Engine::FontAtlas font(TYCOON_BUILT_ASSETS "/fonts/DejaVuSans-Bold.ttf", 64);
+        return font;
+    }
+
+    // Every shown label under `root` is drawn at least `kLegiblePixels` high, as the
+    // overlay draws it: its font size on the screen, shrunk where best fit makes it fit.
+    void ExpectLegible(const Engine::SceneObject& root) {
+        for (const auto* text : root.GetComponentsInChildren<Engine::Text>(false)) {
+            if (text->text.empty()) {
+                continue;
+            }
+            auto& label = const_cast<Engine::Text&>(*text);
+            float pixels =
+                static_cast<float>(text->fontSize) * label.Rect().GetCanvas()->ScaleFactor();
+            if (text->bestFit) {
+                pixels = Font().FitToWidth(text->text, pixels, label.Rect().ScreenRect().width);
+            }
+            EXPECT_GE(pixels, kLegiblePixels)
+                << text->GetSceneObject().Name() << " \"" << text->text << "\" is too small";
+            ExpectNoWrapOutOfItsBox(*text, pixels, label.Rect().ScreenRect());
+        }
+    }
+
+    // A line wider than its label wraps onto the next: the label must be tall enough for the
+    // lines it takes.
+    static void ExpectNoWrapOutOfItsBox(const Engine::Text& text, float pixels, Engine::Rect box) {
+        const float wide = Font().Measure(text.text) * pixels / Font().PixelHeight();
+        const float lines = std::ceil(wide / box.width);
+        EXPECT_LE(lines * Font().LineHeight() * pixels / Font().PixelHeight(), box.height * 1.1f)
+            << text.GetSceneObject().Name() << " \"" << text.text << "\" wraps out of its box";
+    }
+
+    // Screen pixels; in the page, CSS pixels.
+    static constexpr float kLegiblePixels = 12.0f;
     Engine::Scene scene;
     GameScreens screens;
 };
@@ -142,6 +180,50 @@ TEST_P(ScreenSizes, EveryScreenHoldsTogether) {
         scene.RunFrames(1);
         ExpectApart(root->GetTransform(), c.apart, ScreenRect());
         ExpectAllOnScreen(c.name);
+    }
+}
+
+// The widest texts of a long game in the labels the game fills as it plays.
+void ShowTextsOfALongGame(GameScreens& s) {
+    s.hud.hub._Coin->text = "12,345,678$";
+    s.hud.hub._Car->text = "123,456";
+    s.hud.income->text = "+12,345$/min";
+    s.hud.hub._FreeCoinValue->text = "12,345$";
+    s.hud.boostSpeedUp->text = "x2.4";
+    s.guide.hint->text = "LEVEL UP: CARS ARE SERVED FASTER";
+    for (StationRow& row : s.menu.rows) {
+        row.title._Level->text = "LEVEL.25";
+        row.title._Time->text = "Time 100";
+        row.title._NextTime->text = "100";
+        row.title._Price->text = "1,234,567$";
+        row.title._Percent->text = "100%";
+        row.title._ProgressRoot->SetActive(true);
+        row.slot._OpenPrice->text = "1,234,567$";
+    }
+    for (Tycoon::CapacityCueStation& gains : s.menu.capacity.stations) {
+        gains.levelUpGain->text = "+12,345$/min";
+        gains.openGain->text = "+12,345$/min";
+    }
+    for (Tycoon::CapacityCueOffice& office : s.menu.capacity.offices) {
+        office.capacity->text = "12.3/min - road 8.1";
+        office.bottleneck->SetActive(true);
+    }
+    s.bonus.payRiseText->text = "OFFICE 3 PAY PER CAR +150%";
+    s.bonus.payRise->SetActive(true);
+    for (auto& rise : s.offices.payRise) {
+        rise->text = "PAY PER CAR +150%";
+    }
+    s.dialogs.welcome.amount->text = "1,234,567$";
+    s.dialogs.welcome.detail->text = "2 h 30 min away at 12,345$/min (2 h 00 min paid)";
+}
+
+TEST_P(ScreenSizes, EveryShownLabelIsLargeEnoughToRead) {
+    ShowTextsOfALongGame(screens);
+    for (const ScreenCase& c : Cases()) {
+        SCOPED_TRACE(c.name);
+        Engine::SceneObject* root = c.show(screens);
+        scene.RunFrames(1);
+        ExpectLegible(*root);
     }
 }
 

@@ -53,7 +53,9 @@ TEST_F(WidgetMapTest, GivesWindowPixelsFromTheTopLeftWithLabelsAndStates) {
     start.AddComponent<Engine::Button>();
     RectOf(start).Place({0.5f, 0}, {320, 104}, {0, 72}, {0.5f, 0});
     SceneObject& label = scene_.CreateObject("Label", &start);
-    label.AddComponent<Engine::Text>().text = "Start";
+    auto& caption = label.AddComponent<Engine::Text>();
+    caption.text = "Start";
+    caption.drawnSize = 21.0f;
     SceneObject& sound = AddImage("Sound", *canvas_);
     sound.AddComponent<Engine::Toggle>().SetIsOnWithoutNotify(true);
     RectOf(sound).Place({0, 1}, {80, 80}, {40, -40}, {0, 1});
@@ -73,6 +75,7 @@ TEST_F(WidgetMapTest, GivesWindowPixelsFromTheTopLeftWithLabelsAndStates) {
     EXPECT_FALSE(button.contains("text"));
     const Json& text = Widget(map, "HUD/Start/Label");
     EXPECT_EQ(text["text"], "Start");
+    EXPECT_EQ(text["textPx"], 21.0);
     EXPECT_FALSE(text["interactable"]);
     const Json& toggle = Widget(map, "HUD/Sound");
     EXPECT_EQ(toggle["rect"], (Json{{"x", 30.0}, {"y", 30.0}, {"w", 60.0}, {"h", 60.0}}));

@@ -36,6 +36,16 @@ TEST(FontAtlas, WidthGrowsWithTheTextAndUnknownCharactersShowAsQuestionMarks) {
     EXPECT_GT(font.Measure("caf\xC3\xA9"), font.Measure("caf"));
 }
 
+TEST(FontAtlas, ALineTooWideForItsBoxShrinksUntilItFitsAndANarrowOneKeepsItsSize) {
+    const FontAtlas atlas(TYCOON_TEST_FONT, {20});
+    const Engine::FontFace& font = atlas.Faces().front();
+    const float wide = font.Measure("CLOSED - OPEN IT!") * 40.0f / 20.0f;
+    EXPECT_FLOAT_EQ(font.FitToWidth("CLOSED - OPEN IT!", 40.0f, wide * 2.0f), 40.0f);
+    const float fitted = font.FitToWidth("CLOSED - OPEN IT!", 40.0f, wide * 0.5f);
+    EXPECT_LT(fitted, 20.0f);
+    EXPECT_LE(font.Measure("CLOSED - OPEN IT!") * fitted / 20.0f, wide * 0.5f);
+}
+
 TEST(FontAtlas, FacesOfSeveralHeightsShareOneAtlasCutToTheRowsTheyTake) {
     const FontAtlas atlas(TYCOON_TEST_FONT, {28, 64});
     ASSERT_EQ(atlas.Faces().size(), 2u);
