@@ -62,12 +62,12 @@ struct HudLook {
 
     // The start screen: the dim over the world, the logo with its tagline (between the keys
     // and the office button's caption above, clear of the free-coin and boost captions
-    // below) and the start button between the free coins and the boost.
+    // below) and the start button under them, above the guide's hint.
     Engine::Color startBlock{0.04f, 0.06f, 0.12f, 0.35f};
-    Ui::Place logo{{0.5f, 1}, {640, 320}, {0, -320}, {0.5f, 1}};
+    Ui::Place logo{{0.5f, 1}, {480, 240}, {0, -320}, {0.5f, 1}};
     TextLook tagline{{{0.5f, 0}, {900, 64}, {0, -36}, {0.5f, 0.5f}}, 42};
     std::string taglineText = "SERVE CARS - EARN COINS - GROW";
-    ButtonLook startButton{{{0.5f, 0}, {500, 170}, {0, kMenuHeight + 160}, {0.5f, 0.5f}},
+    ButtonLook startButton{{{0.5f, 0}, {500, 170}, {0, kMenuHeight + 372}, {0.5f, 0.5f}},
                            Engine::Color::Hex(0x2FBF5B)};
     int startFontSize = 96;
     std::string startCaption = "START";

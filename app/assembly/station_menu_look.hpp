@@ -29,7 +29,7 @@ struct StationMenuLook {
     Ui::Place tabCaption{{0.5f, 1}, {320, 52}, {0, -8}, {0.5f, 1}};
     // Under the caption, on two lines where one is too narrow: the office's cars per minute
     // beside the road's rate.
-    TextLook tabCapacity{{{0.5f, 0}, {290, 98}, {0, 6}, {0.5f, 0}}, 41};
+    TextLook tabCapacity{{{0.5f, 0}, {262, 98}, {0, 6}, {0.5f, 0}}, 41};
     // On the tab's corner while the office holds the road back.
     PanelLook bottleneck{
         {{1, 1}, {56, 56}, {-6, -6}, {0.5f, 0.5f}}, Engine::Color::Hex(0xE5484D), 28};

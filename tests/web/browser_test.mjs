@@ -2,8 +2,9 @@
 // frames run and draw, sound starts with the first tap, START and a LEVEL UP respond to
 // touches, cars drive and pay, a hidden-then-visible tab pays the time away once, a reload
 // continues from the save, the save moves both ways between the browser and the desktop's
-// tycoon-save, the page installs and starts again offline, and small phone screens at three
-// device pixels per CSS pixel draw at most two.
+// tycoon-save, the page installs and starts again offline, small phone screens at three
+// device pixels per CSS pixel draw at most two, and no text on a small phone or a desktop
+// window is under 12 CSS pixels high.
 // Usage: node browser_test.mjs SITE_DIR OUT_DIR TYCOON_SAVE
 // Screenshots and figures (first frame, frames per second) land in OUT_DIR.
 import {spawn, execFileSync} from 'node:child_process';
@@ -106,6 +107,29 @@ async function centre(page, map, w) {
 async function touch(page, map, w) {
   const p = await centre(page, map, w);
   await page.touchscreen.tap(p.x, p.y);
+}
+
+// The shown labels drawn under `least` CSS pixels high, by the heights the game reports.
+async function smallLabels(page, least) {
+  const map = await widgets(page);
+  const k = (await page.evaluate(() => window.innerWidth)) / map.screen.w;
+  return map.widgets.filter((w) => w.active && w.text && w.textPx > 0 && w.textPx * k < least)
+      .map((w) => `${w.path} "${w.text}" ${(w.textPx * k).toFixed(1)} px`);
+}
+// Starts play and checks that no shown label is under 12 CSS pixels high.
+async function checkLegible(page, size) {
+  const {map} = await waitFor(page, `START at ${size}`, (m) => pressable(find(m, 'Start button')));
+  const start = find(map, 'Start button');
+  if (page.viewport().hasTouch) {
+    await touch(page, map, start);
+  } else {
+    const p = await centre(page, map, start);
+    await page.mouse.click(p.x, p.y);
+  }
+  await waitFor(page, `play at ${size}`, (m) => !find(m, 'Start button')?.active);
+  await sleep(1000);
+  const small = await smallLabels(page, 12);
+  check(small.length === 0, `no text under 12 CSS px at ${size}${small.length ? ': ' + small.join(' | ') : ''}`);
 }
 
 // Distinct colours of a screenshot, counted in the page from the PNG.
@@ -307,6 +331,8 @@ try {
     check(ratio <= 2, `${width}x${height} at scale 3 draws at most 2 pixels per CSS pixel (${ratio})`);
     const drawn = await shot(page, `10-phone-${width}x${height}`);
     check(drawn > 200, `the ${width}x${height} screen is drawn (${drawn} colours)`);
+    await checkLegible(page, `${width}x${height} at scale 3`);
+    await shot(page, `10-phone-${width}x${height}-playing`);
     check(small.length === 0, `no console error at ${width}x${height}${small.length ? ': ' + small.join(' | ') : ''}`);
     await page.close();
   }
@@ -350,6 +376,8 @@ try {
   await page.waitForFunction(() => Module._tycoon_frames() > 30, {timeout: 60000});
   const wide = await shot(page, '11-desktop-1280x720');
   check(wide > 200, `the 1280x720 screen is drawn (${wide} colours)`);
+  await checkLegible(page, '1280x720');
+  await shot(page, '11-desktop-1280x720-playing');
   check(wideErrors.length === 0, `no console error at 1280x720${wideErrors.length ? ': ' + wideErrors.join(' | ') : ''}`);
 } catch (error) {
   check(false, String(error && error.stack || error));
