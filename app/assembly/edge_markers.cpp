@@ -34,22 +34,22 @@ void EdgeMarkers::Paid(std::size_t label, std::int32_t amount) {
     const Engine::Screen& screen = Engine::Screen::Of(GetScene());
     const float width = static_cast<float>(screen.Width());
     const float height = static_cast<float>(screen.Height());
-    const Engine::Rect free = FreeView(menu.Get(), width, height);
+    const Engine::Rect view = FreeView(menu.Get(), width, height);
     Engine::Vector3 point = camera->WorldToScreenPoint(payout->target->Position() + payout->offset);
     const bool behind = point.z < 0.0f;
     if (behind) {
         point = point * -1.0f;
     }
-    if (!behind && point.x >= free.XMin() && point.x <= free.XMax() && point.y >= free.YMin() &&
-        point.y <= free.YMax()) {
+    if (!behind && point.x >= view.XMin() && point.x <= view.XMax() && point.y >= view.YMin() &&
+        point.y <= view.YMax()) {
         return;
     }
     const Engine::Canvas* canvas = placed->GetCanvas();
     const float inset = kInset * (canvas != nullptr ? canvas->ScaleFactor() : 1.0f);
-    const Engine::Vector2 edge{std::clamp(point.x, free.XMin() + inset,
-                                          std::max(free.XMin() + inset, free.XMax() - inset)),
-                               std::clamp(point.y, free.YMin() + inset,
-                                          std::max(free.YMin() + inset, free.YMax() - inset))};
+    const Engine::Vector2 edge{std::clamp(point.x, view.XMin() + inset,
+                                          std::max(view.XMin() + inset, view.XMax() - inset)),
+                               std::clamp(point.y, view.YMin() + inset,
+                                          std::max(view.YMin() + inset, view.YMax() - inset))};
     Engine::SceneObject& marker = *markers[label];
     if (auto* rect = marker.GetComponent<Engine::RectTransform>()) {
         rect->SetAnchoredPosition(placed->ScreenToLocalPoint(edge));
