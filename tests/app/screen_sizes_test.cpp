@@ -60,9 +60,9 @@ protected:
         }
     }
 
-    static const Engine::FontAtlas& Font() {
-        static const Engine::FontAtlas font(TYCOON_BUILT_ASSETS "/fonts/DejaVuSans-Bold.ttf", 64);
-        return font;
+    static const Engine::FontFace& Font() {
+        static const Engine::FontAtlas font(TYCOON_BUILT_ASSETS "/fonts/DejaVuSans-Bold.ttf", {64});
+        return font.Faces().front();
     }
 
     // Every shown label under `root` is drawn at least `kLegiblePixels` high, as the
