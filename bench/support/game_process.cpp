@@ -28,8 +28,16 @@ std::string CommandLine(const std::vector<std::string>& arguments) {
 
 GameRun RunGame(std::vector<std::string> arguments) {
     const Engine::Testing::TempFolder data;
-    arguments.insert(arguments.begin(), TYCOON_BINARY);
     arguments.insert(arguments.end(), {"--data-dir", data.Path().string()});
+    return RunProgram(TYCOON_BINARY, std::move(arguments));
+}
+
+GameRun RunLab(std::vector<std::string> arguments) {
+    return RunProgram(TYCOON_LAB, std::move(arguments));
+}
+
+GameRun RunProgram(const std::string& program, std::vector<std::string> arguments) {
+    arguments.insert(arguments.begin(), program);
     std::vector<char*> argv;
     argv.reserve(arguments.size() + 1);
     for (std::string& argument : arguments) {
@@ -45,7 +53,7 @@ GameRun RunGame(std::vector<std::string> arguments) {
     const int spawned = posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
     if (spawned != 0) {
-        throw std::runtime_error("cannot start " + arguments[0] + ": build the target tycoon");
+        throw std::runtime_error("cannot start " + arguments[0] + ": build it first");
     }
     int status = 0;
     rusage usage{};

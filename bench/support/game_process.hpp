@@ -15,4 +15,10 @@ struct GameRun {
 // std::runtime_error when the game cannot start or does not exit with status 0.
 GameRun RunGame(std::vector<std::string> arguments);
 
+// Runs the balance lab (build/bin/tycoon-lab) with `arguments`, in the same way.
+GameRun RunLab(std::vector<std::string> arguments);
+
+// Runs `program` with `arguments`, its output discarded; throws as RunGame does.
+GameRun RunProgram(const std::string& program, std::vector<std::string> arguments);
+
 }  // namespace Tycoon::Bench

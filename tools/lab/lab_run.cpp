@@ -4,13 +4,16 @@
 
 #include <chrono>
 #include <fstream>
+#include <iomanip>
 #include <ostream>
+#include <sstream>
 #include <stdexcept>
 
 #include "tools/lab/band.hpp"
 #include "tools/lab/lab_results.hpp"
 #include "tools/lab/lab_workbook.hpp"
 #include "tools/lab/milestones.hpp"
+#include "tools/lab/minute_clock.hpp"
 #include "tools/lab/progress_line.hpp"
 #include "tools/lab/road_stall.hpp"
 #include "tools/lab/worker_pool.hpp"
@@ -20,6 +23,10 @@ namespace Tycoon::Lab {
 namespace fs = std::filesystem;
 
 namespace {
+
+// The span at the end of a run whose cost per game second is set against its first 30
+// minutes.
+constexpr double kLateHours = 3.0;
 
 // Writes `json` to `file`; throws when it cannot be written whole.
 void WriteJson(const fs::path& file, const nlohmann::json& json) {
@@ -44,6 +51,12 @@ nlohmann::json RunEntry(const RunOutcome& outcome, const fs::path& out, double g
     }
     entry["game_seconds_per_wall_second"] =
         outcome.wallSeconds > 0.0 ? gameSeconds / outcome.wallSeconds : 0.0;
+    if (const auto cost = RunCostOf(outcome.minuteWall, kLateHours)) {
+        entry["cost"] = {{"first_30_min_wall_s_per_game_h", cost->earlyWallPerGameHour},
+                         {"last_hours", cost->lateHours},
+                         {"last_hours_wall_s_per_game_h", cost->lateWallPerGameHour},
+                         {"late_over_early", cost->Ratio()}};
+    }
     try {
         const RunRecord record =
             ReadRunRecord(outcome.plan.folder, outcome.plan.profile, outcome.plan.seed);
@@ -109,10 +122,14 @@ int RunLab(const RunRequest& request, std::ostream& out, std::ostream& progress,
                               {"runs", nlohmann::json::array()},
                               {"missing", nlohmann::json::array()}};
     std::vector<double> speeds;
+    std::vector<double> costRatios;
     for (const RunOutcome& outcome : outcomes) {
         nlohmann::json entry = RunEntry(outcome, request.out, gameSeconds);
         if (entry["status"] == "done") {
             speeds.push_back(entry["game_seconds_per_wall_second"].get<double>());
+            if (entry.contains("cost")) {
+                costRatios.push_back(entry["cost"]["late_over_early"].get<double>());
+            }
         } else {
             summary["missing"].push_back({{"profile", outcome.plan.profile},
                                           {"seed", outcome.plan.seed},
@@ -125,11 +142,25 @@ int RunLab(const RunRequest& request, std::ostream& out, std::ostream& progress,
         summary["runs"].push_back(entry);
     }
     summary["worker_game_seconds_per_wall_second"] = Quantile(speeds, 0.5);
+    if (!costRatios.empty()) {
+        summary["cost_late_over_early"] = Quantile(costRatios, 0.5);
+    }
     WriteJson(request.out / kSummaryFile, summary);
     out << "tycoon-lab: " << speeds.size() << " of " << outcomes.size() << " runs finished in "
         << static_cast<int>(wall) << " s of wall time; one worker ran "
         << static_cast<int>(Quantile(speeds, 0.5)) << " game seconds per wall second; "
         << (request.out / kSummaryFile).string() << "\n";
+    if (!costRatios.empty()) {
+        const auto ratio = [](double value) {
+            std::ostringstream text;
+            text << std::fixed << std::setprecision(2) << value;
+            return text.str();
+        };
+        out << "tycoon-lab: a game second of the last " << kLateHours << " game hours cost "
+            << ratio(Quantile(costRatios, 0.5)) << " times one of the first 30 minutes (median of "
+            << costRatios.size() << " runs, from " << ratio(Quantile(costRatios, 0.0)) << " to "
+            << ratio(Quantile(costRatios, 1.0)) << ")\n";
+    }
     return summary["missing"].empty() ? 0 : 1;
 }
 

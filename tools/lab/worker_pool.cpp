@@ -8,8 +8,9 @@
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
 #include <thread>
+
+#include "tools/lab/minute_clock.hpp"
 
 namespace Tycoon::Lab {
 
@@ -20,21 +21,12 @@ namespace {
 constexpr auto kPollPeriod = std::chrono::milliseconds(50);
 constexpr double kProgressPeriod = 0.5;
 
-// Game minutes a running worker has recorded so far (rows after the first, minute 0).
-int RecordedMinutes(const fs::path& folder) {
-    std::ifstream in(folder / "minutes.csv");
-    int lines = 0;
-    for (std::string line; std::getline(in, line);) {
-        ++lines;
-    }
-    return std::max(0, lines - 2);
-}
-
 struct Running {
     std::size_t plan = 0;
     pid_t pid = 0;
     double started = 0.0;
     double lastGrowth = 0.0;
+    MinuteClock clock;
     int minutes = 0;
 };
 
@@ -83,7 +75,7 @@ std::string Reason(const char* what) {
 }
 
 RunOutcome Finished(const RunPlan& plan, int status, double wallSeconds) {
-    RunOutcome outcome{plan, RunOutcome::Status::Done, "", wallSeconds};
+    RunOutcome outcome{plan, RunOutcome::Status::Done, "", wallSeconds, {}};
     const std::string log = (plan.folder / "worker.log").string();
     if (WIFSIGNALED(status)) {
         outcome.status = RunOutcome::Status::Crashed;
@@ -144,12 +136,15 @@ std::vector<RunOutcome> RunWorkers(const std::vector<RunPlan>& plans, const Pool
         while (next < plans.size() && static_cast<int>(running.size()) < settings.jobs) {
             const pid_t pid = Spawn(plans[next], settings);
             if (pid > 0) {
-                running.push_back({next, pid, now(), now(), 0});
+                running.push_back(
+                    {next, pid, now(), now(), MinuteClock(plans[next].folder / "minutes.csv"), 0});
             } else {
-                outcomes[next] = {plans[next], RunOutcome::Status::Failed,
+                outcomes[next] = {plans[next],
+                                  RunOutcome::Status::Failed,
                                   "could not be started: " + Reason("fork") +
                                       " (too many processes? try fewer --jobs)",
-                                  0.0};
+                                  0.0,
+                                  {}};
                 ++done;
                 ended = true;
             }
@@ -161,11 +156,17 @@ std::vector<RunOutcome> RunWorkers(const std::vector<RunPlan>& plans, const Pool
             int status = 0;
             const pid_t waited = waitpid(run->pid, &status, WNOHANG);
             if (waited == run->pid) {
+                run->clock.Look(now() - run->started);
                 outcomes[run->plan] = Finished(plan, status, now() - run->started);
+                outcomes[run->plan].minuteWall = run->clock.Seen();
             } else if (waited < 0) {
-                outcomes[run->plan] = {plan, RunOutcome::Status::Failed,
-                                       "was lost: " + Reason("waitpid"), now() - run->started};
-            } else if (const int minutes = RecordedMinutes(plan.folder); minutes != run->minutes) {
+                outcomes[run->plan] = {plan,
+                                       RunOutcome::Status::Failed,
+                                       "was lost: " + Reason("waitpid"),
+                                       now() - run->started,
+                                       {}};
+            } else if (const int minutes = run->clock.Look(now() - run->started);
+                       minutes != run->minutes) {
                 run->minutes = minutes;
                 run->lastGrowth = now();
                 ++run;
@@ -176,13 +177,15 @@ std::vector<RunOutcome> RunWorkers(const std::vector<RunPlan>& plans, const Pool
             } else {
                 kill(run->pid, SIGKILL);
                 waitpid(run->pid, &status, 0);
-                outcomes[run->plan] = {plan, RunOutcome::Status::Hung,
+                outcomes[run->plan] = {plan,
+                                       RunOutcome::Status::Hung,
                                        "recorded nothing for " +
                                            std::to_string(static_cast<int>(settings.stallSeconds)) +
                                            " s and was stopped",
-                                       now() - run->started};
+                                       now() - run->started,
+                                       {}};
             }
-            doneMinutes += std::max(run->minutes, RecordedMinutes(plan.folder));
+            doneMinutes += std::max(run->minutes, run->clock.Look(now() - run->started));
             ++done;
             ended = true;
             run = running.erase(run);

@@ -22,6 +22,8 @@ struct RunOutcome {
     Status status = Status::Done;
     std::string detail;  // what went wrong, for the runs that did not finish
     double wallSeconds = 0.0;
+    // Wall seconds after the start at which each game minute's row was seen (minute 0 on).
+    std::vector<double> minuteWall;
 };
 
 const char* StatusName(RunOutcome::Status status);
