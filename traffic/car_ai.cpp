@@ -41,7 +41,8 @@ std::uint32_t CarLayerMask() {
 }  // namespace
 
 void CarAI::OnCreate() {
-    CarRegistry::Of(GetScene()).Add(*this, GetSceneObject());
+    cars_ = &CarRegistry::Of(GetScene());
+    cars_->Add(*this, GetSceneObject());
 }
 
 void CarAI::OnDestroy() {
@@ -76,7 +77,7 @@ void CarAI::OnEnable() {
         trafficSystem->TripStarted();
         reachedRoadEnd_ = false;
     }
-    *extraSteps = Engine::PhysicsSystem::Of(GetScene()).BeforeExtraStep([this] { Drive(); });
+    *extraSteps = Physics().BeforeExtraStep([this] { Drive(); });
 }
 
 void CarAI::OnDisable() {
@@ -133,7 +134,7 @@ void CarAI::HoldStill() {
     heldSegment_ = curSeg;
     heldAnchor_ =
         raycastAnchor ? raycastAnchor->Position() : GetTransform().Position() + Vector3::Up();
-    heldBodies_ = Engine::PhysicsSystem::Of(GetScene()).BodiesVersion();
+    heldBodies_ = Physics().BodiesVersion();
 }
 
 bool CarAI::StillHeld() {
@@ -162,9 +163,16 @@ bool CarAI::Unchanged() {
     if (heldByFlag_) {
         return false;
     }
-    Engine::PhysicsSystem& physics = Engine::PhysicsSystem::Of(GetScene());
+    Engine::PhysicsSystem& physics = Physics();
     return physics.BodiesVersion() == heldBodies_ &&
            !physics.AnyMovingBodyNear(heldAnchor_, raycastLength, CarLayerMask());
+}
+
+Engine::PhysicsSystem& CarAI::Physics() {
+    if (physics_ == nullptr) {
+        physics_ = &Engine::PhysicsSystem::Of(GetScene());
+    }
+    return *physics_;
 }
 
 Vector3 CarAI::DesiredDirection() const {
@@ -249,7 +257,7 @@ float CarAI::GetCarSpeed() {
     const std::vector<Engine::Quaternion>& turns = FanTurns(IsCurrentCurve());
     // Every ray of the fan starts at the anchor: gather what they can reach once.
     const Engine::RayTargets& targets =
-        Engine::PhysicsSystem::Of(GetScene()).RayTargetsNear(anchor, raycastLength, CarLayerMask());
+        Physics().RayTargetsNear(anchor, raycastLength, CarLayerMask());
     if (targets.Empty()) {
         return speed;
     }
@@ -261,9 +269,8 @@ float CarAI::GetCarSpeed() {
         fanDirections_[ray] = turned == Vector3::Zero() ? turned : turned.Normalized();
     }
     targets.RaycastFan(anchor, fanDirections_, raycastLength, fanHits_);
-    const CarRegistry& cars = CarRegistry::Of(GetScene());
     for (const Engine::RaycastHit& hit : fanHits_) {
-        const CarAI* car = hit.object != nullptr ? cars.Find(*hit.object) : nullptr;
+        const CarAI* car = hit.object != nullptr ? cars_->Find(*hit.object) : nullptr;
         if (car != nullptr && car->carController) {
             if (hit.distance < kStopDistance) {
                 return 0.0f;
@@ -293,14 +300,13 @@ const std::vector<Engine::Quaternion>& CarAI::FanTurns(bool curve) {
 }
 
 CarAI::RayHit CarAI::CastRay(Vector3 anchor, float angle, Vector3 direction, float length) {
-    const Engine::RayTargets& targets =
-        Engine::PhysicsSystem::Of(GetScene()).RayTargetsNear(anchor, length, CarLayerMask());
+    const Engine::RayTargets& targets = Physics().RayTargetsNear(anchor, length, CarLayerMask());
     const Vector3 turned = Engine::Quaternion::AngleAxis(angle, Vector3::Up()) * direction;
     Engine::RaycastHit hit;
     if (!targets.Raycast(anchor, turned, length, hit) || hit.object == nullptr) {
         return {};
     }
-    return {CarRegistry::Of(GetScene()).Find(*hit.object), hit.distance};
+    return {cars_->Find(*hit.object), hit.distance};
 }
 
 void CarAI::MoveVehicle(float topSpeed) {

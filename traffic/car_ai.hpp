@@ -18,6 +18,8 @@
 
 namespace TrafficSimulation {
 
+class CarRegistry;
+
 // Drives a car along the road: steers toward the current waypoint along the navigation
 // mesh, picks the next segment at the end of each one, keeps its distance to the car ahead
 // with a fan of rays, honours the stop flag and returns the car to the pool at the end of
@@ -94,6 +96,12 @@ private:
     // The x component of the agent's desired velocity in the car's frame, in [-1, 1].
     float Steering();
 
+    // The scene's physics, looked up on first use.
+    Engine::PhysicsSystem& Physics();
+
+    // The scene's physics and its cars, kept so that a pass looks neither up.
+    Engine::PhysicsSystem* physics_ = nullptr;
+    CarRegistry* cars_ = nullptr;
     Engine::Ref<Engine::NavMeshAgent> agent;
     std::int32_t curWp = 0;
     float initialTopSpeed = 0.0f;
