@@ -46,18 +46,64 @@ void EdgeMarkers::Paid(std::size_t label, std::int32_t amount) {
     }
     const Engine::Canvas* canvas = placed->GetCanvas();
     const float inset = kInset * (canvas != nullptr ? canvas->ScaleFactor() : 1.0f);
-    const Engine::Vector2 edge{std::clamp(point.x, view.XMin() + inset,
-                                          std::max(view.XMin() + inset, view.XMax() - inset)),
-                               std::clamp(point.y, view.YMin() + inset,
-                                          std::max(view.YMin() + inset, view.YMax() - inset))};
+    const Engine::Rect band =
+        Engine::Rect::MinMax(view.XMin() + inset, view.YMin() + inset,
+                             std::max(view.XMin() + inset, view.XMax() - inset),
+                             std::max(view.YMin() + inset, view.YMax() - inset));
+    const Engine::Vector2 edge{std::clamp(point.x, band.x, band.x + band.width),
+                               std::clamp(point.y, band.y, band.y + band.height)};
     Engine::SceneObject& marker = *markers[label];
     if (auto* rect = marker.GetComponent<Engine::RectTransform>()) {
-        rect->SetAnchoredPosition(placed->ScreenToLocalPoint(edge));
+        const Engine::Rect own = rect->ScreenRect();
+        const Engine::Vector2 half{own.width * 0.5f, own.height * 0.5f};
+        rect->SetAnchoredPosition(placed->ScreenToLocalPoint(OffTheControls(edge, half, band)));
     }
     if (label < amounts.size() && amounts[label]) {
         amounts[label]->text = "+" + FormatGrouped(amount);
     }
     Utilities::ReplayPop(&marker);
+}
+
+Engine::Vector2 EdgeMarkers::OffTheControls(Engine::Vector2 at, Engine::Vector2 half,
+                                            const Engine::Rect& band) const {
+    const auto covers = [&](Engine::Vector2 p, const Engine::Rect& control) {
+        return p.x + half.x > control.x && p.x - half.x < control.x + control.width &&
+               p.y + half.y > control.y && p.y - half.y < control.y + control.height;
+    };
+    const auto coversAny = [&](Engine::Vector2 p) {
+        for (const auto& control : keepClear) {
+            if (control && control->GetSceneObject().ActiveInHierarchy() &&
+                covers(p, control->ScreenRect())) {
+                return true;
+            }
+        }
+        return false;
+    };
+    if (!coversAny(at)) {
+        return at;
+    }
+    // Beside each control it covers, on each side: the nearest such point in the band that is clear.
+    Engine::Vector2 best = at;
+    float bestDistance = -1.0f;
+    for (const auto& control : keepClear) {
+        if (!control) {
+            continue;
+        }
+        const Engine::Rect c = control->ScreenRect();
+        const Engine::Vector2 sides[] = {{at.x, c.y - half.y},
+                                         {at.x, c.y + c.height + half.y},
+                                         {c.x - half.x, at.y},
+                                         {c.x + c.width + half.x, at.y}};
+        for (const Engine::Vector2 side : sides) {
+            const float distance = (side - at).Magnitude();
+            if (band.Contains(side) && !coversAny(side) &&
+                (bestDistance < 0.0f || distance < bestDistance)) {
+                best = side;
+                bestDistance = distance;
+            }
+        }
+    }
+    return best;
 }
 
 }  // namespace Tycoon::Scene

@@ -12,7 +12,8 @@ namespace Tycoon::Scene {
 
 // Payouts out of sight still show: a payout whose point lies outside the free part of the
 // view (off screen, behind the camera or under the station menu or beside it) pops a small "+N" at
-// the edge of that part nearest to it.
+// the edge of that part nearest to it, moved off the controls there (boost, offices, the
+// gift, the counters).
 class EdgeMarkers : public Engine::Component {
 public:
     static constexpr float kInset = 110.0f;
@@ -26,12 +27,18 @@ public:
     // The station menu, whose top edge (or, in landscape, left edge) bounds the free part of
     // the view.
     Engine::Ref<Engine::RectTransform> menu;
+    // The controls and counters a marker must not sit on.
+    std::vector<Engine::Ref<Engine::RectTransform>> keepClear;
 
 protected:
     void OnFirstRun() override;
 
 private:
     void Paid(std::size_t label, std::int32_t amount);
+    // `at`, or the nearest point in `band` where a marker of half size `half` covers none of
+    // the controls.
+    Engine::Vector2 OffTheControls(Engine::Vector2 at, Engine::Vector2 half,
+                                   const Engine::Rect& band) const;
 };
 
 }  // namespace Tycoon::Scene

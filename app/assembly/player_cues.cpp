@@ -132,6 +132,16 @@ void EdgeMarkerCues(SceneObject& cues, GameWorld& world, const EarningsMeter& me
     auto& markers = cues.AddComponent<EdgeMarkers>();
     markers.frame = layer.GetComponent<Engine::RectTransform>();
     markers.menu = world.screens.menu.root->GetComponent<Engine::RectTransform>();
+    const Engine::Transform& hud = world.screens.safeArea->GetTransform();
+    for (const char* control :
+         {"Coins", "Income", "Cars", "Keys", "Option button", "Office button",
+          "Office button/Caption", "Free coin button", "Free coin button/Caption",
+          "Free coin button/Amount", "Boost", "Boost/Caption"}) {
+        if (const Engine::Transform* found = hud.Find(control)) {
+            markers.keepClear.emplace_back(
+                found->GetSceneObject().GetComponent<Engine::RectTransform>());
+        }
+    }
     for (const auto& payout : meter.payouts) {
         auto& pill = Ui::Panel(layer, "Payout " + std::to_string(markers.payouts.size() + 1),
                                {{0.5f, 0.5f}, {170, 64}, {}, {0.5f, 0.5f}},

@@ -69,10 +69,22 @@ void ExitTitle::AddCoin() {
     paid_.OnNext(*amount);
 }
 
+void ExitTitle::OnFirstRun() {
+    labelRect_ = GetSceneObject().GetComponent<Engine::RectTransform>();
+    if (auto* tween = _CoinTween.Get()) {
+        tweenRect_ = tween->GetComponent<Engine::RectTransform>();
+    }
+}
+
 void ExitTitle::OnAfterFrame() {
     if (auto* followed = target.Get()) {
         PlaceOverWorldPoint(GetTransform(), followed->Position() + offset, rectParent.Get(),
                             titleCamera.Get());
+        if (auto* own = labelRect_.Get(); own != nullptr && rectParent) {
+            const auto* tween = tweenRect_.Get();
+            const bool popping = tween != nullptr && tween->GetSceneObject().ActiveInHierarchy();
+            KeepOnScreen(*own, popping ? *tween : *own, *rectParent);
+        }
     }
 }
 

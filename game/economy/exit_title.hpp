@@ -40,10 +40,14 @@ public:
     Engine::Stream<std::int32_t> OnPaidAsStream() const { return paid_.AsStream(); }
 
 protected:
+    void OnFirstRun() override;
     void OnAfterFrame() override;
 
 private:
     Engine::Subject<std::int32_t> paid_;
+    // The label's rectangle and its coin effect's, kept whole on the screen.
+    Engine::Ref<Engine::RectTransform> labelRect_;
+    Engine::Ref<Engine::RectTransform> tweenRect_;
 };
 
 }  // namespace Tycoon

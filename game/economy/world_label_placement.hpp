@@ -20,4 +20,11 @@ void PlaceOverWorldPoint(Engine::Transform& label, Engine::Vector3 worldPoint,
                          const Engine::RectTransform* rectParent,
                          const Engine::Camera* titleCamera);
 
+// Moves a label placed in `rectParent` over a point on the screen so that `seen`, what it
+// shows now (itself or a part that swells and rises), is whole on the screen, not cut at its
+// edge; a label whose point is off the screen goes wholly off it (a marker at the edge
+// stands for it).
+void KeepOnScreen(Engine::RectTransform& label, const Engine::RectTransform& seen,
+                  const Engine::RectTransform& rectParent);
+
 }  // namespace Tycoon

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app/assembly/camera_framing.hpp"
+#include "app/assembly/edge_markers.hpp"
 #include "app/assembly/game_world.hpp"
 #include "game/economy/away_rate.hpp"
 #include "game/economy/capacity_cues.hpp"
@@ -253,6 +254,38 @@ TEST_F(PlayerCuesTest, TheIncomeRateFollowsWhatTheCarsPay) {
     const std::int64_t shown = Grouped(world.screens.hud.income->text);
     EXPECT_NEAR(static_cast<double>(shown), static_cast<double>(perMinute), perMinute * 0.2)
         << world.screens.hud.income->text;
+}
+
+// A payout off the screen's right edge at the height of a control there pops its marker
+// beside the control, not on it.
+TEST_F(PlayerCuesTest, AnOffScreenPayoutsMarkerStaysOffTheControlsAtTheEdge) {
+    Build();
+    const auto& markers = Find<Scene::EdgeMarkers>();
+    ExitTitle& roadEnd = *world.road.exit->_ExitTitle;
+    ASSERT_EQ(markers.payouts.back().Get(), &roadEnd);
+    Engine::SceneObject& marker = *markers.markers.back();
+    const Engine::Camera& camera = *scene.FindComponent<Engine::Camera>();
+    const float width = static_cast<float>(Engine::Screen::Of(scene).Width());
+    const auto rectOf = [](const Engine::SceneObject& object) {
+        return object.GetComponent<Engine::RectTransform>()->ScreenRect();
+    };
+    const auto& hud = world.screens.hud.hub;
+    for (const Engine::SceneObject* control :
+         {&hud._Boost->GetSceneObject(), &hud._Office->GetSceneObject()}) {
+        const Engine::Rect at = rectOf(*control);
+        const float depth = camera.WorldToScreenPoint(roadEnd.target->Position()).z;
+        roadEnd.target->SetPosition(
+            camera.ScreenToWorldPoint({width + 400.0f, at.y + at.height * 0.5f, depth}) -
+            roadEnd.offset);
+        roadEnd.AddCoin();
+        scene.RunFrame();
+        ASSERT_TRUE(marker.ActiveSelf()) << control->Name();
+        const Engine::Rect shown = rectOf(marker);
+        EXPECT_TRUE(shown.x >= at.x + at.width || shown.x + shown.width <= at.x ||
+                    shown.y >= at.y + at.height || shown.y + shown.height <= at.y)
+            << "the marker covers " << control->Name();
+        EXPECT_LE(shown.x + shown.width, width + 0.5f);
+    }
 }
 
 TEST_F(PlayerCuesTest, WelcomeBackPaysTheTimeAwayOnceSavesAndShowsIt) {
