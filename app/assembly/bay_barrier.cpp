@@ -74,7 +74,7 @@ Engine::Animator& BuildBayBarrier(Engine::Scene& scene, Engine::SceneObject& par
         Look::Box(scene, arm, "Arm stripe", color, {stripe * (static_cast<float>(i) + 0.5f), 0, 0},
                   {stripe, 0.26f, 0.2f});
     }
-    Look::Shape(scene, arm, "Arm lamp", Look::UnitSphere(), Look::Glow(Color::Hex(0xFF5A4A)),
+    Look::Shape(scene, arm, "Arm lamp", Look::UnitSphere(), Look::Glow(scene, Color::Hex(0xFF5A4A)),
                 {length, 0, 0}, {0.3f, 0.3f, 0.3f});
     auto& animator = arm.AddComponent<Engine::Animator>();
     animator.controller = BarrierController();

@@ -21,7 +21,7 @@ constexpr float kLoopHeight = 14.0f;
 // A two-bladed rotor on its hub; neighbouring rotors turn opposite ways.
 void Rotor(Engine::Scene& scene, SceneObject& parent, Vector3 at, float turn) {
     SceneObject& rotor = Look::Group(scene, &parent, "Rotor", at);
-    Look::Shape(scene, rotor, "Hub", Look::UnitCylinder(), Look::Paint(Color::Hex(0x30343C)),
+    Look::Shape(scene, rotor, "Hub", Look::UnitCylinder(), Look::Paint(scene, Color::Hex(0x30343C)),
                 {0, -0.05f, 0}, {0.3f, 0.12f, 0.3f});
     Look::Box(scene, rotor, "Blades", Color(0.85f, 0.9f, 1.0f, 1.0f), {0, 0.06f, 0},
               {1.7f, 0.05f, 0.26f});
@@ -30,7 +30,7 @@ void Rotor(Engine::Scene& scene, SceneObject& parent, Vector3 at, float turn) {
 
 void DroneModel(Engine::Scene& scene, SceneObject& parent, Color body) {
     Look::Box(scene, parent, "Body", body, {}, {1.6f, 0.5f, 1.6f});
-    Look::Shape(scene, parent, "Eye", Look::UnitSphere(), Look::Glow(Color::Hex(0x7FE3FF)),
+    Look::Shape(scene, parent, "Eye", Look::UnitSphere(), Look::Glow(scene, Color::Hex(0x7FE3FF)),
                 {0, 0, 0.85f}, {0.5f, 0.35f, 0.3f});
     for (int i = 0; i < 4; ++i) {
         const float a = (45.0f + 90.0f * static_cast<float>(i)) * Engine::Mathf::Deg2Rad;
@@ -49,7 +49,7 @@ SceneObject& Parcel(Engine::Scene& scene, SceneObject& parent, const std::string
     Look::Box(scene, box, "Carton", Color::Hex(0xC8965A), {0, 0.8f, 0}, {1.6f, 1.6f, 1.6f});
     Look::Box(scene, box, "Tape", Color::Hex(0xF2D19B), {0, 0.8f, 0}, {0.35f, 1.62f, 1.62f});
     Look::Box(scene, box, "Label", Color::White(), {0.5f, 1.2f, 0.81f}, {0.5f, 0.35f, 0.02f});
-    Look::Shape(scene, box, "Beacon", Look::UnitSphere(), Look::Glow(Color::Hex(0xFFD23F)),
+    Look::Shape(scene, box, "Beacon", Look::UnitSphere(), Look::Glow(scene, Color::Hex(0xFFD23F)),
                 {0, 2.1f, 0}, {0.5f, 0.5f, 0.5f});
     // A generous solid box so a tap near the parcel still finds it.
     auto& collider = box.AddComponent<Engine::BoxCollider>();
@@ -61,12 +61,12 @@ SceneObject& Parcel(Engine::Scene& scene, SceneObject& parent, const std::string
 
 SceneObject& Burst(Engine::Scene& scene, SceneObject& parent, const char* name, Color color) {
     SceneObject& burst = Look::Group(scene, &parent, name);
-    Look::Shape(scene, burst, "Flash", Look::UnitSphere(), Look::Glow(color, 1.2f), {},
+    Look::Shape(scene, burst, "Flash", Look::UnitSphere(), Look::Glow(scene, color, 1.2f), {},
                 {2.5f, 2.5f, 2.5f});
     for (int i = 0; i < 6; ++i) {
         const float a = static_cast<float>(i) * 60.0f * Engine::Mathf::Deg2Rad;
         Look::Shape(
-            scene, burst, "Spark", Look::UnitSphere(), Look::Glow(Color::White()),
+            scene, burst, "Spark", Look::UnitSphere(), Look::Glow(scene, Color::White()),
             {2.2f * std::sin(a), 0.6f * static_cast<float>((i % 2) * 2 - 1), 2.2f * std::cos(a)},
             {0.6f, 0.6f, 0.6f});
     }

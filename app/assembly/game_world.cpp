@@ -227,7 +227,7 @@ void Touch(Engine::Scene& scene, GameWorld& world, Engine::Camera& camera,
 
 GameWorld BuildGame(Engine::Scene& scene, Engine::Camera& camera) {
     TBL::TableManager::LoadTable();
-    const ScreenPictures pictures = LoadScreenPictures();
+    const ScreenPictures pictures = LoadScreenPictures(scene);
     const RoadLayout& layout = GameRoadLayout();
     GameWorld world;
     world.road = BuildGameRoad(scene, layout);

@@ -113,9 +113,9 @@ struct BoostParts {
 BoostParts Boost(SceneObject& canvas, const ScreenPictures& pictures, const HudLook& look) {
     SceneObject& root = Ui::Node(canvas, "Boost", look.boost);
     const Place ring{{0.5f, 0.5f}, look.boost.size, {}, {0.5f, 0.5f}};
-    auto& track = Ui::Icon(root, "Meter track", ring, Ui::RingFace());
+    auto& track = Ui::Icon(root, "Meter track", ring, Ui::RingFace(root.GetScene()));
     track.color = look.meterTrack;
-    auto& meter = Ui::Icon(root, "Meter", ring, Ui::RingFace());
+    auto& meter = Ui::Icon(root, "Meter", ring, Ui::RingFace(root.GetScene()));
     meter.color = look.meter;
     meter.type = Engine::ImageType::Filled;
     meter.fillMethod = Engine::FillMethod::Radial360;
@@ -123,7 +123,8 @@ BoostParts Boost(SceneObject& canvas, const ScreenPictures& pictures, const HudL
     const auto button =
         Ui::PushButton(root, "Boost button", look.boostButton.place, look.boostButton.color, "", 0,
                        pictures.icons->GetSprite("icon_boost"));
-    button.face->sprite = Ui::RoundedFace(look.boostButton.place.size, look.boostButton.radius);
+    button.face->sprite =
+        Ui::RoundedFace(root.GetScene(), look.boostButton.place.size, look.boostButton.radius);
     const Place& icon = look.boostIcon;
     button.icon->Rect().Place(icon.anchor, icon.size, icon.position, icon.pivot);
     Label(root, "Caption", look.boostCaption, look.boostCaptionText);

@@ -33,9 +33,17 @@ namespace {
 
 using PaintKey = std::tuple<float, float, float, float, float>;
 
-std::shared_ptr<Engine::Material> Cached(Color color, float glow) {
-    static std::map<PaintKey, std::shared_ptr<Engine::Material>> paints;
-    auto& material = paints[{color.r, color.g, color.b, color.a, glow}];
+// The scene's materials by colour and glow.
+struct PaintCache {
+    std::map<PaintKey, std::shared_ptr<Engine::Material>> paints;
+};
+
+std::shared_ptr<Engine::Material> Cached(Engine::Scene& scene, Color color, float glow) {
+    PaintCache* cache = scene.GetService<PaintCache>();
+    if (cache == nullptr) {
+        cache = &scene.SetService<PaintCache>();
+    }
+    auto& material = cache->paints[{color.r, color.g, color.b, color.a, glow}];
     if (!material) {
         material = Engine::Material::Create("Standard", color);
         material->SetColor("_EmissionColor", glow > 0.0f ? color * glow : Color::Black());
@@ -45,12 +53,12 @@ std::shared_ptr<Engine::Material> Cached(Color color, float glow) {
 
 }  // namespace
 
-std::shared_ptr<Engine::Material> Paint(Color color) {
-    return Cached(color, 0.0f);
+std::shared_ptr<Engine::Material> Paint(Engine::Scene& scene, Color color) {
+    return Cached(scene, color, 0.0f);
 }
 
-std::shared_ptr<Engine::Material> Glow(Color color, float strength) {
-    return Cached(color, strength);
+std::shared_ptr<Engine::Material> Glow(Engine::Scene& scene, Color color, float strength) {
+    return Cached(scene, color, strength);
 }
 
 float YawOf(Engine::Vector3 direction) {
@@ -73,7 +81,8 @@ Engine::SceneObject& Shape(Engine::Scene& scene, Engine::SceneObject& parent, st
 
 Engine::SceneObject& Box(Engine::Scene& scene, Engine::SceneObject& parent, std::string name,
                          Color color, Engine::Vector3 position, Engine::Vector3 size, float yaw) {
-    return Shape(scene, parent, std::move(name), UnitBox(), Paint(color), position, size, yaw);
+    return Shape(scene, parent, std::move(name), UnitBox(), Paint(scene, color), position, size,
+                 yaw);
 }
 
 Engine::SceneObject& Group(Engine::Scene& scene, Engine::SceneObject* parent, std::string name,

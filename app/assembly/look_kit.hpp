@@ -11,15 +11,16 @@
 namespace Tycoon::Scene {
 
 // Building blocks of the world's looks: shapes of one mesh and one lit colour, placed
-// under a parent. Meshes and materials of the same colour are shared.
+// under a parent. Meshes are shared; materials of the same colour are shared within a scene.
 namespace Look {
 
 const std::shared_ptr<Engine::Mesh>& UnitBox();
 const std::shared_ptr<Engine::Mesh>& UnitCylinder();
 const std::shared_ptr<Engine::Mesh>& UnitSphere();
-std::shared_ptr<Engine::Material> Paint(Engine::Color color);
+std::shared_ptr<Engine::Material> Paint(Engine::Scene& scene, Engine::Color color);
 // A paint that also glows in its own colour.
-std::shared_ptr<Engine::Material> Glow(Engine::Color color, float strength = 0.8f);
+std::shared_ptr<Engine::Material> Glow(Engine::Scene& scene, Engine::Color color,
+                                       float strength = 0.8f);
 // The yaw in degrees that turns +z toward `direction` on the ground.
 float YawOf(Engine::Vector3 direction);
 

@@ -54,7 +54,8 @@ PageParts Page(SceneObject& card, const ScreenPictures& pictures, const OfficeSc
                           {0.5f, 0.5f}};
         const auto parts = Ui::Switch(page, "Variant " + std::to_string(v + 1), place,
                                       look.variantOff, look.variantOn, "", 0);
-        parts.check->sprite = Ui::RoundedFace(place.size, look.variantRadius);
+        parts.check->sprite = Ui::RoundedFace(parts.check->GetSceneObject().GetScene(), place.size,
+                                              look.variantRadius);
         Ui::Icon(parts.face->GetSceneObject(), "Picture", look.variantPicture,
                  pictures.rewards->GetSprite(VariantName(office, v)));
         SceneObject& lock = Ui::Panel(parts.face->GetSceneObject(), "Locked",

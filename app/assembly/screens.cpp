@@ -13,11 +13,12 @@ namespace Tycoon::Scene {
 
 using Engine::SceneObject;
 
-ScreenPictures LoadScreenPictures() {
-    return {Ui::UiAtlas(), Ui::LoadAtlasOrEmpty(Engine::Services::Resources().Resolve(kRewardAtlas),
-                                                std::string("the sprite atlas ") + kRewardAtlas +
-                                                    " is missing from the assets; build the "
-                                                    "target game_art")};
+ScreenPictures LoadScreenPictures(Engine::Scene& scene) {
+    return {Ui::UiAtlas(scene),
+            Ui::LoadAtlasOrEmpty(Engine::Services::Resources().Resolve(kRewardAtlas),
+                                 std::string("the sprite atlas ") + kRewardAtlas +
+                                     " is missing from the assets; build the "
+                                     "target game_art")};
 }
 
 std::vector<Engine::Ref<Engine::Image>> BuildKeyRow(SceneObject& row,

@@ -103,7 +103,7 @@ struct ScreenPictures {
 inline constexpr const char* kRewardAtlas = "Atlas/Reward";
 // Both atlases (the UI one shared with the faces of the UI kit); a missing or unreadable one is
 // logged and left empty, so its pictures show nothing.
-ScreenPictures LoadScreenPictures();
+ScreenPictures LoadScreenPictures(Engine::Scene& scene);
 
 struct GameScreens {
     Engine::Ref<Engine::SceneObject> worldCanvas;

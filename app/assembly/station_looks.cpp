@@ -28,7 +28,7 @@ constexpr float kBarrierZ = 2.5f;
 void Pillars(Engine::Scene& scene, SceneObject& parent, Color color) {
     for (float x : {-kPillarX, kPillarX}) {
         for (float z : {-kPillarZ, kPillarZ}) {
-            Look::Shape(scene, parent, "Pillar", Look::UnitCylinder(), Look::Paint(color),
+            Look::Shape(scene, parent, "Pillar", Look::UnitCylinder(), Look::Paint(scene, color),
                         {x, 0, z}, {0.35f, kRoofHeight, 0.35f});
         }
     }
@@ -49,8 +49,8 @@ void BuildClosed(Engine::Scene& scene, SceneObject& closed) {
                   {-2.0f + 0.8f * static_cast<float>(i), 1.0f, -3.2f}, {0.8f, 0.3f, 0.15f});
     }
     for (float x : {-1.4f, 1.4f}) {
-        Look::Shape(scene, closed, "Cone", Look::UnitCylinder(), Look::Paint(Color::Hex(0xFF8F1F)),
-                    {x, 0, -4.3f}, {0.45f, 0.7f, 0.45f});
+        Look::Shape(scene, closed, "Cone", Look::UnitCylinder(),
+                    Look::Paint(scene, Color::Hex(0xFF8F1F)), {x, 0, -4.3f}, {0.45f, 0.7f, 0.45f});
     }
 }
 
@@ -62,8 +62,8 @@ Engine::Animator& BuildOpen(Engine::Scene& scene, SceneObject& open) {
     Look::Box(scene, open, "Kiosk", Color::Hex(0xFAFAFA), {3.15f, 0.9f, 0}, {0.8f, 1.8f, 1.6f});
     Look::Box(scene, open, "Kiosk window", Color::Hex(0x8FD3FF), {2.74f, 1.2f, 0},
               {0.04f, 0.6f, 1.1f});
-    Look::Shape(scene, open, "Open lamp", Look::UnitSphere(), Look::Glow(Color::Hex(0x4CFF7A)),
-                {3.15f, 2.0f, 0}, {0.4f, 0.4f, 0.4f});
+    Look::Shape(scene, open, "Open lamp", Look::UnitSphere(),
+                Look::Glow(scene, Color::Hex(0x4CFF7A)), {3.15f, 2.0f, 0}, {0.4f, 0.4f, 0.4f});
     return BuildBayBarrier(scene, open, {-kBarrierPostX, 0, kBarrierZ}, 2.0f * kBarrierPostX);
 }
 
@@ -88,7 +88,7 @@ void BuildVariant(Engine::Scene& scene, SceneObject& look, int v) {
             }
             break;
         case 2:
-            Tilt(Look::Shape(scene, look, "Roof", Look::UnitCylinder(), Look::Paint(p.roof),
+            Tilt(Look::Shape(scene, look, "Roof", Look::UnitCylinder(), Look::Paint(scene, p.roof),
                              {0, h + 0.3f, -3.2f}, {5.6f, 6.4f, 2.4f}),
                  {90, 0, 0});
             break;
@@ -101,14 +101,14 @@ void BuildVariant(Engine::Scene& scene, SceneObject& look, int v) {
             Look::Box(scene, look, "Roof", p.roof, {0, h + 0.45f, 0}, {6.2f, 0.3f, 6.4f});
             Look::Box(scene, look, "Sign tower", p.body, {2.2f, h + 1.9f, 2.2f},
                       {1.0f, 3.0f, 1.0f});
-            Look::Shape(scene, look, "Sign light", Look::UnitSphere(), Look::Glow(p.trim),
+            Look::Shape(scene, look, "Sign light", Look::UnitSphere(), Look::Glow(scene, p.trim),
                         {2.2f, h + 3.7f, 2.2f}, {1.1f, 1.1f, 1.1f});
             break;
         default:
             Look::Box(scene, look, "Roof", p.roof, {0, h + 0.45f, 0}, {6.2f, 0.3f, 6.4f});
-            Look::Shape(scene, look, "Dome", Look::UnitSphere(), Look::Paint(p.body),
+            Look::Shape(scene, look, "Dome", Look::UnitSphere(), Look::Paint(scene, p.body),
                         {0, h + 0.6f, 0}, {3.6f, 2.6f, 3.6f});
-            Look::Shape(scene, look, "Finial", Look::UnitSphere(), Look::Glow(p.trim),
+            Look::Shape(scene, look, "Finial", Look::UnitSphere(), Look::Glow(scene, p.trim),
                         {0, h + 2.0f, 0}, {0.6f, 0.6f, 0.6f});
             break;
     }

@@ -73,7 +73,8 @@ BuyParts Buttons(SceneObject& card, const StationMenuLook& look) {
     // Where the level-up button was, once the station is at its last level.
     auto& badge = Face(area, "Max", look.maxBadge);
     badge.raycastTarget = false;
-    Ui::Icon(badge.GetSceneObject(), "Star", look.maxStar, Ui::UiAtlas()->GetSprite("icon_star"));
+    Ui::Icon(badge.GetSceneObject(), "Star", look.maxStar,
+             Ui::UiAtlas(badge.GetSceneObject().GetScene())->GetSprite("icon_star"));
     Ui::Label(badge.GetSceneObject(), "Caption", look.maxCaption.place, look.maxCaptionText,
               look.maxCaption.fontSize, look.maxCaption.color);
     const Place buttonPlace{{0.5f, 0.5f}, look.buyButton.size, {}, {0.5f, 0.5f}};
@@ -112,7 +113,8 @@ BuyParts Buttons(SceneObject& card, const StationMenuLook& look) {
 
 // A clock beside a time row: the times are seconds.
 void Clock(SceneObject& card, const char* name, const Place& place, Color color) {
-    Ui::Icon(card, name, place, Ui::UiAtlas()->GetSprite("icon_clock")).color = color;
+    Ui::Icon(card, name, place, Ui::UiAtlas(card.GetScene())->GetSprite("icon_clock")).color =
+        color;
 }
 
 // A station's row, what its buy buttons add, and its mark.

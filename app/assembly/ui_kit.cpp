@@ -70,26 +70,34 @@ std::shared_ptr<Engine::SpriteAtlas> LoadAtlasOrEmpty(
     return std::make_shared<Engine::SpriteAtlas>();
 }
 
-std::shared_ptr<Engine::SpriteAtlas> UiAtlas() {
-    static std::filesystem::path loadedFrom;
-    static std::shared_ptr<Engine::SpriteAtlas> atlas;
-    const Engine::ResourceLoader& resources = Engine::Services::Resources();
-    if (!atlas || resources.Root() != loadedFrom) {
-        loadedFrom = resources.Root();
-        atlas = LoadAtlasOrEmpty(resources.Resolve("Atlas/UI"),
-                                 "the UI atlas is missing from the assets, so the screens show "
-                                 "plain rectangles; build the target game_art");
+namespace {
+
+// The scene's UI atlas, read on first use.
+struct UiAtlasSlot {
+    std::shared_ptr<Engine::SpriteAtlas> atlas;
+};
+
+}  // namespace
+
+std::shared_ptr<Engine::SpriteAtlas> UiAtlas(Engine::Scene& scene) {
+    UiAtlasSlot* slot = scene.GetService<UiAtlasSlot>();
+    if (slot == nullptr) {
+        slot = &scene.SetService<UiAtlasSlot>();
+        slot->atlas = LoadAtlasOrEmpty(Engine::Services::Resources().Resolve("Atlas/UI"),
+                                       "the UI atlas is missing from the assets, so the screens "
+                                       "show plain rectangles; build the target game_art");
     }
-    return atlas;
+    return slot->atlas;
 }
 
-std::shared_ptr<Engine::Sprite> RoundedFace(Engine::Vector2 size, float radius) {
+std::shared_ptr<Engine::Sprite> RoundedFace(Engine::Scene& scene, Engine::Vector2 size,
+                                            float radius) {
     const float round = std::min({radius, size.x * 0.5f, size.y * 0.5f});
-    return UiAtlas()->GetSprite(FaceFor(round).name);
+    return UiAtlas(scene)->GetSprite(FaceFor(round).name);
 }
 
-std::shared_ptr<Engine::Sprite> RingFace() {
-    return UiAtlas()->GetSprite("ring");
+std::shared_ptr<Engine::Sprite> RingFace(Engine::Scene& scene) {
+    return UiAtlas(scene)->GetSprite("ring");
 }
 
 Engine::Image& Panel(SceneObject& parent, std::string name, const Place& place, Color color,
@@ -97,7 +105,7 @@ Engine::Image& Panel(SceneObject& parent, std::string name, const Place& place, 
     auto& image = Node(parent, std::move(name), place).AddComponent<Engine::Image>();
     const float round =
         std::max(1.0f, std::min({radius, place.size.x * 0.5f, place.size.y * 0.5f}));
-    image.sprite = RoundedFace(place.size, round);
+    image.sprite = RoundedFace(parent.GetScene(), place.size, round);
     image.type = Engine::ImageType::Sliced;
     // Draws the face's corners `round` units round; a face too tall for the rectangle
     // shrinks its corners further as a whole, into a pill.

@@ -39,15 +39,16 @@ Engine::SceneObject& Fill(Engine::SceneObject& parent, std::string name);
 // `missing`, or when it cannot be read, which logs why.
 std::shared_ptr<Engine::SpriteAtlas> LoadAtlasOrEmpty(
     const std::optional<std::filesystem::path>& file, const std::string& missing);
-// The UI atlas of the current assets folder, loaded once per folder; empty (its sprites
-// null) when the assets lack it.
-std::shared_ptr<Engine::SpriteAtlas> UiAtlas();
+// The UI atlas of the assets folder, loaded once per scene; empty (its sprites null) when
+// the assets lack it.
+std::shared_ptr<Engine::SpriteAtlas> UiAtlas(Engine::Scene& scene);
 // A white rounded face with a soft top-to-bottom shade and a darker lip, for tinting: the
 // stretchable sprite of the UI atlas painted for corners of `radius` canvas units (at most
 // half the short side of `size`) or a little rounder.
-std::shared_ptr<Engine::Sprite> RoundedFace(Engine::Vector2 size, float radius);
+std::shared_ptr<Engine::Sprite> RoundedFace(Engine::Scene& scene, Engine::Vector2 size,
+                                            float radius);
 // A white ring of the UI atlas, for radial meters.
-std::shared_ptr<Engine::Sprite> RingFace();
+std::shared_ptr<Engine::Sprite> RingFace(Engine::Scene& scene);
 
 // A sliced face tinted `color`, its corners `radius` canvas units round (a pill or a disc
 // when that is more than half the short side).

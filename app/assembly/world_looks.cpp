@@ -26,7 +26,7 @@ void Strip(Engine::Scene& scene, SceneObject& parent, Vector3 a, Vector3 b, bool
     const Vector3 mid = (a + b) * 0.5f;
     Look::Box(scene, parent, "Asphalt", kAsphalt, {mid.x, 0.02f, mid.z},
               {kRoadWidth, 0.04f, length + kRoadWidth * 0.5f}, Look::YawOf(d));
-    Look::Shape(scene, parent, "Joint", Look::UnitCylinder(), Look::Paint(kAsphalt),
+    Look::Shape(scene, parent, "Joint", Look::UnitCylinder(), Look::Paint(scene, kAsphalt),
                 {b.x, 0.0f, b.z}, {kRoadWidth, 0.042f, kRoadWidth});
     if (!dashed) {
         return;
@@ -56,12 +56,14 @@ void Roads(Engine::Scene& scene, SceneObject& parent, const RoadLayout& road) {
 
 void Tree(Engine::Scene& scene, SceneObject& parent, Vector3 at, float size) {
     SceneObject& tree = Look::Group(scene, &parent, "Tree", at);
-    Look::Shape(scene, tree, "Trunk", Look::UnitCylinder(), Look::Paint(Color::Hex(0x8B5A2B)), {},
+    Look::Shape(scene, tree, "Trunk", Look::UnitCylinder(),
+                Look::Paint(scene, Color::Hex(0x8B5A2B)), {},
                 {0.5f * size, 1.6f * size, 0.5f * size});
-    Look::Shape(scene, tree, "Crown", Look::UnitSphere(), Look::Paint(Color::Hex(0x3FA34D)),
+    Look::Shape(scene, tree, "Crown", Look::UnitSphere(), Look::Paint(scene, Color::Hex(0x3FA34D)),
                 {0, 2.4f * size, 0}, {2.8f * size, 2.6f * size, 2.8f * size});
-    Look::Shape(scene, tree, "Crown top", Look::UnitSphere(), Look::Paint(Color::Hex(0x57C05F)),
-                {0.3f * size, 3.3f * size, -0.2f * size}, {1.7f * size, 1.6f * size, 1.7f * size});
+    Look::Shape(scene, tree, "Crown top", Look::UnitSphere(),
+                Look::Paint(scene, Color::Hex(0x57C05F)), {0.3f * size, 3.3f * size, -0.2f * size},
+                {1.7f * size, 1.6f * size, 1.7f * size});
 }
 
 // Where an office's head office stands: beside its column, off its first station.
@@ -82,8 +84,8 @@ void HeadOffice(Engine::Scene& scene, SceneObject& parent, int office, Vector3 a
     }
     Look::Box(scene, hq, "Roof", dark, {0, 10.3f, 0}, {7.6f, 0.6f, 7.6f});
     Look::Box(scene, hq, "Sign", light, {0, 11.6f, 0}, {5, 2, 0.6f});
-    Look::Shape(scene, hq, "Sign light", Look::UnitSphere(), Look::Glow(light), {0, 13.2f, 0},
-                {1, 1, 1});
+    Look::Shape(scene, hq, "Sign light", Look::UnitSphere(), Look::Glow(scene, light),
+                {0, 13.2f, 0}, {1, 1, 1});
 }
 
 void Offices(Engine::Scene& scene, SceneObject& parent, const RoadLayout& road) {
@@ -124,7 +126,7 @@ void ExitGate(Engine::Scene& scene, SceneObject& parent, const RoadLayout& road)
 void LightPoles(Engine::Scene& scene, SceneObject& parent, const RoadLayout& road) {
     for (const LampLayout& lamp : road.lamps) {
         Look::Shape(scene, parent, "Light pole", Look::UnitCylinder(),
-                    Look::Paint(Color::Hex(0x30343C)), lamp.position, {0.3f, 3.0f, 0.3f});
+                    Look::Paint(scene, Color::Hex(0x30343C)), lamp.position, {0.3f, 3.0f, 0.3f});
         Look::Box(scene, parent, "Light head", Color::Hex(0x22252B),
                   lamp.position + Vector3(0, 3.3f, 0), {0.9f, 0.9f, 0.9f});
     }

@@ -26,6 +26,11 @@ using namespace Tycoon::ViewKit;
 constexpr Color kAsphalt = Color::Hex(0x4B4F58);
 constexpr Color kPaint = Color::Hex(0xF2F2F2);
 
+// Which paint the scene's next car takes.
+struct NextCarPaint {
+    int index = 0;
+};
+
 // Gives each car a paint of its own when it starts a trip. The colours come in turn, not
 // from the scene's random source, so the look never changes how the traffic runs.
 class CarPaintOnStart : public Engine::Component {
@@ -35,16 +40,18 @@ public:
 
 protected:
     void OnEnable() override {
-        const Color paint = CarPaint(nextPaint_++);
+        Engine::Scene& scene = GetSceneObject().GetScene();
+        NextCarPaint* next = scene.GetService<NextCarPaint>();
+        if (next == nullptr) {
+            next = &scene.SetService<NextCarPaint>();
+        }
+        const Color paint = CarPaint(next->index++);
         for (auto& renderer : painted) {
             if (renderer) {
                 renderer->GetMaterial()->SetMainColor(paint);
             }
         }
     }
-
-private:
-    static inline int nextPaint_ = 0;
 };
 
 // A signal head's lens glows in the colour of its lamp's light.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "app/assembly/look_kit.hpp"
 #include "app/assembly/road_layout.hpp"
 #include "app/assembly/station_looks.hpp"
 #include "app/assembly/world_looks.hpp"
@@ -8,6 +9,17 @@
 namespace {
 
 using namespace Tycoon::Scene;
+
+TEST(LookKit, PaintsAreSharedWithinASceneAndNotBetweenScenes) {
+    Engine::Scene first;
+    Engine::Scene second;
+    const Engine::Color red = Engine::Color::Hex(0xE53935);
+    const auto paint = Look::Paint(first, red);
+    EXPECT_EQ(Look::Paint(first, red), paint);
+    EXPECT_NE(Look::Glow(first, red), paint);
+    EXPECT_NE(Look::Paint(second, red), paint)
+        << "a scene that recolours its material leaves another scene's looks alone";
+}
 
 TEST(StationLooks, StartClosedWithTheFirstVariantChosenAndStandOnTheirStop) {
     Engine::Scene scene;

@@ -38,7 +38,7 @@ protected:
         std::array<std::string, kStations> names;
         names.fill("Inspection Lane");
         Engine::Services::UseAssetsFolder(TYCOON_BUILT_ASSETS);
-        screens = BuildScreens(scene, LoadScreenPictures(), names);
+        screens = BuildScreens(scene, LoadScreenPictures(scene), names);
         Engine::Screen::Of(scene).SetSize(GetParam().width, GetParam().height);
         scene.Start();
         scene.RunFrames(1);

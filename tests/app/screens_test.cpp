@@ -17,7 +17,7 @@ protected:
         std::array<std::string, kStations> names;
         names.fill("Station");
         Engine::Services::UseAssetsFolder(TYCOON_BUILT_ASSETS);
-        screens = BuildScreens(scene, LoadScreenPictures(), names);
+        screens = BuildScreens(scene, LoadScreenPictures(scene), names);
     }
     Engine::Scene scene;
     GameScreens screens;

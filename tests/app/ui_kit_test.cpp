@@ -53,7 +53,7 @@ TEST_F(UiKit, PanelsAreSlicedFacesOfTheUiAtlasRoundedAsAsked) {
         }
         EXPECT_EQ(face.sprite->texture, texture) << "every face shares the atlas texture";
     }
-    EXPECT_EQ(Ui::RingFace()->texture, texture);
+    EXPECT_EQ(Ui::RingFace(scene)->texture, texture);
 }
 
 TEST_F(UiKit, ButtonsAndSwitchesArePillsUpToTheirCornerLimit) {
