@@ -1,7 +1,8 @@
 // Frames the window draws on the software renderer (Xvfb, Mesa llvmpipe), their CPU time
 // and their draw calls: the game's title left alone, the game played by the scripted player,
-// and the game with all nine stations open, each against the demo scene run by the same
-// binary in the same process.
+// the game with all nine stations open, and the minute after the idle player's first visit
+// (START pressed, then no input), each against the demo scene run by the same binary in the
+// same process.
 #include <benchmark/benchmark.h>
 
 #include <fstream>
@@ -61,6 +62,25 @@ std::filesystem::path AllStationsOpen(const std::filesystem::path& folder) {
     return path;
 }
 
+// The second of two minutes: a run of two minutes less a run of the first one.
+WindowedRun SecondMinute(const WindowedRun& first, const WindowedRun& both) {
+    WindowedRun minute;
+    minute.framesDrawn = both.framesDrawn - first.framesDrawn;
+    minute.seconds = both.seconds - first.seconds;
+    minute.framesPerSecond = minute.framesDrawn / minute.seconds;
+    const double cpuMs =
+        both.cpuMsPerFrame * both.framesDrawn - first.cpuMsPerFrame * first.framesDrawn;
+    minute.cpuMsPerFrame = cpuMs / minute.framesDrawn;
+    minute.cpuPercent = cpuMs / minute.seconds / 10.0;
+    minute.drawCallsPerFrame =
+        (both.drawCallsPerFrame * both.framesDrawn - first.drawCallsPerFrame * first.framesDrawn) /
+        minute.framesDrawn;
+    minute.meshDrawsPerFrame =
+        (both.meshDrawsPerFrame * both.framesDrawn - first.meshDrawsPerFrame * first.framesDrawn) /
+        minute.framesDrawn;
+    return minute;
+}
+
 void BM_DemoScene(benchmark::State& state) {
     for (auto _ : state) {
         Report(state, Demo());
@@ -87,9 +107,26 @@ void BM_GameAllStationsOpen(benchmark::State& state) {
     }
 }
 
+// The idle player presses START and plays its first minute, then leaves the game alone.
+void BM_GameIdleAfterStart(benchmark::State& state) {
+    const auto idle = [](const char* seconds) {
+        return RunGameInWindow(
+            {"--autoplay", "--profile", "idle", "--seconds", seconds, "--seed", "5"}, kWidth,
+            kHeight);
+    };
+    for (auto _ : state) {
+        const WindowedRun first = idle("60");
+        const WindowedRun both = idle("120");
+        const WindowedRun minute = SecondMinute(first, both);
+        Report(state, minute);
+        state.counters["x_demo_cpu_pct"] = minute.cpuPercent / Demo().cpuPercent;
+    }
+}
+
 }  // namespace
 
 BENCHMARK(BM_DemoScene)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_GameTitleLeftAlone)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_GamePlayed)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_GameAllStationsOpen)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_GameIdleAfterStart)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -64,6 +64,8 @@ WindowedRun RunGameInWindow(std::vector<std::string> arguments, int width, int h
                                  ", " + std::to_string(wall) + " s); its output:\n" + output);
     }
     WindowedRun run;
+    run.framesDrawn = std::stod(found[1]);
+    run.seconds = std::stod(found[2]);
     run.framesPerSecond = std::stod(found[3]);
     run.drawCallsPerFrame = std::stod(found[4]);
     run.meshDrawsPerFrame = std::stod(found[5]);

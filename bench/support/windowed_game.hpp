@@ -9,6 +9,8 @@ namespace Tycoon::Bench {
 
 // What the game's window says of its frames when it closes.
 struct WindowedRun {
+    double framesDrawn = 0;
+    double seconds = 0;  // wall time of the window
     double framesPerSecond = 0;
     double drawCallsPerFrame = 0;
     double meshDrawsPerFrame = 0;

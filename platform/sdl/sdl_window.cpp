@@ -422,7 +422,7 @@ void SdlWindow::ReportMotion(double sinceLastDrawn) {
     if (sinceLastDrawn <= 0 || pixelsHigh_ <= 0) {
         return;
     }
-    pace_.Motion(lastDrawnAt_, LargestStep() / pixelsHigh_ / sinceLastDrawn);
+    pace_.Motion(lastDrawnAt_, LargestStep() / static_cast<double>(pixelsHigh_) / sinceLastDrawn);
 }
 
 RgbaImage SdlWindow::RenderToImage(Scene& scene) {
