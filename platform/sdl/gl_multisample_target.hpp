@@ -27,6 +27,9 @@ private:
     void Release();
 
     GLuint framebuffer_ = 0, color_ = 0, depth_ = 0;
+    // The resolved frame, of the same format, copied onto the window's framebuffer (whose
+    // format a resolve would have to match: WebGL's has no alpha).
+    GLuint resolved_ = 0, resolvedColor_ = 0;
     int width_ = 0, height_ = 0;
 };
 
