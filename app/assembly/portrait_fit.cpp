@@ -71,9 +71,6 @@ Engine::Rect FreeView(const Engine::RectTransform* menu, float screenWidth, floa
     if (SideBySide(screenWidth, screenHeight)) {
         return {0, 0, std::clamp(rect.XMin(), 0.0f, screenWidth), screenHeight};
     }
-    if (rect.width < screenWidth * 0.8f) {
-        return screen;
-    }
     const float bottom = std::clamp(rect.YMax(), 0.0f, screenHeight);
     return {0, bottom, screenWidth, screenHeight - bottom};
 }

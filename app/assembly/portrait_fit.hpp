@@ -44,8 +44,9 @@ private:
 };
 
 // The part of the screen (pixels from the bottom left) the screens leave to the world: side
-// by side, left of the station menu's column; else above the station menu when the menu
-// spans the screen (portrait), or the whole screen when the world shows on both sides of it.
+// by side, left of the station menu's column; else above the station menu (the world shows
+// beside the menu too on a screen wider than the portrait reference, but stations there are
+// easily missed).
 Engine::Rect FreeView(const Engine::RectTransform* menu, float screenWidth, float screenHeight);
 
 // A column of the reference width, as tall as the canvas, under `canvas`: centred, or

@@ -9,6 +9,7 @@
 #include <functional>
 #include <string>
 
+#include "app/assembly/portrait_fit.hpp"
 #include "app/assembly/save_warning.hpp"
 #include "app/assembly/screens.hpp"
 #include "platform/render/screen.hpp"
@@ -180,6 +181,27 @@ TEST_P(ScreenSizes, EveryScreenHoldsTogether) {
         scene.RunFrames(1);
         ExpectApart(root->GetTransform(), c.apart, ScreenRect());
         ExpectAllOnScreen(c.name);
+    }
+}
+
+// The world keeps a good part of the screen clear of the station menu; side by side, no
+// element of the screens' column lies over it.
+TEST_P(ScreenSizes, TheWorldKeepsItsPartOfTheScreenClearOfTheMenu) {
+    const Engine::Rect screen = ScreenRect();
+    const Engine::Rect menu =
+        screens.menu.root->GetComponent<Engine::RectTransform>()->ScreenRect();
+    const Engine::Rect world = FreeView(screens.menu.root->GetComponent<Engine::RectTransform>(),
+                                        screen.width, screen.height);
+    EXPECT_TRUE(Apart(world, menu));
+    EXPECT_GT(world.width * world.height, 0.4f * screen.width * screen.height);
+    if (!SideBySide(screen.width, screen.height)) {
+        return;
+    }
+    EXPECT_FLOAT_EQ(world.XMin(), 0.0f);
+    for (const auto* rect :
+         screens.safeArea->GetComponentsInChildren<Engine::RectTransform>(false)) {
+        EXPECT_TRUE(Apart(world, rect->ScreenRect()))
+            << rect->GetSceneObject().Name() << " lies over the world";
     }
 }
 
