@@ -22,6 +22,12 @@ struct HudLook {
         {{0, 1}, {354, 60}, {38, -154}, {0, 1}}, Engine::Color::Hex(0x16233A, 0.6f), 30};
     TextLook incomeRate{
         {{0.5f, 0.5f}, {344, 58}, {0, 2}, {0.5f, 0.5f}}, 41, Engine::Color::Hex(0x9BF2B4)};
+    // In the top bar, just left of the car counter: the cars on the road now, which pay at
+    // the stations before the counter (cars through the road's end) moves.
+    PanelLook onRoad{
+        {{1, 1}, {240, 60}, {-360, -64}, {1, 1}}, Engine::Color::Hex(0x16233A, 0.6f), 30};
+    TextLook onRoadCount{
+        {{0.5f, 0.5f}, {230, 58}, {0, 2}, {0.5f, 0.5f}}, 41, Engine::Color::Hex(0xCFE3FF)};
     Ui::Place keys{{0, 1}, {330, 100}, {36, -216}, {0, 1}};
     float keySpacing = 108;
 

@@ -45,6 +45,17 @@ Engine::Text& IncomeRate(SceneObject& canvas, const HudLook& look) {
     return income;
 }
 
+// The cars on the road now, under the car counter; shown once play has started.
+Engine::Text& OnRoad(SceneObject& canvas, const HudLook& look) {
+    auto& root =
+        Ui::Panel(canvas, "On the road", look.onRoad.place, look.onRoad.color, look.onRoad.radius);
+    root.raycastTarget = false;
+    auto& count = Label(root.GetSceneObject(), "Count", look.onRoadCount, "");
+    count.bestFit = true;
+    root.GetSceneObject().SetActive(false);
+    return count;
+}
+
 std::vector<Engine::Ref<Engine::Image>> Keys(SceneObject& canvas, const ScreenPictures& pictures,
                                              const HudLook& look) {
     SceneObject& row = Ui::Node(canvas, "Keys", look.keys);
@@ -167,6 +178,7 @@ HudScreen BuildHud(SceneObject& canvas, const ScreenPictures& pictures, SceneObj
     Engine::Text& car =
         Counter(canvas, "Cars", look.cars, pictures.icons->GetSprite("icon_car"), look);
     Engine::Text& income = IncomeRate(canvas, look);
+    Engine::Text& onRoad = OnRoad(canvas, look);
     std::vector<Engine::Ref<Engine::Image>> keys = Keys(canvas, pictures, look);
     Engine::Button& option = OptionButton(canvas, pictures, look);
     Engine::Button& office = OfficeButton(canvas, pictures, look);
@@ -189,6 +201,8 @@ HudScreen BuildHud(SceneObject& canvas, const ScreenPictures& pictures, SceneObj
                     ._Office = office,
                     ._OptionOpen = option},
             .income = income,
+            .onRoad = onRoad,
+            .onRoadPill = onRoad.GetSceneObject().GetTransform().Parent()->GetSceneObject(),
             .boostBadge = boost.badge,
             .boostSpeedUp = boost.speedUp};
 }

@@ -22,6 +22,7 @@
 #include "input/station_tap_target.hpp"
 #include "platform/physics/collider.hpp"
 #include "util/live_text.hpp"
+#include "util/master_pool.hpp"
 #include "util/pop_effect.hpp"
 #include "util/pulse.hpp"
 
@@ -72,6 +73,20 @@ void HudCues(SceneObject& cues, GameWorld& world, EarningsMeter& meter) {
     speedUp.label = hud.boostSpeedUp;
     speedUp.shownWith = hud.boostBadge;
     speedUp.source = [hub] { return hub ? SpeedUp(hub->BoostValue) : std::string(); };
+
+    auto& onRoad = cues.AddComponent<Utilities::LiveText>();
+    onRoad.label = hud.onRoad;
+    onRoad.shownWith = hud.onRoadPill;
+    onRoad.source = [hub, cars = world.road.carTemplates] {
+        if (!hub || !hub->GameStart) {
+            return std::string();
+        }
+        std::int32_t driving = 0;
+        for (Engine::SceneObject* car : cars) {
+            driving += Utilities::MasterPool::CountSpawned(car);
+        }
+        return std::to_string(driving) + " driving";
+    };
 
     auto& income = cues.AddComponent<Utilities::LiveText>();
     income.label = hud.income;

@@ -43,6 +43,8 @@ namespace Tycoon::Scene {
 struct HudScreen {
     UiManagerHud hub;
     Engine::Ref<Engine::Text> income;
+    Engine::Ref<Engine::Text> onRoad;
+    Engine::Ref<Engine::SceneObject> onRoadPill;
     Engine::Ref<Engine::SceneObject> boostBadge;
     Engine::Ref<Engine::Text> boostSpeedUp;
 };

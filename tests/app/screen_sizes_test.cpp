@@ -122,7 +122,7 @@ std::vector<ScreenCase> Cases() {
     std::vector<std::string> start = kHud;
     start.insert(start.end(), {"Logo", "Logo/Tagline", "Start button"});
     std::vector<std::string> playing = kHud;
-    playing.insert(playing.end(), {"Guide/Hint", "Boost/Speed-up"});
+    playing.insert(playing.end(), {"Guide/Hint", "Boost/Speed-up", "On the road"});
     return {
         {"StartScreen", [](GameScreens& s) { return s.safeArea.Get(); }, start},
         {"PlayWithGuide",
@@ -132,6 +132,7 @@ std::vector<ScreenCase> Cases() {
              s.hud.hub._StartBlock->SetActive(false);
              s.guide.root->SetActive(true);
              s.hud.boostBadge->SetActive(true);
+             s.hud.onRoadPill->SetActive(true);
              return s.safeArea.Get();
          },
          playing},
@@ -210,6 +211,7 @@ void ShowTextsOfALongGame(GameScreens& s) {
     s.hud.hub._Coin->text = "12,345,678$";
     s.hud.hub._Car->text = "123,456";
     s.hud.income->text = "+12,345$/min";
+    s.hud.onRoad->text = "99 driving";
     s.hud.hub._FreeCoinValue->text = "12,345$";
     s.hud.boostSpeedUp->text = "x2.4";
     s.guide.hint->text = "LEVEL UP: CARS ARE SERVED FASTER";

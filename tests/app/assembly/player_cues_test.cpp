@@ -215,6 +215,20 @@ TEST(CapacityCueTexts, SayTheRatesAndTheGainAsThePlayerReadsThem) {
     EXPECT_EQ(CapacityCues::GainText(std::nullopt), "") << "no next step";
 }
 
+// The car counter counts cars through the road's end; before the first gets there, the
+// line beside it says that cars are on their way.
+TEST_F(PlayerCuesTest, BeforeACarReachesTheRoadsEndTheHudSaysCarsAreDriving) {
+    Build();
+    EXPECT_FALSE(world.screens.hud.onRoadPill->ActiveSelf()) << "no cars before START";
+    world.hub->_GameStart->Click();
+    Run(20.0);
+    EXPECT_EQ(world.hub->_Car->text, "0");
+    EXPECT_TRUE(world.screens.hud.onRoadPill->ActiveSelf());
+    const std::string& driving = world.screens.hud.onRoad->text;
+    EXPECT_TRUE(driving.ends_with(" driving")) << driving;
+    EXPECT_GE(std::stoi(driving), 2) << driving;
+}
+
 // The number in "+1,234$/min".
 std::int64_t Grouped(const std::string& text) {
     std::int64_t value = 0;
