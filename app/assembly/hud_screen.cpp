@@ -35,24 +35,25 @@ Engine::Text& Counter(SceneObject& canvas, const char* name, const Place& place,
     return value;
 }
 
-// The coins the cars paid over the last minute, under the coin counter.
-Engine::Text& IncomeRate(SceneObject& canvas, const HudLook& look) {
-    auto& root =
-        Ui::Panel(canvas, "Income", look.income.place, look.income.color, look.income.radius);
+// A pill with one line of text that shrinks to fit.
+Engine::Text& TextPill(SceneObject& canvas, const char* name, const PanelLook& pill,
+                       const char* textName, const TextLook& text) {
+    auto& root = Ui::Panel(canvas, name, pill.place, pill.color, pill.radius);
     root.raycastTarget = false;
-    auto& income = Label(root.GetSceneObject(), "Rate", look.incomeRate, "");
-    income.bestFit = true;
-    return income;
+    auto& label = Label(root.GetSceneObject(), textName, text, "");
+    label.bestFit = true;
+    return label;
 }
 
-// The cars on the road now, under the car counter; shown once play has started.
+// The rate the cars pay, under the coin counter.
+Engine::Text& IncomeRate(SceneObject& canvas, const HudLook& look) {
+    return TextPill(canvas, "Income", look.income, "Rate", look.incomeRate);
+}
+
+// The cars on the road now, beside the car counter; shown once play has started.
 Engine::Text& OnRoad(SceneObject& canvas, const HudLook& look) {
-    auto& root =
-        Ui::Panel(canvas, "On the road", look.onRoad.place, look.onRoad.color, look.onRoad.radius);
-    root.raycastTarget = false;
-    auto& count = Label(root.GetSceneObject(), "Count", look.onRoadCount, "");
-    count.bestFit = true;
-    root.GetSceneObject().SetActive(false);
+    Engine::Text& count = TextPill(canvas, "On the road", look.onRoad, "Count", look.onRoadCount);
+    count.GetSceneObject().GetTransform().Parent()->GetSceneObject().SetActive(false);
     return count;
 }
 
