@@ -5,6 +5,7 @@
 
 #include "app/assembly/edge_markers.hpp"
 #include "app/assembly/game_world.hpp"
+#include "app/assembly/player_cues_look.hpp"
 #include "game/economy/capacity_cues.hpp"
 #include "game/economy/coin_format.hpp"
 #include "game/economy/earnings_meter.hpp"
@@ -108,9 +109,8 @@ EarningsMeter& Meter(SceneObject& cues, GameWorld& world) {
 void WelcomeBack(SceneObject& cues, GameWorld& world) {
     const Dialogs& d = world.screens.dialogs;
     cues.AddComponent<WelcomeBackReward>().Wire(d.welcome);
-    auto& sw = cues.AddComponent<PreferenceSwitch>();
-    sw.toggle = d.welcomeSwitch;
-    sw.key = WelcomeBackReward::SwitchKey();
+    cues.AddComponent<PreferenceSwitch>().Wire(
+        {.toggle = d.welcomeSwitch, .key = WelcomeBackReward::SwitchKey()});
 }
 
 void SmoothEdges(SceneObject& cues, GameWorld& world) {
@@ -124,25 +124,26 @@ void Guide(SceneObject& cues, GameWorld& world) {
     guide.arrowSides = GuideLook{}.arrowSides;
 }
 
-void PurchaseRewards(SceneObject& cues, GameWorld& world, const ScreenPictures& pictures) {
+void PurchaseRewards(SceneObject& cues, GameWorld& world, const ScreenPictures& pictures,
+                     const PlayerCuesLook& look) {
     for (std::size_t i = 0; i < world.slots.size(); ++i) {
         auto& reward = cues.AddComponent<PurchaseReward>();
-        reward.station = static_cast<std::int32_t>(i);
-        reward.slotBurst =
-            &BuildCoinBurst(*world.screens.menu.rows[i].slot.BaseRoot, pictures, "Bought",
-                            {{1, 0.5f}, {220, 220}, {-166, 0}, {0.5f, 0.5f}});
-        SceneObject& holder =
-            Ui::Node(*world.screens.worldCanvas, "Bought " + std::to_string(i + 1),
-                     {{0.5f, 0.5f}, {10, 10}, {}, {0.5f, 0.5f}});
-        reward.worldHolder = &holder;
-        reward.worldBurst = &BuildCoinBurst(holder, pictures, "Burst",
-                                            {{0.5f, 0.5f}, {300, 300}, {}, {0.5f, 0.5f}});
-        reward.building = &world.stations[i].labelAnchor->GetTransform();
-        reward.worldCanvas = world.screens.worldCanvas->GetComponent<Engine::RectTransform>();
+        SceneObject& slotBurst = BuildCoinBurst(*world.screens.menu.rows[i].slot.BaseRoot, pictures,
+                                                "Bought", look.slotBurst);
+        SceneObject& holder = Ui::Node(*world.screens.worldCanvas,
+                                       "Bought " + std::to_string(i + 1), look.worldHolder);
+        reward.Wire(
+            static_cast<std::int32_t>(i),
+            {.slotBurst = &slotBurst,
+             .worldHolder = &holder,
+             .worldBurst = &BuildCoinBurst(holder, pictures, "Burst", look.worldBurst),
+             .building = &world.stations[i].labelAnchor->GetTransform(),
+             .worldCanvas = world.screens.worldCanvas->GetComponent<Engine::RectTransform>()});
     }
 }
 
-void EdgeMarkerCues(SceneObject& cues, GameWorld& world, const EarningsMeter& meter) {
+void EdgeMarkerCues(SceneObject& cues, GameWorld& world, const EarningsMeter& meter,
+                    const PlayerCuesLook& look) {
     SceneObject& layer = Ui::Fill(*world.screens.hudCanvas, "Edge markers");
     auto& markers = cues.AddComponent<EdgeMarkers>();
     markers.frame = layer.GetComponent<Engine::RectTransform>();
@@ -158,18 +159,17 @@ void EdgeMarkerCues(SceneObject& cues, GameWorld& world, const EarningsMeter& me
         }
     }
     for (const auto& payout : meter.payouts) {
-        auto& pill = Ui::Panel(layer, "Payout " + std::to_string(markers.payouts.size() + 1),
-                               {{0.5f, 0.5f}, {170, 64}, {}, {0.5f, 0.5f}},
-                               Engine::Color::Hex(0x16233A, 0.85f), 32);
+        auto& pill =
+            Ui::Panel(layer, "Payout " + std::to_string(markers.payouts.size() + 1),
+                      look.payoutPill.place, look.payoutPill.color, look.payoutPill.radius);
         pill.raycastTarget = false;
-        Engine::Text& amount = Ui::Label(pill.GetSceneObject(), "Amount",
-                                         {{0.5f, 0.5f}, {150, 60}, {0, 2}, {0.5f, 0.5f}}, "", 40,
-                                         Engine::Color::Hex(0xFFD23F));
+        Engine::Text& amount = Ui::Label(pill.GetSceneObject(), "Amount", look.payoutAmount.place,
+                                         "", look.payoutAmount.fontSize, look.payoutAmount.color);
         amount.bestFit = true;
         auto& pop = pill.GetSceneObject().AddComponent<Utilities::PopEffect>();
-        pop.duration = 1.0f;
-        pop.rise = 30.0f;
-        pop.swell = 0.2f;
+        pop.duration = look.payoutPopSeconds;
+        pop.rise = look.payoutPopRise;
+        pop.swell = look.payoutPopSwell;
         pill.GetSceneObject().SetActive(false);
         markers.payouts.push_back(payout);
         markers.markers.emplace_back(&pill.GetSceneObject());
@@ -202,10 +202,11 @@ void AddPlayerCues(Engine::Scene& scene, GameWorld& world, const ScreenPictures&
     cues.AddComponent<FindPayCues>().Wire({.rise = world.screens.bonus.payRise,
                                            .riseText = world.screens.bonus.payRiseText,
                                            .officePay = world.screens.offices.payRise});
-    PurchaseRewards(cues, world, pictures);
+    const PlayerCuesLook look;
+    PurchaseRewards(cues, world, pictures, look);
     EarningsMeter& meter = Meter(cues, world);
     HudCues(cues, world, meter);
-    EdgeMarkerCues(cues, world, meter);
+    EdgeMarkerCues(cues, world, meter, look);
     WelcomeBack(cues, world);
     SmoothEdges(cues, world);
     Guide(cues, world);

@@ -1,11 +1,17 @@
 #include "game/economy/preference_switch.hpp"
 
+#include <utility>
+
 #include "game/economy/scene_widgets.hpp"
 #include "platform/log/log.hpp"
 #include "platform/services/preference_store.hpp"
 #include "platform/services/services.hpp"
 
 namespace Tycoon {
+
+void PreferenceSwitch::Wire(PreferenceSwitchWiring wiring) {
+    static_cast<PreferenceSwitchWiring&>(*this) = std::move(wiring);
+}
 
 void PreferenceSwitch::OnFirstRun() {
     if (auto* sw = toggle.Get()) {

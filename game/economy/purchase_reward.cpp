@@ -1,10 +1,17 @@
 #include "game/economy/purchase_reward.hpp"
 
+#include <utility>
+
 #include "game/economy/save_access.hpp"
 #include "game/economy/world_label_placement.hpp"
 #include "util/pop_effect.hpp"
 
 namespace Tycoon {
+
+void PurchaseReward::Wire(std::int32_t forStation, PurchaseRewardWidgets widgets) {
+    station = forStation;
+    static_cast<PurchaseRewardWidgets&>(*this) = std::move(widgets);
+}
 void PurchaseReward::OnFirstRun() {
     SaveData* record = LiveRecord();
     SaveData::Field* field = record != nullptr ? StepLevel(*record, station) : nullptr;

@@ -9,18 +9,23 @@
 
 namespace Tycoon {
 
-// What a bought step gives to see: each opening and level-up of its station pops a coin
-// burst on the station's slot and another over its building in the world.
-class PurchaseReward : public Engine::Component {
-public:
-    // Scene wiring
-    std::int32_t station = 0;
+struct PurchaseRewardWidgets {
     Engine::Ref<Engine::SceneObject> slotBurst;
     // The world burst's holder follows `building` on screen; the burst pops inside it.
     Engine::Ref<Engine::SceneObject> worldHolder;
     Engine::Ref<Engine::SceneObject> worldBurst;
     Engine::Ref<Engine::Transform> building;
     Engine::Ref<Engine::RectTransform> worldCanvas;
+};
+
+// What a bought step gives to see: each opening and level-up of its station pops a coin
+// burst on the station's slot and another over its building in the world.
+class PurchaseReward : public Engine::Component, public PurchaseRewardWidgets {
+public:
+    // Scene wiring
+    std::int32_t station = 0;
+
+    void Wire(std::int32_t forStation, PurchaseRewardWidgets widgets);
 
     std::int32_t Rewards() const { return rewards_; }
 

@@ -8,7 +8,9 @@
 #include "game/economy/coin_pop_widgets.hpp"
 #include "game/economy/find_pay_cues.hpp"
 #include "game/economy/first_session_guide.hpp"
+#include "game/economy/preference_switch.hpp"
 #include "game/economy/price_look.hpp"
+#include "game/economy/purchase_reward.hpp"
 #include "game/economy/station_spotlight.hpp"
 #include "game/economy/step_title_slot.hpp"
 #include "game/economy/ui_manager.hpp"
@@ -28,6 +30,16 @@ inline void ExpectWired(const Tycoon::UiManagerHud& part, const std::string& wha
 inline void ExpectWired(const Tycoon::UiManagerDialogs& part, const std::string& what) {
     const auto& [optionClose, optionRoot, sound, haptic, exitOk, exitNo, exitRoot] = part;
     ExpectEveryFieldSet(what, optionClose, optionRoot, sound, haptic, exitOk, exitNo, exitRoot);
+}
+
+inline void ExpectWired(const Tycoon::PurchaseRewardWidgets& part, const std::string& what) {
+    const auto& [slotBurst, worldHolder, worldBurst, building, worldCanvas] = part;
+    ExpectEveryFieldSet(what, slotBurst, worldHolder, worldBurst, building, worldCanvas);
+}
+
+inline void ExpectWired(const Tycoon::PreferenceSwitchWiring& part, const std::string& what) {
+    const auto& [toggle, key] = part;
+    ExpectEveryFieldSet(what, toggle, key);
 }
 
 inline void ExpectWired(const Tycoon::UiManagerTabs& part, const std::string& what) {

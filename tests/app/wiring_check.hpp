@@ -22,6 +22,10 @@ bool IsSet(const std::shared_ptr<T>& pointer) {
     return pointer != nullptr;
 }
 
+inline bool IsSet(const std::string& text) {
+    return !text.empty();
+}
+
 template <class T>
 bool IsSet(const std::vector<Engine::Ref<T>>& refs) {
     for (const auto& ref : refs) {

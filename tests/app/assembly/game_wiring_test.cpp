@@ -12,7 +12,9 @@
 #include "game/economy/exit_title.hpp"
 #include "game/economy/find_pay_cues.hpp"
 #include "game/economy/first_session_guide.hpp"
+#include "game/economy/preference_switch.hpp"
 #include "game/economy/price_look.hpp"
+#include "game/economy/purchase_reward.hpp"
 #include "game/economy/station_spotlight.hpp"
 #include "game/economy/step_title_slot.hpp"
 #include "game/economy/ui_manager.hpp"
@@ -94,6 +96,13 @@ TEST_F(GameWiring, EveryWiredReferenceIsSet) {
         EXPECT_TRUE(label->target);
     }
     ExpectPartSet<CoinPopWidgets>(*scene.FindComponent<CoinGet>(true), "the parcel coins");
+    const auto rewards = scene.FindComponents<PurchaseReward>(true);
+    EXPECT_EQ(rewards.size(), world.slots.size());
+    for (const PurchaseReward* reward : rewards) {
+        ExpectPartSet<PurchaseRewardWidgets>(*reward, "a purchase reward");
+    }
+    ExpectPartSet<PreferenceSwitchWiring>(*scene.FindComponent<PreferenceSwitch>(true),
+                                          "the welcome-back switch");
 }
 
 // The bonus panel and the office screen set themselves up at their first showing.
