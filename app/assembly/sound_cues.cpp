@@ -1,5 +1,7 @@
 #include "app/assembly/sound_cues.hpp"
 
+#include <utility>
+
 #include "app/assembly/game_world.hpp"
 #include "game/economy/save_access.hpp"
 #include "input/scroll_and_pinch.hpp"
@@ -15,6 +17,10 @@ void Play(const std::string& sound, float volume) {
 }
 
 }  // namespace
+
+void SoundCues::Wire(SoundCueLinks links) {
+    static_cast<SoundCueLinks&>(*this) = std::move(links);
+}
 
 void SoundCues::OnFirstRun() {
     WatchStations();
@@ -79,12 +85,11 @@ void SoundOnShow::OnEnable() {
 }
 
 void AddSoundCues(Engine::Scene& scene, const GameWorld& world) {
-    auto& cues = scene.CreateObject("Sound cues").AddComponent<SoundCues>();
-    cues.hub = world.hub;
-    cues.bonus = world.bonus;
-    if (world.touch != nullptr) {
-        cues.parcelCoins = world.touch->_coinGet;
-    }
+    scene.CreateObject("Sound cues")
+        .AddComponent<SoundCues>()
+        .Wire({.hub = world.hub,
+               .parcelCoins = world.touch != nullptr ? world.touch->_coinGet : nullptr,
+               .bonus = world.bonus});
     if (world.drones.tapEffect != nullptr) {
         auto& droneTap = world.drones.tapEffect->AddComponent<SoundOnShow>();
         droneTap.sound = "coin";

@@ -15,12 +15,19 @@ namespace Tycoon::Scene {
 
 struct GameWorld;
 
+struct SoundCueLinks {
+    Engine::Ref<UiManager> hub;
+    // The coins of a tapped parcel, when the scene has a touch control.
+    Engine::Ref<CoinGet> parcelCoins;
+    Engine::Ref<BonusManager> bonus;
+};
+
 // The game's sounds at the moments a player makes something happen: "open" when a closed
 // station opens, "levelup" when a station's level rises, "boost" on a boost tap, and "coin"
 // when a tap collects coins (free coins, a tapped parcel, a coin prize of a bonus box).
 // Car payouts are too frequent for a sound. Everything goes through the sound service, so
 // the sound switch mutes it.
-class SoundCues : public Engine::Component {
+class SoundCues : public Engine::Component, public SoundCueLinks {
 public:
     static constexpr float kOpenVolume = 0.7f;
     static constexpr float kLevelUpVolume = 0.6f;
@@ -29,10 +36,7 @@ public:
     // Boost taps closer together than this (game seconds) play one sound.
     static constexpr double kBoostGap = 0.12;
 
-    // Scene wiring
-    Engine::Ref<UiManager> hub;
-    Engine::Ref<CoinGet> parcelCoins;
-    Engine::Ref<BonusManager> bonus;
+    void Wire(SoundCueLinks links);
 
 protected:
     void OnFirstRun() override;

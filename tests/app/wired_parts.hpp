@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "app/assembly/sound_cues.hpp"
 #include "game/bonus/bonus_manager.hpp"
 #include "game/bonus/office_ui.hpp"
 #include "game/economy/capacity_cues.hpp"
@@ -40,6 +41,11 @@ inline void ExpectWired(const Tycoon::PurchaseRewardWidgets& part, const std::st
 inline void ExpectWired(const Tycoon::PreferenceSwitchWiring& part, const std::string& what) {
     const auto& [toggle, key] = part;
     ExpectEveryFieldSet(what, toggle, key);
+}
+
+inline void ExpectWired(const Tycoon::Scene::SoundCueLinks& part, const std::string& what) {
+    const auto& [hub, parcelCoins, bonus] = part;
+    ExpectEveryFieldSet(what, hub, parcelCoins, bonus);
 }
 
 inline void ExpectWired(const Tycoon::UiManagerTabs& part, const std::string& what) {

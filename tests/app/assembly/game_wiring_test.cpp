@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/assembly/game_world.hpp"
+#include "app/assembly/sound_cues.hpp"
 #include "game/bonus/bonus_manager.hpp"
 #include "game/bonus/office_ui.hpp"
 #include "game/economy/capacity_cues.hpp"
@@ -101,6 +102,8 @@ TEST_F(GameWiring, EveryWiredReferenceIsSet) {
     for (const PurchaseReward* reward : rewards) {
         ExpectPartSet<PurchaseRewardWidgets>(*reward, "a purchase reward");
     }
+    ExpectPartSet<Scene::SoundCueLinks>(*scene.FindComponent<Scene::SoundCues>(true),
+                                        "the sound cues");
     ExpectPartSet<PreferenceSwitchWiring>(*scene.FindComponent<PreferenceSwitch>(true),
                                           "the welcome-back switch");
 }
