@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "app/assembly/portrait_fit.hpp"
 #include "game/economy/save_access.hpp"
@@ -11,6 +12,12 @@
 #include "platform/render/screen.hpp"
 
 namespace Tycoon::Scene {
+
+void CameraFraming::Wire(const std::array<Engine::Vector3, kStations>& stops,
+                         CameraFramingWidgets widgets) {
+    stations = stops;
+    static_cast<CameraFramingWidgets&>(*this) = std::move(widgets);
+}
 
 void CameraFraming::OnFirstRun() {
     if (SaveData* record = LiveRecord()) {

@@ -211,13 +211,14 @@ void Touch(Engine::Scene& scene, GameWorld& world, Engine::Camera& camera,
     touch.minboundZ = road.boundsMin.z;
     touch.maxboundZ = road.boundsMax.z;
     world.touch = &touch;
-    auto& framing = camera.GetSceneObject().AddComponent<CameraFraming>();
-    for (int i = 0; i < kStations; ++i) {
-        framing.stations[static_cast<size_t>(i)] = road.stations[static_cast<size_t>(i)].stop;
+    std::array<Engine::Vector3, kStations> stops{};
+    for (std::size_t i = 0; i < stops.size(); ++i) {
+        stops[i] = road.stations[i].stop;
     }
     const UiManagerTabs& tabs = world.screens.menu.tabs;
-    framing.tabs = {tabs._Step01Toggle, tabs._Step02Toggle, tabs._Step03Toggle};
-    framing.menu = world.screens.menu.root->GetComponent<Engine::RectTransform>();
+    camera.GetSceneObject().AddComponent<CameraFraming>().Wire(
+        stops, {.tabs = {tabs._Step01Toggle, tabs._Step02Toggle, tabs._Step03Toggle},
+                .menu = world.screens.menu.root->GetComponent<Engine::RectTransform>()});
     auto& bounds = camera.GetSceneObject().AddComponent<FocusBounds>();
     bounds.min = road.boundsMin;
     bounds.max = road.boundsMax;

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "app/assembly/camera_framing.hpp"
 #include "app/assembly/sound_cues.hpp"
 #include "game/bonus/bonus_manager.hpp"
 #include "game/bonus/office_ui.hpp"
@@ -46,6 +47,11 @@ inline void ExpectWired(const Tycoon::PreferenceSwitchWiring& part, const std::s
 inline void ExpectWired(const Tycoon::Scene::SoundCueLinks& part, const std::string& what) {
     const auto& [hub, parcelCoins, bonus] = part;
     ExpectEveryFieldSet(what, hub, parcelCoins, bonus);
+}
+
+inline void ExpectWired(const Tycoon::Scene::CameraFramingWidgets& part, const std::string& what) {
+    const auto& [tabs, menu] = part;
+    ExpectEveryFieldSet(what, tabs, menu);
 }
 
 inline void ExpectWired(const Tycoon::UiManagerTabs& part, const std::string& what) {

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "app/assembly/camera_framing.hpp"
 #include "app/assembly/game_world.hpp"
 #include "app/assembly/sound_cues.hpp"
 #include "game/bonus/bonus_manager.hpp"
@@ -102,6 +103,8 @@ TEST_F(GameWiring, EveryWiredReferenceIsSet) {
     for (const PurchaseReward* reward : rewards) {
         ExpectPartSet<PurchaseRewardWidgets>(*reward, "a purchase reward");
     }
+    ExpectPartSet<Scene::CameraFramingWidgets>(*scene.FindComponent<Scene::CameraFraming>(true),
+                                               "the camera framing");
     ExpectPartSet<Scene::SoundCueLinks>(*scene.FindComponent<Scene::SoundCues>(true),
                                         "the sound cues");
     ExpectPartSet<PreferenceSwitchWiring>(*scene.FindComponent<PreferenceSwitch>(true),
