@@ -179,13 +179,12 @@ void AddOfficeUi(GameWorld& world, SceneObject& bindings) {
 void Drones(Engine::Scene& scene, GameWorld& world) {
     const DroneLooks& d = world.drones;
     auto& system = scene.CreateObject("DroneSystem").AddComponent<DroneSystem>();
-    system._TapEffect = d.tapEffect;
-    system._SharkEffect = d.boxEffect;
-    system._DroneObject = d.loopDrone;
-    system.pathFollower = d.loopPath;
-    for (SceneObject* box : d.droneBoxes) {
-        system._BoxObjects.emplace_back(box);
-    }
+    system.Wire({._TapEffect = d.tapEffect,
+                 ._SharkEffect = d.boxEffect,
+                 ._DroneObject = d.loopDrone,
+                 .pathFollower = d.loopPath,
+                 ._BoxObjects = std::vector<Engine::Ref<SceneObject>>(d.droneBoxes.begin(),
+                                                                      d.droneBoxes.end())});
     auto& fly = scene.CreateObject("FlyScript").AddComponent<FlyScript>();
     auto& drone = d.straightDrone->AddComponent<Drone>();
     drone.speed = 6.0f;

@@ -1,5 +1,7 @@
 #include "game/bonus/drone_system.hpp"
 
+#include <utility>
+
 #include "game/bonus/random_box.hpp"
 #include "game/economy/scene_widgets.hpp"
 #include "platform/core/scene.hpp"
@@ -11,6 +13,10 @@ DroneSystem::DroneSystem() {
     RegisterOperation("ShowDrone", &DroneSystem::ShowDrone);
     RegisterOperation("HideEffect", &DroneSystem::HideEffect);
     RegisterOperation("HideSharkEffect", &DroneSystem::HideSharkEffect);
+}
+
+void DroneSystem::Wire(DroneSystemParts parts) {
+    static_cast<DroneSystemParts&>(*this) = std::move(parts);
 }
 
 void DroneSystem::OnFirstRun() {

@@ -9,11 +9,20 @@
 
 namespace Tycoon {
 
+struct DroneSystemParts {
+    // Shown where the drone, or a delivery box, was tapped.
+    Engine::Ref<Engine::SceneObject> _TapEffect;
+    Engine::Ref<Engine::SceneObject> _SharkEffect;
+    Engine::Ref<Engine::SceneObject> _DroneObject;
+    Engine::Ref<Engine::PathFollower> pathFollower;
+    std::vector<Engine::Ref<Engine::SceneObject>> _BoxObjects;
+};
+
 // The path-flying drone that gives a key when tapped, the effects shown where the drone
 // or a delivery box was tapped, and a set of delivery boxes that turn up every two
 // minutes. The drone shows itself 60 to 79 seconds after start and after every tap; until
 // then it flies its path at a random slow speed, hidden.
-class DroneSystem : public Utilities::SingletonClass<DroneSystem> {
+class DroneSystem : public Utilities::SingletonClass<DroneSystem>, public DroneSystemParts {
 public:
     static constexpr int kMinWaitSpeed = 1;
     static constexpr int kMaxWaitSpeed = 49;
@@ -23,14 +32,9 @@ public:
     static constexpr double kTapEffectTime = 3.0;
     static constexpr double kBoxEffectTime = 1.0;
 
-    // Scene wiring
-    Engine::Ref<Engine::SceneObject> _TapEffect;
-    Engine::Ref<Engine::SceneObject> _SharkEffect;
-    Engine::Ref<Engine::SceneObject> _DroneObject;
-    Engine::Ref<Engine::PathFollower> pathFollower;
-    std::vector<Engine::Ref<Engine::SceneObject>> _BoxObjects;
-
     DroneSystem();
+
+    void Wire(DroneSystemParts parts);
 
     // The drone was tapped: the tap effect where it was, the drone hidden until the next
     // ShowDrone.

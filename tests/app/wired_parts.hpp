@@ -5,6 +5,7 @@
 #include "app/assembly/camera_framing.hpp"
 #include "app/assembly/sound_cues.hpp"
 #include "game/bonus/bonus_manager.hpp"
+#include "game/bonus/drone_system.hpp"
 #include "game/bonus/office_ui.hpp"
 #include "game/economy/capacity_cues.hpp"
 #include "game/economy/coin_pop_widgets.hpp"
@@ -52,6 +53,11 @@ inline void ExpectWired(const Tycoon::Scene::SoundCueLinks& part, const std::str
 inline void ExpectWired(const Tycoon::Scene::CameraFramingWidgets& part, const std::string& what) {
     const auto& [tabs, menu] = part;
     ExpectEveryFieldSet(what, tabs, menu);
+}
+
+inline void ExpectWired(const Tycoon::DroneSystemParts& part, const std::string& what) {
+    const auto& [tapEffect, sharkEffect, drone, pathFollower, boxes] = part;
+    ExpectEveryFieldSet(what, tapEffect, sharkEffect, drone, pathFollower, boxes);
 }
 
 inline void ExpectWired(const Tycoon::UiManagerTabs& part, const std::string& what) {

@@ -8,6 +8,7 @@
 #include "app/assembly/game_world.hpp"
 #include "app/assembly/sound_cues.hpp"
 #include "game/bonus/bonus_manager.hpp"
+#include "game/bonus/drone_system.hpp"
 #include "game/bonus/office_ui.hpp"
 #include "game/economy/capacity_cues.hpp"
 #include "game/economy/coin_get.hpp"
@@ -105,6 +106,7 @@ TEST_F(GameWiring, EveryWiredReferenceIsSet) {
     }
     ExpectPartSet<Scene::CameraFramingWidgets>(*scene.FindComponent<Scene::CameraFraming>(true),
                                                "the camera framing");
+    ExpectPartSet<DroneSystemParts>(*world.droneSystem, "the drone system");
     ExpectPartSet<Scene::SoundCueLinks>(*scene.FindComponent<Scene::SoundCues>(true),
                                         "the sound cues");
     ExpectPartSet<PreferenceSwitchWiring>(*scene.FindComponent<PreferenceSwitch>(true),
