@@ -122,18 +122,6 @@ LabResults ParseResults(const nlohmann::json& summary, const fs::path& out) {
     return results;
 }
 
-// The balance tables the runs played, as the lab built them for the workers, so that the
-// capacity model reads what was played.
-void LoadPlayedTables(const fs::path& out) {
-    TBL::DriveUnit::Loader loader;
-    loader.Init();
-    std::ifstream played(out / "assets" / "Table" / (loader.GetFileName() + ".bytes"),
-                         std::ios::binary);
-    if (played) {
-        loader.ReadStream(played);
-    }
-}
-
 void ShareTarget(std::vector<TargetCheck>& checks, const ProfileSummary& profile,
                  const std::string& target, const Band& share, double least, double most) {
     checks.push_back({profile.profile + ": " + target, Percent(share.median) + " (median)",
@@ -193,6 +181,16 @@ std::string FormatSeconds(double seconds) {
         std::snprintf(text, sizeof text, "%.2f h", seconds / 3600.0);
     }
     return text;
+}
+
+void LoadPlayedTables(const fs::path& out) {
+    TBL::DriveUnit::Loader loader;
+    loader.Init();
+    std::ifstream played(out / "assets" / "Table" / (loader.GetFileName() + ".bytes"),
+                         std::ios::binary);
+    if (played) {
+        loader.ReadStream(played);
+    }
 }
 
 LabResults LoadResults(const fs::path& out) {

@@ -24,6 +24,10 @@ struct LabResults {
 // std::runtime_error when the folder holds no lab run.
 LabResults LoadResults(const std::filesystem::path& out);
 
+// Loads the balance tables a run in `out` played (as the lab built them for its workers),
+// so that the capacity model reads what was played.
+void LoadPlayedTables(const std::filesystem::path& out);
+
 // A target of the balance with its measured value.
 struct TargetCheck {
     std::string target;

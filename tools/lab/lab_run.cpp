@@ -88,6 +88,7 @@ int RunLab(const RunRequest& request, std::ostream& out, std::ostream& progress,
         progress << "tycoon-lab: " << refused.what() << "\n";
         return 2;
     }
+    LoadPlayedTables(request.out);
     std::vector<RunPlan> plans;
     for (const std::string& profile : request.profiles) {
         for (int seed = 1; seed <= request.seeds; ++seed) {

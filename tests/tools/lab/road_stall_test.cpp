@@ -4,6 +4,9 @@
 
 #include <vector>
 
+#include "tests/support/statics.hpp"
+#include "tests/tables/rows.hpp"
+
 namespace Tycoon::Lab {
 namespace {
 
@@ -46,6 +49,43 @@ TEST(RoadStallTest, FiveQuietMinutesWithStationsOpenAreAStall) {
     for (const Case& c : cases) {
         EXPECT_EQ(RoadStallOf(c.run), c.stall) << c.name;
     }
+}
+
+// A road whose open stations (1, 4 and 7) take `seconds` a car: the model expects a car
+// every (seconds + 4) / 60 minutes.
+RunRecord SlowRoad(int seconds, const std::vector<double>& served) {
+    using namespace TBL::Testing;
+    Engine::Testing::ResetStatics();
+    for (int station = 1; station <= 9; ++station) {
+        Base::Add(BaseRow(station, static_cast<std::int16_t>((station - 1) / 3 + 1), "S"));
+    }
+    for (const int key : {0, 1}) {
+        Type1::Add(LevelRow<Type1>(key, 100, static_cast<std::int16_t>(seconds)));
+        Type2::Add(LevelRow<Type2>(key, 100, static_cast<std::int16_t>(seconds)));
+        Type3::Add(LevelRow<Type3>(key, 100, static_cast<std::int16_t>(seconds)));
+    }
+    RunRecord run = Record(served, 3);
+    run.minutes.columns.insert(
+        run.minutes.columns.end(),
+        {"level_1", "level_2", "level_3", "level_4", "level_5", "level_6", "level_7", "level_8",
+         "level_9", "unlock_1", "unlock_2", "unlock_3"});
+    for (auto& row : run.minutes.rows) {
+        row.insert(row.end(), {1, 0, 0, 1, 0, 0, 1, 0, 0, 0, 0, 0});
+    }
+    return run;
+}
+
+TEST(RoadStallTest, ASlowRoadMayStayQuietForFourOfItsCarIntervals) {
+    // 116 s a car: a car every 2 minutes, so up to 8 quiet minutes are its pace.
+    const std::vector<double> eightQuiet{0, 1, 1, 1, 1, 1, 1, 1, 1, 2, 3};
+    EXPECT_EQ(RoadStallOf(SlowRoad(116, eightQuiet)), std::nullopt);
+    const std::vector<double> nineQuiet{0, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
+    EXPECT_EQ(RoadStallOf(SlowRoad(116, nineQuiet)),
+              "the road served no car from game minute 1 to the end of the run (minute 11) with "
+              "stations open (cars_served stuck at 1); the game's log says why");
+    // 26 s a car: two cars a minute, so the five minutes hold.
+    EXPECT_TRUE(RoadStallOf(SlowRoad(26, eightQuiet)));
+    Engine::Testing::ResetStatics();
 }
 
 }  // namespace
