@@ -82,7 +82,8 @@ Engine::Vector2 EdgeMarkers::OffTheControls(Engine::Vector2 at, Engine::Vector2 
     if (!coversAny(at)) {
         return at;
     }
-    // Beside each control it covers, on each side: the nearest such point in the band that is clear.
+    // Beside each control it covers, on each side: the nearest such point in the band that is
+    // clear.
     Engine::Vector2 best = at;
     float bestDistance = -1.0f;
     for (const auto& control : keepClear) {
