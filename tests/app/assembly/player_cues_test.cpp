@@ -240,14 +240,8 @@ std::int64_t Grouped(const std::string& text) {
     return value;
 }
 
-// The rate under the coins follows what the cars pay, smoothed over the last minutes, on a
-// road of nine stations at level 30, busy enough for the last minutes to tell its rate.
+// The rate under the coins follows what the cars pay, smoothed over the last minutes.
 TEST_F(PlayerCuesTest, TheIncomeRateFollowsWhatTheCarsPay) {
-    SaveData record;
-    for (std::int32_t station = 0; station < 9; ++station) {
-        StepLevel(record, station)->SetValue(30);
-    }
-    SafePrefs::SetString(SaveManager::SAVE_DATA, SaveDataToJson(record));
     Build();
     world.hub->_GameStart->Click();
     std::vector<std::pair<double, std::int64_t>> paid;
