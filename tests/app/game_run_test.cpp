@@ -80,8 +80,7 @@ TEST(GameRun, AutoplayGrowsTheBusinessAndTheNextStartContinuesFromTheSave) {
     }
     EXPECT_GE(opened, 1) << first.output;
     EXPECT_GE(raised, 3) << first.output;
-    // A fresh road's first car needs several minutes to pass the three offices.
-    EXPECT_GT(first.cars, TYCOON_RUN_MINUTES / 5) << first.output;
+    EXPECT_GT(first.cars, 20) << first.output;
 
     const Summary second = Play(data, 60, 6);
     EXPECT_EQ(

@@ -54,7 +54,7 @@ TEST_F(GameMotion, TheFirstBayLiftsItsArmForTheCarItLetsOut) {
     bool released = false;
     float highest = down;
     for (int frame = 0;
-         static_cast<float>(frame) < 240.0f / kFrame && !(released && highest > down + 3.0f);
+         static_cast<float>(frame) < 120.0f / kFrame && !(released && highest > down + 3.0f);
          ++frame) {
         scene.RunFrame();
         held = held || checker->CheckStart.Value();

@@ -421,7 +421,7 @@ TEST_F(PlayerCuesTest, APayoutOutOfSightShowsItsAmountAtTheEdgeOfTheView) {
     ASSERT_TRUE(marker.ActiveSelf());
     EXPECT_EQ(
         marker.GetTransform().Find("Amount")->GetSceneObject().GetComponent<Engine::Text>()->text,
-        "+" + FormatGrouped(std::stoi(payout.textmesh->text)));
+        "+" + payout.textmesh->text);
     const Engine::Rect shown = marker.GetComponent<Engine::RectTransform>()->ScreenRect();
     const Engine::Rect menu =
         world.screens.menu.root->GetComponent<Engine::RectTransform>()->ScreenRect();

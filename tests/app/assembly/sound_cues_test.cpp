@@ -165,7 +165,7 @@ TEST_F(GameSoundsTest, WithTheSoundSwitchOffNothingIsHeardUntilItIsOnAgain) {
 TEST_F(GameSoundsTest, CarPayoutsPlayNoSound) {
     world.hub->_GameStart->Click();
     const std::int32_t coins = LiveRecord()->Coin.Value();
-    Run(600.0);
+    Run(120.0);
     EXPECT_GT(LiveRecord()->Car.Value(), 0);
     EXPECT_GT(LiveRecord()->Coin.Value(), coins);
     EXPECT_EQ(Heard(), Strings{});

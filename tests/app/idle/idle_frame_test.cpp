@@ -98,7 +98,7 @@ TEST_F(IdleFrames, CarsQueuedAtEveryOpenStationAllocateNothingBetweenArrivals) {
     SafePrefs::SetString(SaveManager::SAVE_DATA, SaveDataToJson(record));
     Build(1);
     world.hub->_GameStart->Click();
-    scene.RunFrames(300 * kFramesPerSecond);
+    scene.RunFrames(150 * kFramesPerSecond);
     world.road.spawner->GetSceneObject().SetActive(false);
     scene.RunFrame();
     std::size_t waiting = 0;

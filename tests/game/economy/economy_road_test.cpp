@@ -109,18 +109,17 @@ protected:
     std::array<std::vector<Hold>, 3> holds;
 };
 
-TEST_F(EconomyRoadTest, SeventyFiveGameMinutesOfCarsPayExactlyWhatTheLabelsLogged) {
-    constexpr double kLevelUpSecond = 2100.0;
+TEST_F(EconomyRoadTest, TenGameMinutesOfCarsPayExactlyWhatTheLabelsLogged) {
     std::int64_t spent = 0;
-    for (int minute = 1; minute <= 75; ++minute) {
+    for (int minute = 1; minute <= 10; ++minute) {
         scene.RunFor(60.0);
-        if (minute * 60.0 == kLevelUpSecond) {
+        if (minute == 5) {
             // The coins earned so far buy station 1's next level: shorter holds from now on.
             const std::int32_t price = stations[0].slot->UpgradeCoin();
             ASSERT_GE(Record().Coin.Value(), price);
             stations[0].slot->_LevelUp->Click();
             ASSERT_EQ(Record().Step1.Value(), 1);
-            EXPECT_FLOAT_EQ(road.checkers[1]->StopTime, 127.0f);
+            EXPECT_FLOAT_EQ(road.checkers[1]->StopTime, 9.0f);
             spent += price;
         }
     }
@@ -136,11 +135,9 @@ TEST_F(EconomyRoadTest, SeventyFiveGameMinutesOfCarsPayExactlyWhatTheLabelsLogge
             continue;
         }
         EXPECT_TRUE(hold.carStopped) << "hold at " << hold.start;
-        // The hold under way at the level-up ends by the shorter time.
-        const double longest = hold.start < kLevelUpSecond ? 130.0 : 127.0;
-        const double shortest = hold.end <= kLevelUpSecond ? 130.0 : 127.0;
-        EXPECT_GT(hold.end - hold.start, shortest - 1.0 - 1e-6) << "hold at " << hold.start;
-        EXPECT_LE(hold.end - hold.start, longest + 0.05) << "hold at " << hold.start;
+        const double stopTime = hold.start < 300.0 ? 10.0 : 9.0;
+        EXPECT_GT(hold.end - hold.start, stopTime - 1.0 - 1e-6) << "hold at " << hold.start;
+        EXPECT_LE(hold.end - hold.start, stopTime + 0.05) << "hold at " << hold.start;
     }
 
     // Every served car was counted at the exit and paid there once more.

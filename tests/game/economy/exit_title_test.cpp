@@ -28,13 +28,13 @@ TEST_F(ExitTitleTest, EveryRowOfThePayoutRuleReadsItsRowAndColumn) {
         std::int32_t level;
         std::int32_t pays;
     } cases[] = {
-        {EStepType::STEPTYPE_01, &SaveData::Step1Up, 0, 1350},
-        {EStepType::STEPTYPE_01, &SaveData::Step1Up, 1, 2160},
-        {EStepType::STEPTYPE_01, &SaveData::Step1Up, 6, 22649},
-        {EStepType::STEPTYPE_02, &SaveData::Step2Up, 0, 1800},
-        {EStepType::STEPTYPE_02, &SaveData::Step2Up, 3, 7373},
-        {EStepType::STEPTYPE_03, &SaveData::Step3Up, 0, 2250},
-        {EStepType::STEPTYPE_03, &SaveData::Step3Up, 5, 23593},
+        {EStepType::STEPTYPE_01, &SaveData::Step1Up, 0, 130},
+        {EStepType::STEPTYPE_01, &SaveData::Step1Up, 1, 195},
+        {EStepType::STEPTYPE_01, &SaveData::Step1Up, 6, 1481},
+        {EStepType::STEPTYPE_02, &SaveData::Step2Up, 0, 175},
+        {EStepType::STEPTYPE_02, &SaveData::Step2Up, 3, 591},
+        {EStepType::STEPTYPE_03, &SaveData::Step3Up, 0, 220},
+        {EStepType::STEPTYPE_03, &SaveData::Step3Up, 5, 1671},
         {EStepType::STEPTYPE_NONE, &SaveData::Step1Up, 4, 45},
         {EStepType::STEPTYPE_MAX, &SaveData::Step3Up, 2, 45},
         {static_cast<EStepType>(-7), &SaveData::Step2Up, 1, 45},
@@ -51,7 +51,7 @@ TEST_F(ExitTitleTest, AType3LabelIgnoresTheOtherOfficesLevels) {
     SaveData record;
     record.Step1Up.SetValue(6);
     record.Step2Up.SetValue(6);
-    EXPECT_EQ(ExitTitle::PayoutPerCar(EStepType::STEPTYPE_03, record), 2250);
+    EXPECT_EQ(ExitTitle::PayoutPerCar(EStepType::STEPTYPE_03, record), 220);
 }
 
 TEST_F(ExitTitleTest, AnUnlockLevelWithoutAnUpgradeRowPaysNothing) {
@@ -67,10 +67,10 @@ TEST_F(ExitTitleTest, AddCoinPaysSavesShowsTheAmountAndPlaysTheCoinEffect) {
     Record().Step2Up.SetValue(1);
     label.AddCoin();
 
-    EXPECT_EQ(Record().Coin.Value(), 2885);
-    EXPECT_EQ(label.textmesh->text, "2880");
+    EXPECT_EQ(Record().Coin.Value(), 267);
+    EXPECT_EQ(label.textmesh->text, "262");
     EXPECT_TRUE(label._CoinTween->ActiveSelf());
-    EXPECT_NE(Stored().find("\"Coin\":{\"Value\":2885,"), std::string::npos);
+    EXPECT_NE(Stored().find("\"Coin\":{\"Value\":267,"), std::string::npos);
 }
 
 TEST_F(ExitTitleTest, AMissingRowPaysNothingAndKeepsTheText) {

@@ -54,7 +54,7 @@ TEST_F(StepTitleSlotTest, AClosedSlotShowsTheClosedLookAndOpeningSwapsAllFour) {
     EXPECT_FALSE(Shown(slot._OfficeObject));
     EXPECT_FALSE(withBlock.segment->Open);
 
-    Record().Coin.SetValue(3000);
+    Record().Coin.SetValue(2000);
     slot._Open->Click();
     EXPECT_EQ(Record().Step2.Value(), 0);
     EXPECT_FALSE(Shown(slot._BlockObject));
@@ -88,13 +88,13 @@ TEST_F(StepTitleSlotTest, LevelTwoShowsLevel3AndBothPriceLabelsAlikeWithoutTouch
     Record().Step2.SetValue(2);
     const StepTitleSlot& slot = *withBlock.slot;
     EXPECT_EQ(slot._Level->text, "LEVEL.3");
-    EXPECT_EQ(slot._Price->text, "1,000$");
-    EXPECT_EQ(slot._OpenPrice->text, "1,000$");
+    EXPECT_EQ(slot._Price->text, "290$");
+    EXPECT_EQ(slot._OpenPrice->text, "290$");
     EXPECT_EQ(slot._Name->text, "from the scene");
 }
 
 TEST_F(StepTitleSlotTest, AClickWithoutEnoughCoinsGivesNoPulse) {
-    Record().Coin.SetValue(2999);
+    Record().Coin.SetValue(999);
     withBlock.slot->_Open->Click();
     EXPECT_EQ(Record().Step2.Value(), -1);
     EXPECT_TRUE(Haptics().Pulses().empty());
@@ -145,8 +145,8 @@ TEST_F(StepTitleSlotTest, AHiddenSlotStillProcessesAndPaysForItsCars) {
     EXPECT_EQ(withBlock.checker->State(), EStepState::END);
 
     withBlock.checker->CheckStart.SetValue(false);
-    EXPECT_EQ(Record().Coin.Value(), 1350);
-    EXPECT_EQ(withBlock.payout->textmesh->text, "1350");
+    EXPECT_EQ(Record().Coin.Value(), 130);
+    EXPECT_EQ(withBlock.payout->textmesh->text, "130");
 }
 
 }  // namespace
