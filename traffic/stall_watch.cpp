@@ -1,5 +1,6 @@
 #include "traffic/stall_watch.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 namespace TrafficSimulation {
@@ -11,6 +12,13 @@ std::string Minutes(double seconds) {
 }
 
 }  // namespace
+
+double StallWatch::QuietSeconds() const {
+    if (expectedCarsPerMinute_ <= 0.0) {
+        return quietSeconds_;
+    }
+    return std::max(quietSeconds_, kQuietCarIntervals * 60.0 / expectedCarsPerMinute_);
+}
 
 void StallWatch::TripStarted(double now) {
     if (!inService_) {
@@ -30,7 +38,7 @@ std::optional<std::string> StallWatch::TripCompleted(double now) {
 }
 
 std::optional<std::string> StallWatch::Check(double now, std::int32_t carsOnRoad) {
-    if (!inService_ || stalled_ || now - lastServed_ < quietSeconds_) {
+    if (!inService_ || stalled_ || now - lastServed_ < QuietSeconds()) {
         return std::nullopt;
     }
     stalled_ = true;

@@ -34,6 +34,12 @@ public:
     void TripStarted();
     void TripEnded(bool atRoadEnd);
     std::int32_t CarsOnRoad() const { return carsOnRoad_; }
+    // Told by the game whenever its stations change: the cars per minute they should serve,
+    // so that a slow road is not taken for a stuck one.
+    void ExpectCarsPerMinute(double carsPerMinute) {
+        stallWatch_.ExpectCarsPerMinute(carsPerMinute);
+    }
+    double ExpectedCarsPerMinute() const { return stallWatch_.ExpectedCarsPerMinute(); }
     std::int32_t TripsCompleted() const { return tripsCompleted_; }
 
 protected:

@@ -22,6 +22,7 @@
 #include "game/economy/exit_car.hpp"
 #include "game/economy/exit_title.hpp"
 #include "game/economy/level_manager.hpp"
+#include "game/economy/road_pace.hpp"
 #include "game/economy/step_title_slot.hpp"
 #include "game/economy/title_manager.hpp"
 #include "game/economy/ui_manager.hpp"
@@ -44,8 +45,9 @@ void Managers(Engine::Scene& scene, const GameRoad& road, const ScreenPictures& 
     for (SceneObject* car : road.carTemplates) {
         effects.Cars.emplace_back(car);
     }
-    scene.CreateObject("LevelManager", &managers).AddComponent<LevelManager>()._TrafficSystem =
-        road.traffic;
+    SceneObject& levels = scene.CreateObject("LevelManager", &managers);
+    levels.AddComponent<LevelManager>()._TrafficSystem = road.traffic;
+    levels.AddComponent<RoadPace>().traffic = road.traffic;
     scene.CreateObject("AtlasManager", &managers).AddComponent<AtlasManager>()._RewardAtlas =
         pictures.rewards;
 }

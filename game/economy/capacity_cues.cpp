@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "game/economy/coin_format.hpp"
+#include "game/economy/level_watch.hpp"
 #include "game/economy/save_access.hpp"
 #include "game/economy/scene_widgets.hpp"
 
@@ -43,12 +44,7 @@ void CapacityCues::OnFirstRun() {
         return;
     }
     // Each subscription delivers its value at once; the cues are drawn once all are made.
-    for (std::int32_t station = 0; station < RoadModel::kStations; ++station) {
-        StepLevel(*record, station)->Subscribe([this](std::int32_t) { Refresh(); }).TieTo(*this);
-    }
-    for (SaveData::Field* unlock : {&record->Step1Up, &record->Step2Up, &record->Step3Up}) {
-        unlock->Subscribe([this](std::int32_t) { Refresh(); }).TieTo(*this);
-    }
+    WatchLevels(*record, *this, [this] { Refresh(); });
     subscribed_ = true;
     Refresh();
 }

@@ -81,6 +81,7 @@ TEST(GameRun, AutoplayGrowsTheBusinessAndTheNextStartContinuesFromTheSave) {
     EXPECT_GE(opened, 1) << first.output;
     EXPECT_GE(raised, 3) << first.output;
     EXPECT_GT(first.cars, 20) << first.output;
+    EXPECT_EQ(first.output.find("the traffic is stuck"), std::string::npos) << first.output;
 
     const Summary second = Play(data, 60, 6);
     EXPECT_EQ(

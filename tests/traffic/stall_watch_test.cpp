@@ -43,6 +43,21 @@ TEST(StallWatchTest, EachTripThatEndsStartsTheQuietTimeAgain) {
     }
 }
 
+// A road expected to serve slowly may stay quiet for four of its car intervals, never for
+// less than the watch's own quiet time.
+TEST(StallWatchTest, ASlowRoadByDesignMayStayQuietForFourOfItsCarIntervals) {
+    StallWatch watch(300.0);
+    watch.TripStarted(0.0);
+    watch.ExpectCarsPerMinute(0.5);
+    EXPECT_DOUBLE_EQ(watch.QuietSeconds(), 480.0);
+    EXPECT_FALSE(watch.Check(479.0, 4));
+    EXPECT_TRUE(watch.Check(480.0, 4));
+    watch.ExpectCarsPerMinute(6.0);
+    EXPECT_DOUBLE_EQ(watch.QuietSeconds(), 300.0);
+    watch.ExpectCarsPerMinute(0.0);
+    EXPECT_DOUBLE_EQ(watch.QuietSeconds(), 300.0);
+}
+
 // Stations that hold their cars for ever stop the road: it says so in the log, and once
 // the stations let the cars go again it says that too.
 TEST(StallWatchTest, TheTestRoadWarnsWhenItsStationsHoldEveryCar) {

@@ -18,6 +18,8 @@
 #include "game/economy/preference_switch.hpp"
 #include "game/economy/price_look.hpp"
 #include "game/economy/purchase_reward.hpp"
+#include "game/economy/road_capacity.hpp"
+#include "game/economy/save_access.hpp"
 #include "game/economy/station_spotlight.hpp"
 #include "game/economy/step_title_slot.hpp"
 #include "game/economy/ui_manager.hpp"
@@ -114,6 +116,21 @@ TEST_F(GameWiring, EveryWiredReferenceIsSet) {
 }
 
 // The bonus panel and the office screen set themselves up at their first showing.
+// The road's stall warning knows what the stations should serve, and follows their levels.
+TEST_F(GameWiring, TheRoadIsToldTheCarsPerMinuteItsStationsServe) {
+    SaveData& record = *LiveRecord();
+    const auto modelled = [&record] {
+        return RoadModel::CapacityAt(RoadModel::Levels::Of(record)).carsPerMinute;
+    };
+    const TrafficSimulation::TrafficSystem& traffic = *world.road.traffic;
+    EXPECT_GT(traffic.ExpectedCarsPerMinute(), 0.0);
+    EXPECT_DOUBLE_EQ(traffic.ExpectedCarsPerMinute(), modelled());
+    const double before = traffic.ExpectedCarsPerMinute();
+    record.Step7.SetValue(record.Step7.Value() + 1);
+    EXPECT_GT(traffic.ExpectedCarsPerMinute(), before);
+    EXPECT_DOUBLE_EQ(traffic.ExpectedCarsPerMinute(), modelled());
+}
+
 TEST_F(GameWiring, EveryButtonAndToggleHasASubscriber) {
     world.hub->_BonusObject->SetActive(true);
     world.hub->_OfficeUiObject->SetActive(true);
