@@ -33,6 +33,7 @@
 #include "platform/services/services.hpp"
 #include "tests/app/assembly/game_camera.hpp"
 #include "tests/game/save_test_fixture.hpp"
+#include "tests/support/shown_number.hpp"
 
 namespace Tycoon::Testing {
 namespace {
@@ -229,17 +230,6 @@ TEST_F(PlayerCuesTest, BeforeACarReachesTheRoadsEndTheHudSaysCarsAreDriving) {
     EXPECT_GE(std::stoi(driving), 2) << driving;
 }
 
-// The number in "+1,234$/min".
-std::int64_t Grouped(const std::string& text) {
-    std::int64_t value = 0;
-    for (const char c : text) {
-        if (c >= '0' && c <= '9') {
-            value = value * 10 + (c - '0');
-        }
-    }
-    return value;
-}
-
 // The rate under the coins follows what the cars pay, smoothed over the last minutes.
 TEST_F(PlayerCuesTest, TheIncomeRateFollowsWhatTheCarsPay) {
     Build();
@@ -265,7 +255,7 @@ TEST_F(PlayerCuesTest, TheIncomeRateFollowsWhatTheCarsPay) {
     }
     const std::int64_t perMinute = lastMinutes / 3;
     ASSERT_GT(perMinute, 0) << "the stations serve cars";
-    const std::int64_t shown = Grouped(world.screens.hud.income->text);
+    const std::int64_t shown = Engine::Testing::ShownNumber(world.screens.hud.income->text);
     EXPECT_NEAR(static_cast<double>(shown), static_cast<double>(perMinute), perMinute * 0.2)
         << world.screens.hud.income->text;
 }

@@ -12,10 +12,12 @@
 #include "tests/app/windowed/game_window.hpp"
 #include "tests/app/windowed/save_record.hpp"
 #include "tests/app/windowed/windowed_play.hpp"
+#include "tests/support/shown_number.hpp"
 
 namespace {
 
 using namespace WindowedTest;
+using Engine::Testing::ShownNumber;
 
 constexpr const char* kHint = "Guide/Hint/Text";
 constexpr const char* kArrow = "Guide/Arrow";
@@ -131,17 +133,6 @@ void ExpectOnScreen(const Json& map, const std::string& step) {
 
 class WelcomeBack : public WindowedPlay {};
 
-// "1,234$" or "1,234" as a number.
-std::int64_t Grouped(const std::string& text) {
-    std::int64_t value = 0;
-    for (const char c : text) {
-        if (c >= '0' && c <= '9') {
-            value = value * 10 + (c - '0');
-        }
-    }
-    return value;
-}
-
 TEST_P(WelcomeBack, ASaveFromThreeHoursAgoPaysTwoHoursOfTheRoadsModelledRate) {
     const WindowSize size = GetParam();
     const auto out = FreshOutput("welcome-back", size);
@@ -170,11 +161,11 @@ TEST_P(WelcomeBack, ASaveFromThreeHoursAgoPaysTwoHoursOfTheRoadsModelledRate) {
     ASSERT_GT(detail.size(), prefix.size() + suffix.size()) << detail;
     ASSERT_EQ(detail.substr(detail.size() - suffix.size()), suffix) << detail;
     const std::int64_t rate =
-        Grouped(detail.substr(prefix.size(), detail.size() - prefix.size() - suffix.size()));
-    const std::int64_t paid = Grouped(TextOf(map, kWelcomeAmount));
+        ShownNumber(detail.substr(prefix.size(), detail.size() - prefix.size() - suffix.size()));
+    const std::int64_t paid = ShownNumber(TextOf(map, kWelcomeAmount));
     EXPECT_GT(rate, 0);
     EXPECT_NEAR(static_cast<double>(paid), 120.0 * static_cast<double>(rate), 120.0);
-    EXPECT_EQ(Grouped(TextOf(map, kCoins)), 1000 + paid);
+    EXPECT_EQ(ShownNumber(TextOf(map, kCoins)), 1000 + paid);
     ExpectOnScreen(map, "welcome back");
     game.Click(map, kCollect);
     map = game.WaitFor("02-collected", [](const Json& m) { return !IsShown(m, kWelcome); });
