@@ -43,15 +43,12 @@ void CapacityCues::OnFirstRun() {
     if (record == nullptr) {
         return;
     }
-    // Each subscription delivers its value at once; the cues are drawn once all are made.
     WatchLevels(*record, *this, [this] { Refresh(); });
-    subscribed_ = true;
-    Refresh();
 }
 
 void CapacityCues::Refresh() {
     SaveData* record = LiveRecord();
-    if (!subscribed_ || record == nullptr) {
+    if (record == nullptr) {
         return;
     }
     const RoadModel::Levels levels = RoadModel::Levels::Of(*record);

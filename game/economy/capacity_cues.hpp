@@ -47,8 +47,6 @@ protected:
 
 private:
     void Refresh();
-
-    bool subscribed_ = false;
 };
 
 }  // namespace Tycoon

@@ -1,6 +1,7 @@
 #include "game/economy/level_watch.hpp"
 
 #include <cstdint>
+#include <memory>
 
 #include "game/economy/road_capacity.hpp"
 #include "game/economy/save_access.hpp"
@@ -8,12 +9,22 @@
 namespace Tycoon {
 
 void WatchLevels(SaveData& record, Engine::Component& owner, const std::function<void()>& changed) {
+    // Subscribing delivers each field's value at once; those deliveries are one call, made
+    // once every subscription is in place.
+    auto armed = std::make_shared<bool>(false);
+    const auto onChange = [changed, armed](std::int32_t) {
+        if (*armed) {
+            changed();
+        }
+    };
     for (std::int32_t station = 0; station < RoadModel::kStations; ++station) {
-        StepLevel(record, station)->Subscribe([changed](std::int32_t) { changed(); }).TieTo(owner);
+        StepLevel(record, station)->Subscribe(onChange).TieTo(owner);
     }
     for (SaveData::Field* unlock : {&record.Step1Up, &record.Step2Up, &record.Step3Up}) {
-        unlock->Subscribe([changed](std::int32_t) { changed(); }).TieTo(owner);
+        unlock->Subscribe(onChange).TieTo(owner);
     }
+    *armed = true;
+    changed();
 }
 
 }  // namespace Tycoon

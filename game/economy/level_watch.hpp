@@ -7,8 +7,8 @@
 
 namespace Tycoon {
 
-// Calls `changed` whenever a station level or an office unlock level of `record` changes,
-// for as long as `owner` lives. Each subscription also calls it once at once.
+// Calls `changed` once now, and again whenever a station level or an office unlock level of
+// `record` changes, for as long as `owner` lives.
 void WatchLevels(SaveData& record, Engine::Component& owner, const std::function<void()>& changed);
 
 }  // namespace Tycoon
